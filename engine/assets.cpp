@@ -1,0 +1,254 @@
+#include "engine/assets.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <utility>
+
+#include "engine/text.h"
+
+namespace eng {
+
+namespace {
+
+// Side of a picture placeholder: the scene stretches it to the size it asked for.
+constexpr int kPlaceholderSide = 256;
+
+Uint32 argb(Uint8 a, Uint8 r, Uint8 g, Uint8 b) {
+  return (Uint32(a) << 24) | (Uint32(r) << 16) | (Uint32(g) << 8) | Uint32(b);
+}
+
+Uint32 hsv(float h, float s, float v) {
+  const float c = v * s;
+  const float hp = std::fmod(h, 360.0f) / 60.0f;
+  const float x = c * (1 - std::fabs(std::fmod(hp, 2.0f) - 1));
+  float r = 0, g = 0, b = 0;
+  if (hp < 1) { r = c; g = x; }
+  else if (hp < 2) { r = x; g = c; }
+  else if (hp < 3) { g = c; b = x; }
+  else if (hp < 4) { g = x; b = c; }
+  else if (hp < 5) { r = x; b = c; }
+  else { r = c; b = x; }
+  const float m = v - c;
+  auto byte = [&](float f) { return static_cast<Uint8>(std::lround((f + m) * 255)); };
+  return argb(255, byte(r), byte(g), byte(b));
+}
+
+// Each missing file gets its own soft colour, so neighbouring placeholders can be told apart.
+struct Palette {
+  Uint32 fill, border, ink;
+};
+
+Palette paletteFor(const std::string& name) {
+  Uint32 hash = 2166136261u;
+  for (unsigned char c : name) hash = (hash ^ c) * 16777619u;
+  const float hue = static_cast<float>(hash % 360);
+  return {hsv(hue, 0.28f, 0.97f), hsv(hue, 0.55f, 0.62f), hsv(hue, 0.75f, 0.28f)};
+}
+
+// Lets a long file name wrap at its word joints ("buttons_|strip11|.png", "fon|Main|Menu|.jpg").
+std::string breakable(const std::string& name) {
+  static const std::string zwsp = "\xE2\x80\x8B";
+  std::string out;
+  for (size_t i = 0; i < name.size(); ++i) {
+    const char c = name[i];
+    const char prev = i ? name[i - 1] : '\0';
+    const bool camel = std::isupper(static_cast<unsigned char>(c)) && std::islower(static_cast<unsigned char>(prev));
+    if (i && (c == '.' || camel)) out += zwsp;
+    out += c;
+    if (c == '_' || c == '-') out += zwsp;
+  }
+  return out;
+}
+
+void drawBox(SDL_Surface* s, SDL_Rect r, const Palette& p) {
+  SDL_FillRect(s, &r, p.border);
+  const int t = std::max(1, std::min(r.w, r.h) / 28);
+  SDL_Rect inner{r.x + t, r.y + t, r.w - 2 * t, r.h - 2 * t};
+  if (inner.w > 0 && inner.h > 0) SDL_FillRect(s, &inner, p.fill);
+}
+
+// Paints the coverage of a white text mask in `color`, centred in `area`.
+void drawInk(SDL_Surface* dst, SDL_Surface* mask, SDL_Rect area, Uint32 color) {
+  if (!mask) return;
+  const int ox = area.x + (area.w - mask->w) / 2;
+  const int oy = area.y + (area.h - mask->h) / 2;
+  const Uint32 cr = (color >> 16) & 0xFF, cg = (color >> 8) & 0xFF, cb = color & 0xFF;
+  SDL_LockSurface(dst);
+  SDL_LockSurface(mask);
+  for (int y = 0; y < mask->h; ++y) {
+    const int ty = oy + y;
+    if (ty < area.y || ty >= area.y + area.h) continue;
+    const auto* m = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(mask->pixels) + y * mask->pitch);
+    auto* d = reinterpret_cast<Uint32*>(static_cast<Uint8*>(dst->pixels) + ty * dst->pitch);
+    for (int x = 0; x < mask->w; ++x) {
+      const int tx = ox + x;
+      if (tx < area.x || tx >= area.x + area.w) continue;
+      const Uint32 a = m[x] >> 24;
+      if (!a) continue;
+      const Uint32 px = d[tx];
+      auto mix = [&](Uint32 from, Uint32 to) { return (from * (255 - a) + to * a + 127) / 255; };
+      const Uint32 da = px >> 24;
+      d[tx] = ((a + (da * (255 - a) + 127) / 255) << 24) | (mix((px >> 16) & 0xFF, cr) << 16) |
+              (mix((px >> 8) & 0xFF, cg) << 8) | mix(px & 0xFF, cb);
+    }
+  }
+  SDL_UnlockSurface(mask);
+  SDL_UnlockSurface(dst);
+}
+
+// The largest bold label that fits in w x h (wrapped to w); its size goes to `size`.
+SDL_Surface* fitLabel(TextRenderer& text, const std::string& label, int w, int h, float* size = nullptr) {
+  TextStyle style;
+  style.bold = true;
+  style.wrapWidth = std::max(1, w);
+  style.size = std::clamp(std::min(w, h) * 0.6f, 6.0f, 160.0f);
+  for (;;) {
+    SDL_Surface* s = text.renderSurface(label, style);
+    if (!s || (s->w <= w && s->h <= h) || style.size <= 6.0f) {
+      if (size) *size = style.size;
+      return s;
+    }
+    SDL_FreeSurface(s);
+    style.size = std::max(6.0f, style.size * 0.85f);
+  }
+}
+
+SDL_Surface* newSurface(int w, int h) {
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (s) SDL_FillRect(s, nullptr, 0);
+  return s;
+}
+
+}  // namespace
+
+Assets::Assets(SDL_Renderer* r, std::string assetsDir, std::function<void(const std::string&)> log)
+    : renderer_(r), dir_(std::move(assetsDir)), log_(std::move(log)) {}
+
+Assets::~Assets() {
+  for (auto* cache : {&pictures_, &sheets_})
+    for (auto& [name, t] : *cache)
+      if (t.sdl) SDL_DestroyTexture(t.sdl);
+}
+
+const std::string& Assets::dir() const { return dir_; }
+
+void Assets::setRenderer(SDL_Renderer* r) {
+  if (r == renderer_) return;
+  for (auto* cache : {&pictures_, &sheets_}) {
+    for (auto& [name, t] : *cache) {
+      if (t.sdl) SDL_DestroyTexture(t.sdl);
+      t = Texture{nullptr, 0, 0, false, t.file};
+    }
+  }
+  renderer_ = r;
+}
+
+TextRenderer& Assets::text() {
+  if (!text_) text_ = std::make_unique<TextRenderer>(nullptr, log_);
+  return *text_;
+}
+
+SDL_Texture* Assets::upload(SDL_Surface* s) {
+  if (!s || !renderer_) return nullptr;
+  SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, s);  // a static texture
+  if (t) {
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+  }
+  return t;
+}
+
+void Assets::noteMissing(const std::string& file) {
+  if (missing_.insert(file).second && log_) log_("missing picture: " + file);
+}
+
+bool Assets::load(const std::string& file, Texture& t) {
+  const std::string path = dir_.empty() ? file : dir_ + "/" + file;
+  SDL_Surface* s = IMG_Load(path.c_str());
+  if (!s) return false;
+  SDL_Texture* tex = upload(s);
+  const int w = s->w, h = s->h;
+  SDL_FreeSurface(s);
+  if (!tex) return false;
+  t.sdl = tex;
+  t.w = w;
+  t.h = h;
+  t.placeholder = false;
+  return true;
+}
+
+const Texture& Assets::picture(const std::string& file) {
+  Texture& t = pictures_[file];
+  t.file = file;
+  // A placeholder whose texture could not be made is not retried on every request.
+  if (t.sdl || t.placeholder || !renderer_) return t;
+  if (!missing_.count(file) && load(file, t)) return t;
+  noteMissing(file);
+
+  t.placeholder = true;
+  t.w = t.h = kPlaceholderSide;
+  if (SDL_Surface* s = newSurface(t.w, t.h)) {
+    const Palette p = paletteFor(file);
+    drawBox(s, SDL_Rect{0, 0, t.w, t.h}, p);
+    const int pad = t.w / 12;
+    SDL_Rect area{pad, pad, t.w - 2 * pad, t.h - 2 * pad};
+    SDL_Surface* label = fitLabel(text(), breakable(file), area.w, area.h);
+    drawInk(s, label, area, p.ink);
+    if (label) SDL_FreeSurface(label);
+    t.sdl = upload(s);
+    SDL_FreeSurface(s);
+  }
+  return t;
+}
+
+const Texture& Assets::sheet(const std::string& file, int frameW, int frameH, int frameCount, int columns) {
+  Texture& real = pictures_[file];
+  real.file = file;
+  if (!renderer_ || (real.sdl && !real.placeholder)) return real;
+  if (!real.placeholder && !missing_.count(file) && load(file, real)) return real;
+  noteMissing(file);
+
+  const int fw = std::max(1, frameW), fh = std::max(1, frameH);
+  const int count = std::max(1, frameCount), cols = std::max(1, columns);
+  const int rows = (count + cols - 1) / cols;
+  const std::string key = file + "|" + std::to_string(fw) + "x" + std::to_string(fh) + "x" +
+                          std::to_string(count) + "/" + std::to_string(cols);
+  Texture& t = sheets_[key];
+  t.file = file;
+  if (t.sdl || t.placeholder) return t;
+
+  t.placeholder = true;
+  t.w = cols * fw;
+  t.h = rows * fh;
+  SDL_Surface* s = newSurface(t.w, t.h);
+  if (!s) return t;
+  const Palette p = paletteFor(file);
+  const int pad = std::max(1, std::min(fw, fh) / 12);
+  const int innerW = fw - 2 * pad, innerH = fh - 2 * pad;
+  // The name on the upper part of each cell, the frame number large below it.
+  const int nameH = innerH * 2 / 5;
+  SDL_Surface* name = fitLabel(text(), breakable(file), innerW, nameH);
+  float numberSize = 12;
+  if (SDL_Surface* widest = fitLabel(text(), std::to_string(count), innerW, innerH - nameH, &numberSize))
+    SDL_FreeSurface(widest);
+  TextStyle numberStyle;
+  numberStyle.bold = true;
+  numberStyle.size = numberSize;
+  for (int i = 0; i < count; ++i) {
+    const int x = (i % cols) * fw, y = (i / cols) * fh;
+    drawBox(s, SDL_Rect{x, y, fw, fh}, p);
+    drawInk(s, name, SDL_Rect{x + pad, y + pad, innerW, nameH}, p.ink);
+    SDL_Surface* number = text().renderSurface(std::to_string(i + 1), numberStyle);
+    drawInk(s, number, SDL_Rect{x + pad, y + pad + nameH, innerW, innerH - nameH}, p.ink);
+    if (number) SDL_FreeSurface(number);
+  }
+  if (name) SDL_FreeSurface(name);
+  t.sdl = upload(s);
+  SDL_FreeSurface(s);
+  return t;
+}
+
+}  // namespace eng

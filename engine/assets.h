@@ -1,0 +1,60 @@
+// Pictures loaded by file name from the asset folder, cached for the life of the Assets object.
+// A picture that cannot be read is replaced by a labelled placeholder, so a game without its art
+// still runs and shows what is missing where.
+#pragma once
+
+#include <SDL.h>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+
+namespace eng {
+
+class TextRenderer;
+
+struct Texture {
+  SDL_Texture* sdl = nullptr;  // null only while no renderer is set
+  int w = 0, h = 0;
+  bool placeholder = false;
+  std::string file;
+};
+
+class Assets {
+public:
+  Assets(SDL_Renderer* r, std::string assetsDir, std::function<void(const std::string&)> log);
+  ~Assets();  // frees every texture
+  Assets(const Assets&) = delete;
+  Assets& operator=(const Assets&) = delete;
+
+  // A picture (PNG/JPG) by file name in the asset folder, loaded once and cached; the reference stays
+  // valid for the life of this object. Missing, unreadable or truncated: a placeholder box with the
+  // file name in it, and "missing picture: NAME" is logged once.
+  const Texture& picture(const std::string& file);
+  // The same file used as an image sheet of frameCount frames of frameW x frameH, read row by row.
+  // A real file is returned as it is. Missing: a placeholder of `columns` x rows cells of the frame
+  // size, each showing the file name and its 1-based frame number.
+  const Texture& sheet(const std::string& file, int frameW, int frameH, int frameCount, int columns);
+  const std::string& dir() const;
+  // Textures belong to one renderer: a change frees them all and they are made again on the next
+  // request, in the same cache entries. While the renderer is null nothing is loaded.
+  void setRenderer(SDL_Renderer* r);
+
+private:
+  bool load(const std::string& file, Texture& t);
+  void noteMissing(const std::string& file);
+  TextRenderer& text();
+  SDL_Texture* upload(SDL_Surface* s);
+
+  SDL_Renderer* renderer_;
+  std::string dir_;
+  std::function<void(const std::string&)> log_;
+  std::map<std::string, Texture> pictures_;
+  std::map<std::string, Texture> sheets_;  // placeholders only, by file and layout
+  std::set<std::string> missing_;
+  std::unique_ptr<TextRenderer> text_;
+};
+
+}  // namespace eng

@@ -1,0 +1,273 @@
+#include "engine/audio.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <set>
+
+namespace eng {
+namespace {
+
+constexpr int kMixChannels = 32;
+
+float clampVolume(float v) {
+    if (!(v >= 0.0f)) return 0.0f;  // also catches NaN
+    return v > 1.0f ? 1.0f : v;
+}
+
+// What the app gets when no audio device can be opened: every call succeeds and nothing sounds.
+class SilentAudio : public Audio {
+public:
+    SoundId loadSound(const std::string&) override { return 0; }
+    void releaseSound(SoundId) override {}
+    int play(SoundId, int) override { return -1; }
+    void stopChannel(int) override {}
+    void stopAll() override {}
+    StreamId openStream(const std::string&) override { return 0; }
+    void playStream(StreamId, int) override {}
+    void releaseStream(StreamId) override {}
+    void setMasterVolume(float v) override { volume_ = clampVolume(v); }
+    float masterVolume() const override { return volume_; }
+    std::string soundName(SoundId) const override { return {}; }
+
+private:
+    float volume_ = 1.0f;
+};
+
+class MixerAudio : public Audio {
+public:
+    MixerAudio(std::string assetsDir, std::function<void(const std::string&)> log)
+        : assets_(std::move(assetsDir)), log_(std::move(log)) {
+        if ((Mix_Init(MIX_INIT_OGG) & MIX_INIT_OGG) == 0) say(std::string("no OGG decoder: ") + Mix_GetError());
+        Mix_AllocateChannels(kMixChannels);
+    }
+
+    ~MixerAudio() override {
+        Mix_HaltChannel(-1);
+        Mix_HaltMusic();
+        for (auto& [id, s] : sounds_)
+            Mix_FreeChunk(s.chunk);
+        for (auto& [id, s] : streams_)
+            Mix_FreeMusic(s.music);
+        Mix_CloseAudio();
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+
+    SoundId loadSound(const std::string& file) override {
+        if (auto it = byFile_.find(file); it != byFile_.end()) {
+            sounds_[it->second].refs++;
+            return it->second;
+        }
+        Mix_Chunk* chunk = Mix_LoadWAV(path(file).c_str());
+        if (!chunk) {
+            missing(file);
+            return 0;
+        }
+        const SoundId id = nextSound_++;
+        sounds_[id] = {file, chunk, 1};
+        byFile_[file] = id;
+        return id;
+    }
+
+    // Loads of the same file share one chunk; it is freed when the last of them is released.
+    void releaseSound(SoundId id) override {
+        auto it = sounds_.find(id);
+        if (it == sounds_.end()) return;
+        if (--it->second.refs > 0) return;
+        Mix_FreeChunk(it->second.chunk);  // halts any channel still playing it
+        byFile_.erase(it->second.file);
+        sounds_.erase(it);
+    }
+
+    int play(SoundId id, int loops) override {
+        auto it = sounds_.find(id);
+        if (it == sounds_.end()) return -1;
+        return Mix_PlayChannel(-1, it->second.chunk, loops < 0 ? -1 : loops);
+    }
+
+    void stopChannel(int channel) override {
+        // Mix_HaltChannel(-1) would halt every channel: a failed play's -1 must stop nothing.
+        if (channel >= 0 && channel < kMixChannels) Mix_HaltChannel(channel);
+    }
+
+    void stopAll() override {
+        Mix_HaltChannel(-1);
+        Mix_HaltMusic();
+        playing_ = 0;
+    }
+
+    StreamId openStream(const std::string& file) override {
+        Mix_Music* music = Mix_LoadMUS(path(file).c_str());
+        if (!music) {
+            missing(file);
+            return 0;
+        }
+        const StreamId id = nextStream_++;
+        streams_[id] = {file, music};
+        return id;
+    }
+
+    void playStream(StreamId id, int loops) override {
+        auto it = streams_.find(id);
+        if (it == streams_.end()) return;
+        // The mixer counts music in plays, not in repeats: 1 plays once, -1 for ever.
+        const int plays = loops < 0 ? -1 : loops + 1;
+        if (Mix_PlayMusic(it->second.music, plays) != 0) {
+            say("cannot play " + it->second.file + ": " + Mix_GetError());
+            return;
+        }
+        playing_ = id;
+    }
+
+    void releaseStream(StreamId id) override {
+        auto it = streams_.find(id);
+        if (it == streams_.end()) return;
+        if (playing_ == id) {
+            Mix_HaltMusic();
+            playing_ = 0;
+        }
+        Mix_FreeMusic(it->second.music);
+        streams_.erase(it);
+    }
+
+    void setMasterVolume(float v) override {
+        volume_ = clampVolume(v);
+        const int mix = static_cast<int>(volume_ * MIX_MAX_VOLUME + 0.5f);
+        Mix_MasterVolume(mix);  // effects only
+        Mix_VolumeMusic(mix);
+    }
+
+    float masterVolume() const override { return volume_; }
+
+    std::string soundName(SoundId id) const override {
+        auto it = sounds_.find(id);
+        return it == sounds_.end() ? std::string() : it->second.file;
+    }
+
+private:
+    struct Sound {
+        std::string file;
+        Mix_Chunk* chunk;
+        int refs;
+    };
+    struct Stream {
+        std::string file;
+        Mix_Music* music;
+    };
+
+    std::string path(const std::string& file) const {
+        return assets_.empty() ? file : (std::filesystem::path(assets_) / file).string();
+    }
+    void say(const std::string& line) {
+        if (log_) log_(line);
+    }
+    // A missing sound is played as silence; one line per file is enough to notice it.
+    void missing(const std::string& file) {
+        if (reported_.insert(file).second)
+            say("sound missing or unreadable, playing silent: " + file + " (" + Mix_GetError() + ")");
+    }
+
+    std::string assets_;
+    std::function<void(const std::string&)> log_;
+    std::map<SoundId, Sound> sounds_;
+    std::map<std::string, SoundId> byFile_;
+    std::map<StreamId, Stream> streams_;
+    std::set<std::string> reported_;
+    SoundId nextSound_ = 1;
+    StreamId nextStream_ = 1;
+    StreamId playing_ = 0;
+    float volume_ = 1.0f;
+};
+
+}  // namespace
+
+std::unique_ptr<Audio> makeMixerAudio(std::string assetsDir, std::function<void(const std::string&)> log) {
+    bool open = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    if (open && Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        open = false;
+    }
+    if (!open) {
+        if (log) log("no audio device: running silent");
+        return std::make_unique<SilentAudio>();
+    }
+    return std::make_unique<MixerAudio>(std::move(assetsDir), std::move(log));
+}
+
+// ---- RecordingAudio ----
+
+SoundId RecordingAudio::loadSound(const std::string& file) {
+    if (auto it = ids_.find(file); it != ids_.end()) return it->second;
+    const SoundId id = static_cast<SoundId>(ids_.size()) + 1;
+    ids_[file] = id;
+    names_[id] = file;
+    return id;
+}
+
+int RecordingAudio::play(SoundId id, int loops) {
+    auto it = names_.find(id);
+    if (it == names_.end()) return -1;
+    const int channel = nextChannel_;
+    nextChannel_ = (nextChannel_ + 1) % kChannels;
+    played.push_back(it->second);
+    plays.push_back({it->second, loops, channel});
+    return channel;
+}
+
+void RecordingAudio::stopChannel(int channel) {
+    if (channel >= 0) stoppedChannels.push_back(channel);
+}
+
+void RecordingAudio::stopAll() {
+    stopAllCount++;
+    streamPlaying.clear();
+    playingStream_ = 0;
+}
+
+StreamId RecordingAudio::openStream(const std::string& file) {
+    const StreamId id = nextStream_++;
+    streams_[id] = file;
+    return id;
+}
+
+void RecordingAudio::playStream(StreamId id, int) {
+    auto it = streams_.find(id);
+    if (it == streams_.end()) return;
+    playingStream_ = id;
+    streamPlaying = it->second;
+    streamsStarted.push_back(it->second);
+}
+
+void RecordingAudio::releaseStream(StreamId id) {
+    if (playingStream_ == id) {
+        playingStream_ = 0;
+        streamPlaying.clear();
+    }
+    streams_.erase(id);
+}
+
+void RecordingAudio::setMasterVolume(float v) {
+    volume_ = clampVolume(v);
+}
+
+std::string RecordingAudio::soundName(SoundId id) const {
+    auto it = names_.find(id);
+    return it == names_.end() ? std::string() : it->second;
+}
+
+bool RecordingAudio::wasPlayed(const std::string& file) const {
+    return std::find(played.begin(), played.end(), file) != played.end();
+}
+
+void RecordingAudio::clear() {
+    played.clear();
+    plays.clear();
+    streamsStarted.clear();
+    stoppedChannels.clear();
+    stopAllCount = 0;
+}
+
+}  // namespace eng

@@ -1,0 +1,80 @@
+#pragma once
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace eng {
+
+using SoundId = int;   // 0 = none / missing (plays silently)
+using StreamId = int;  // 0 = none
+
+class Audio {
+public:
+    virtual ~Audio() = default;
+    // Decoded whole, from the asset folder; cached per file. A missing or unreadable file gives 0
+    // (silent) and is reported once.
+    virtual SoundId loadSound(const std::string& file) = 0;
+    virtual void releaseSound(SoundId) = 0;
+    // loops: 0 once, n = n more times, -1 for ever. Returns the channel, or -1 when nothing plays
+    // (silent sound, or every channel busy).
+    virtual int play(SoundId, int loops = 0) = 0;
+    virtual void stopChannel(int channel) = 0;
+    virtual void stopAll() = 0;  // effects and music
+    // Played from the file as it goes, never decoded whole; 0 when it cannot be opened.
+    virtual StreamId openStream(const std::string& file) = 0;
+    virtual void playStream(StreamId, int loops = -1) = 0;
+    virtual void releaseStream(StreamId) = 0;   // stops it if playing
+    virtual void setMasterVolume(float v) = 0;  // 0..1 for effects and music
+    virtual float masterVolume() const = 0;
+    virtual std::string soundName(SoundId) const = 0;
+};
+
+// Opens the audio device; without one, returns an Audio that stays silent and says so once.
+std::unique_ptr<Audio> makeMixerAudio(std::string assetsDir, std::function<void(const std::string&)> log);
+
+// For tests: no device. Records what is played, in order, and which stream is playing.
+class RecordingAudio : public Audio {
+public:
+    static constexpr int kChannels = 32;
+    struct Play {
+        std::string file;
+        int loops;
+        int channel;
+    };
+
+    SoundId loadSound(const std::string& file) override;
+    void releaseSound(SoundId) override {}  // kept, so ids stay valid for the checks of a test
+    int play(SoundId, int loops = 0) override;
+    void stopChannel(int channel) override;
+    void stopAll() override;
+    StreamId openStream(const std::string& file) override;
+    void playStream(StreamId, int loops = -1) override;
+    void releaseStream(StreamId) override;
+    void setMasterVolume(float v) override;
+    float masterVolume() const override { return volume_; }
+    std::string soundName(SoundId) const override;
+
+    bool wasPlayed(const std::string& file) const;
+    int openStreams() const { return static_cast<int>(streams_.size()); }  // opened and not yet released
+    void clear();  // forget what was recorded; loaded sounds keep their ids
+
+    std::vector<std::string> played;  // file of each play, in order
+    std::vector<Play> plays;          // the same with loops and channel
+    std::vector<std::string> streamsStarted;
+    std::vector<int> stoppedChannels;
+    std::string streamPlaying;  // file of the stream playing now, "" for none
+    int stopAllCount = 0;
+
+private:
+    std::map<std::string, SoundId> ids_;
+    std::map<SoundId, std::string> names_;
+    std::map<StreamId, std::string> streams_;
+    StreamId playingStream_ = 0;
+    StreamId nextStream_ = 1;
+    int nextChannel_ = 0;
+    float volume_ = 1.0f;
+};
+
+}  // namespace eng

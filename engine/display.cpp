@@ -1,0 +1,619 @@
+#include "engine/display.h"
+
+#include <algorithm>
+
+#include "engine/assets.h"
+#include "engine/render.h"
+#include "engine/stage.h"
+#include "engine/text.h"
+
+namespace eng {
+
+namespace {
+constexpr float kDegToRad = 3.14159265358979323846f / 180.0f;
+}
+
+void Bounds::include(Point p) {
+    if (empty) {
+        xMin = xMax = p.x;
+        yMin = yMax = p.y;
+        empty = false;
+        return;
+    }
+    xMin = std::min(xMin, p.x);
+    xMax = std::max(xMax, p.x);
+    yMin = std::min(yMin, p.y);
+    yMax = std::max(yMax, p.y);
+}
+
+Affine Affine::operator*(const Affine& o) const {
+    Affine r;
+    r.a = a * o.a + c * o.b;
+    r.b = b * o.a + d * o.b;
+    r.c = a * o.c + c * o.d;
+    r.d = b * o.c + d * o.d;
+    r.tx = a * o.tx + c * o.ty + tx;
+    r.ty = b * o.tx + d * o.ty + ty;
+    return r;
+}
+
+Affine Affine::inverse() const {
+    float det = a * d - b * c;
+    if (std::fabs(det) < 1e-12f) return Affine{0, 0, 0, 0, 0, 0};
+    Affine r;
+    r.a = d / det;
+    r.b = -b / det;
+    r.c = -c / det;
+    r.d = a / det;
+    r.tx = -(r.a * tx + r.c * ty);
+    r.ty = -(r.b * tx + r.d * ty);
+    return r;
+}
+
+// ---------------------------------------------------------------- DisplayObject
+
+uint64_t DisplayObject::nextSerial() {
+    static uint64_t n = 0;
+    return ++n;
+}
+
+DisplayObject::~DisplayObject() = default;
+
+void DisplayObject::markRemoved() {
+    removed_ = true;
+    touch_ = nullptr;
+    tap_ = nullptr;
+    body.reset();
+    if (auto* g = dynamic_cast<Group*>(this))
+        for (auto& c : g->children_) c->markRemoved();
+}
+
+void DisplayObject::removeSelf() {
+    if (removed_) return;
+    if (parent_) {
+        Group* p = parent_;
+        auto it = std::find_if(p->children_.begin(), p->children_.end(),
+                               [this](const std::shared_ptr<DisplayObject>& c) { return c.get() == this; });
+        if (it != p->children_.end()) {
+            std::shared_ptr<DisplayObject> keep = *it;
+            p->children_.erase(it);
+            parent_ = nullptr;
+            markRemoved();
+            if (Stage::exists()) Stage::get().bury(std::move(keep));
+            return;
+        }
+    }
+    markRemoved();
+}
+
+void DisplayObject::toFront() {
+    if (!parent_) return;
+    auto& v = parent_->children_;
+    auto it = std::find_if(v.begin(), v.end(), [this](auto& c) { return c.get() == this; });
+    if (it == v.end()) return;
+    auto keep = *it;
+    v.erase(it);
+    v.push_back(std::move(keep));
+}
+
+void DisplayObject::toBack() {
+    if (!parent_) return;
+    auto& v = parent_->children_;
+    auto it = std::find_if(v.begin(), v.end(), [this](auto& c) { return c.get() == this; });
+    if (it == v.end()) return;
+    auto keep = *it;
+    v.erase(it);
+    v.insert(v.begin(), std::move(keep));
+}
+
+Affine DisplayObject::localTransform() const {
+    float rad = rotation * kDegToRad;
+    float cs = std::cos(rad), sn = std::sin(rad);
+    Affine m;
+    m.a = cs * xScale;
+    m.b = sn * xScale;
+    m.c = -sn * yScale;
+    m.d = cs * yScale;
+    m.tx = x;
+    m.ty = y;
+    return m;
+}
+
+Affine DisplayObject::contentTransform() const {
+    Affine m = localTransform();
+    for (const Group* p = parent_; p; p = p->parent_) m = p->localTransform() * m;
+    return m;
+}
+
+Point DisplayObject::contentPosition() const {
+    if (!parent_) return {x, y};
+    return parent_->contentTransform().apply({x, y});
+}
+
+Bounds DisplayObject::contentBounds() const {
+    Bounds b;
+    Affine m = contentTransform();
+    float l = left(), t = top(), r = l + width(), btm = t + height();
+    b.include(m.apply({l, t}));
+    b.include(m.apply({r, t}));
+    b.include(m.apply({l, btm}));
+    b.include(m.apply({r, btm}));
+    return b;
+}
+
+bool DisplayObject::hitTest(Point content) const {
+    Point p = contentToLocal(content);
+    float l = left(), t = top();
+    return p.x >= l && p.x <= l + width() && p.y >= t && p.y <= t + height();
+}
+
+bool DisplayObject::shownInTree() const {
+    for (const DisplayObject* o = this; o; o = o->parent_)
+        if (!o->isVisible || o->alpha <= 0) return false;
+    return !removed_;
+}
+
+bool DisplayObject::dispatchTouch(const Touch& t) {
+    if (!touch_ || removed_) return false;
+    // Keep the listener alive while it runs, even if it replaces or clears itself.
+    TouchListener l = touch_;
+    auto keep = shared_from_this();
+    return l(t);
+}
+
+bool DisplayObject::dispatchTap(const Tap& t) {
+    if (!tap_ || removed_) return false;
+    TapListener l = tap_;
+    auto keep = shared_from_this();
+    return l(t);
+}
+
+// ---------------------------------------------------------------- Group
+
+Group::~Group() {
+    for (auto& c : children_) c->parent_ = nullptr;
+}
+
+void Group::insert(DisplayObject& obj) {
+    insert(obj.shared_from_this());
+}
+
+void Group::insert(std::shared_ptr<DisplayObject> obj, int index) {
+    if (!obj) return;
+    if (obj->parent_) {
+        auto& v = obj->parent_->children_;
+        auto it = std::find(v.begin(), v.end(), obj);
+        if (it != v.end()) v.erase(it);
+    }
+    obj->parent_ = this;
+    if (index < 0 || index >= static_cast<int>(children_.size()))
+        children_.push_back(std::move(obj));
+    else
+        children_.insert(children_.begin() + index, std::move(obj));
+}
+
+std::vector<DisplayObject*> Group::childList() const {
+    std::vector<DisplayObject*> out;
+    out.reserve(children_.size());
+    for (auto& c : children_) out.push_back(c.get());
+    return out;
+}
+
+void Group::removeAll() {
+    auto kids = std::move(children_);
+    children_.clear();
+    for (auto& c : kids) {
+        c->parent_ = nullptr;
+        c->markRemoved();
+        if (Stage::exists()) Stage::get().bury(std::move(c));
+    }
+}
+
+int Group::indexOf(const DisplayObject& obj) const {
+    for (size_t i = 0; i < children_.size(); ++i)
+        if (children_[i].get() == &obj) return static_cast<int>(i);
+    return -1;
+}
+
+DisplayObject* Group::find(const std::string& n) const {
+    if (name == n) return const_cast<Group*>(this);
+    for (auto& c : children_) {
+        if (c->name == n) return c.get();
+        if (auto* g = dynamic_cast<Group*>(c.get()))
+            if (auto* f = g->find(n)) return f;
+    }
+    return nullptr;
+}
+
+void Group::findAll(const std::string& n, std::vector<DisplayObject*>& out) const {
+    for (auto& c : children_) {
+        if (c->name == n) out.push_back(c.get());
+        if (auto* g = dynamic_cast<Group*>(c.get())) g->findAll(n, out);
+    }
+}
+
+Bounds Group::contentBounds() const {
+    Bounds b;
+    for (auto& c : children_) {
+        if (!c->isVisible) continue;
+        Bounds cb = c->contentBounds();
+        if (cb.empty) continue;
+        b.include({cb.xMin, cb.yMin});
+        b.include({cb.xMax, cb.yMax});
+    }
+    return b;
+}
+
+bool Group::hitTest(Point content) const {
+    for (auto& c : children_)
+        if (c->isVisible && c->alpha > 0 && c->hitTest(content)) return true;
+    return false;
+}
+
+void Group::draw(RenderContext& rc, const Affine& parentT, float parentAlpha, const Color& parentTint) const {
+    if (!isVisible || alpha <= 0) return;
+    Affine m = parentT * localTransform();
+    float a = parentAlpha * alpha;
+    Color t{parentTint.r * tint.r, parentTint.g * tint.g, parentTint.b * tint.b, 1};
+    for (auto& c : children_) c->draw(rc, m, a, t);
+}
+
+void Group::advanceFrame(double dtMs) {
+    // A snapshot, since an animation-end callback may change the tree.
+    auto kids = children_;
+    for (auto& c : kids)
+        if (!c->removed()) c->advanceFrame(dtMs);
+}
+
+// ---------------------------------------------------------------- Image
+
+Image::Image(std::string file) : file_(std::move(file)) {
+    w_ = h_ = 128;
+    if (Stage::exists())
+        if (Assets* a = Stage::get().services().assets) {
+            const Texture& t = a->picture(file_);
+            if (t.w > 0 && t.h > 0) {
+                w_ = static_cast<float>(t.w);
+                h_ = static_cast<float>(t.h);
+            }
+        }
+}
+
+Image::Image(std::string file, float width, float height) : file_(std::move(file)), w_(width), h_(height) {
+    if (Stage::exists())
+        if (Assets* a = Stage::get().services().assets) a->picture(file_);  // load now, report a miss now
+}
+
+void Image::draw(RenderContext& rc, const Affine& parentT, float parentAlpha, const Color& parentTint) const {
+    if (!isVisible || alpha <= 0 || !rc.assets) return;
+    const Texture& t = rc.assets->picture(file_);
+    Affine m = parentT * localTransform();
+    float l = left(), tp = top();
+    rc.quad(t.sdl, m, l, tp, l + w_, tp + h_, 0, 0, 1, 1, combine(parentTint, parentAlpha * alpha, tint));
+}
+
+// ---------------------------------------------------------------- Rect
+
+namespace {
+// The outline of a rounded rectangle, clockwise from the top-left corner's arc.
+std::vector<Point> roundedOutline(float l, float t, float w, float h, float r) {
+    std::vector<Point> pts;
+    r = std::max(0.0f, std::min(r, std::min(w, h) / 2));
+    if (r <= 0.5f) return {{l, t}, {l + w, t}, {l + w, t + h}, {l, t + h}};
+    const int seg = 8;
+    const float pi = 3.14159265358979f;
+    struct C { float cx, cy, a0; } corners[4] = {
+        {l + r, t + r, pi}, {l + w - r, t + r, 1.5f * pi}, {l + w - r, t + h - r, 0}, {l + r, t + h - r, 0.5f * pi}};
+    for (auto& c : corners)
+        for (int i = 0; i <= seg; ++i) {
+            float a = c.a0 + (pi / 2) * i / seg;
+            pts.push_back({c.cx + r * std::cos(a), c.cy + r * std::sin(a)});
+        }
+    return pts;
+}
+}  // namespace
+
+void Rect::draw(RenderContext& rc, const Affine& parentT, float parentAlpha, const Color& parentTint) const {
+    if (!isVisible || alpha <= 0) return;
+    Affine m = parentT * localTransform();
+    float a = parentAlpha * alpha;
+    float l = left(), t = top();
+    std::vector<Point> outline = roundedOutline(l, t, w_, h_, radius_);
+    auto colorAt = [&](float py) {
+        Color c = fill;
+        if (fillBottom && h_ > 0) {
+            float f = std::clamp((py - t) / h_, 0.0f, 1.0f);
+            c = {fill.r + (fillBottom->r - fill.r) * f, fill.g + (fillBottom->g - fill.g) * f,
+                 fill.b + (fillBottom->b - fill.b) * f, fill.a + (fillBottom->a - fill.a) * f};
+        }
+        return Color{c.r * tint.r * parentTint.r, c.g * tint.g * parentTint.g, c.b * tint.b * parentTint.b, c.a * a};
+    };
+    if (hasFill) {
+        std::vector<Point> pts;
+        std::vector<Color> cols;
+        std::vector<int> idx;
+        pts.push_back({l + w_ / 2, t + h_ / 2});
+        cols.push_back(colorAt(t + h_ / 2));
+        for (auto& p : outline) {
+            pts.push_back(p);
+            cols.push_back(colorAt(p.y));
+        }
+        int n = static_cast<int>(outline.size());
+        for (int i = 0; i < n; ++i) {
+            idx.push_back(0);
+            idx.push_back(1 + i);
+            idx.push_back(1 + (i + 1) % n);
+        }
+        rc.triangles(m, pts, cols, idx);
+    }
+    if (strokeWidth > 0) {
+        // The stroke is centred on the edge, as a ring between an outer and an inner outline.
+        float sw = strokeWidth / 2;
+        auto outer = roundedOutline(l - sw, t - sw, w_ + 2 * sw, h_ + 2 * sw, radius_ > 0 ? radius_ + sw : 0);
+        auto inner = roundedOutline(l + sw, t + sw, std::max(0.f, w_ - 2 * sw), std::max(0.f, h_ - 2 * sw),
+                                    std::max(0.f, radius_ - sw));
+        if (outer.size() != inner.size()) {
+            // One of them collapsed to a plain rectangle: rebuild both as plain rectangles.
+            outer = roundedOutline(l - sw, t - sw, w_ + 2 * sw, h_ + 2 * sw, 0);
+            inner = roundedOutline(l + sw, t + sw, std::max(0.f, w_ - 2 * sw), std::max(0.f, h_ - 2 * sw), 0);
+        }
+        Color sc{strokeColor.r * tint.r * parentTint.r, strokeColor.g * tint.g * parentTint.g,
+                 strokeColor.b * tint.b * parentTint.b, strokeColor.a * a};
+        std::vector<Point> pts;
+        std::vector<Color> cols;
+        std::vector<int> idx;
+        int n = static_cast<int>(outer.size());
+        for (int i = 0; i < n; ++i) {
+            pts.push_back(outer[i]);
+            pts.push_back(inner[i]);
+            cols.push_back(sc);
+            cols.push_back(sc);
+        }
+        for (int i = 0; i < n; ++i) {
+            int j = (i + 1) % n;
+            idx.insert(idx.end(), {2 * i, 2 * j, 2 * i + 1, 2 * i + 1, 2 * j, 2 * j + 1});
+        }
+        rc.triangles(m, pts, cols, idx);
+    }
+}
+
+// ---------------------------------------------------------------- Sprite
+
+Sprite::Sprite(std::shared_ptr<const ImageSheet> sheet, std::vector<SequenceData> sequences)
+    : sheet_(std::move(sheet)), sequences_(std::move(sequences)) {
+    if (!sequences_.empty()) seq_ = &sequences_.front();
+    if (Stage::exists())
+        if (Assets* a = Stage::get().services().assets)
+            a->sheet(sheet_->file, sheet_->frameWidth, sheet_->frameHeight, sheet_->frameCount,
+                     sheet_->columns > 0 ? sheet_->columns : sheet_->frameCount);
+}
+
+float Sprite::width() const { return static_cast<float>(sheet_->frameWidth); }
+float Sprite::height() const { return static_cast<float>(sheet_->frameHeight); }
+
+int Sprite::length() const {
+    if (!seq_) return 1;
+    return seq_->frames.empty() ? std::max(1, seq_->count) : static_cast<int>(seq_->frames.size());
+}
+
+int Sprite::sheetFrame() const {
+    if (!seq_) return 1;
+    if (!seq_->frames.empty()) return seq_->frames[std::clamp(index_, 0, length() - 1)];
+    return seq_->start + std::clamp(index_, 0, length() - 1);
+}
+
+void Sprite::setSequence(const std::string& n) {
+    for (auto& s : sequences_)
+        if (s.name == n) {
+            seq_ = &s;
+            index_ = 0;
+            loopsDone_ = 0;
+            elapsed_ = 0;
+            playing_ = false;
+            return;
+        }
+}
+
+void Sprite::play() {
+    if (seq_ && seq_->loopCount > 0 && loopsDone_ >= seq_->loopCount) {
+        // Played out: start the sequence over.
+        loopsDone_ = 0;
+        index_ = 0;
+        elapsed_ = 0;
+    }
+    playing_ = true;
+}
+
+void Sprite::pause() { playing_ = false; }
+
+void Sprite::setFrame(int frameIndex) {
+    index_ = std::clamp(frameIndex - 1, 0, length() - 1);
+    elapsed_ = 0;
+}
+
+void Sprite::advanceFrame(double dtMs) {
+    if (!playing_ || !seq_) return;
+    int len = length();
+    int steps = 1;
+    if (seq_->time > 0) {
+        double per = seq_->time / len;
+        elapsed_ += dtMs;
+        steps = static_cast<int>(elapsed_ / per);
+        elapsed_ -= steps * per;
+    }
+    for (int i = 0; i < steps && playing_; ++i) {
+        if (index_ + 1 < len) {
+            ++index_;
+            continue;
+        }
+        ++loopsDone_;
+        if (seq_->loopCount > 0 && loopsDone_ >= seq_->loopCount) {
+            playing_ = false;  // rests on the last frame
+            if (onSequenceEnd) {
+                auto cb = onSequenceEnd;
+                cb();
+            }
+        } else {
+            index_ = 0;
+        }
+    }
+}
+
+void Sprite::draw(RenderContext& rc, const Affine& parentT, float parentAlpha, const Color& parentTint) const {
+    if (!isVisible || alpha <= 0 || !rc.assets) return;
+    const ImageSheet& s = *sheet_;
+    int cols = s.columns > 0 ? s.columns : s.frameCount;
+    const Texture& t = rc.assets->sheet(s.file, s.frameWidth, s.frameHeight, s.frameCount, cols);
+    if (t.w <= 0 || t.h <= 0 || s.frameWidth <= 0 || s.frameHeight <= 0) return;
+    int perRow = std::max(1, t.w / s.frameWidth);
+    int f = sheetFrame() - 1;
+    float u0 = static_cast<float>((f % perRow) * s.frameWidth) / t.w;
+    float v0 = static_cast<float>((f / perRow) * s.frameHeight) / t.h;
+    float u1 = u0 + static_cast<float>(s.frameWidth) / t.w;
+    float v1 = v0 + static_cast<float>(s.frameHeight) / t.h;
+    Affine m = parentT * localTransform();
+    float l = left(), tp = top();
+    rc.quad(t.sdl, m, l, tp, l + width(), tp + height(), u0, v0, u1, v1,
+            combine(parentTint, parentAlpha * alpha, tint));
+}
+
+// ---------------------------------------------------------------- Text
+
+namespace {
+TextStyle styleOf(const FontSpec& f, const std::string& lang) {
+    TextStyle s;
+    s.size = f.size;
+    s.bold = f.bold;
+    s.wrapWidth = static_cast<int>(f.wrapWidth);
+    s.align = f.align == TextAnchor::Left ? TextAlign::Left : TextAlign::Center;
+    s.lang = lang;
+    return s;
+}
+}  // namespace
+
+std::string& textLanguage() {
+    static std::string lang;
+    return lang;
+}
+
+Text::Text(std::string text, FontSpec font) : text_(std::move(text)), font_(font) {
+    if (font_.align == TextAnchor::Left) anchorX = 0;
+}
+
+Text::~Text() = default;
+
+void Text::setText(std::string t) {
+    if (t == text_) return;
+    text_ = std::move(t);
+    image_.reset();
+    w_ = -1;
+}
+
+void Text::measure() const {
+    if (w_ >= 0 && image_) return;
+    TextRenderer* tr = Stage::exists() ? Stage::get().services().text : nullptr;
+    if (tr) {
+        auto img = tr->render(text_, styleOf(font_, textLanguage()));
+        if (img) {
+            w_ = static_cast<float>(img->w);
+            h_ = static_cast<float>(img->h);
+            image_ = std::shared_ptr<TextImage>(std::move(img));
+            return;
+        }
+    }
+    // No text renderer (a test without fonts): a rough size so that layout still works.
+    size_t lines = 1 + static_cast<size_t>(std::count(text_.begin(), text_.end(), '\n'));
+    w_ = font_.size * 0.55f * static_cast<float>(text_.size()) / lines;
+    if (font_.wrapWidth > 0) w_ = std::min(w_, font_.wrapWidth);
+    h_ = font_.size * 1.3f * lines;
+}
+
+float Text::width() const {
+    measure();
+    return w_;
+}
+
+float Text::height() const {
+    measure();
+    return h_;
+}
+
+void Text::draw(RenderContext& rc, const Affine& parentT, float parentAlpha, const Color& parentTint) const {
+    if (!isVisible || alpha <= 0) return;
+    measure();
+    auto* img = static_cast<TextImage*>(image_.get());
+    if (!img || !img->sdl) return;
+    Affine m = parentT * localTransform();
+    float l = left(), tp = top();
+    float a = parentAlpha * alpha;
+    auto col = [&](const Color& c) {
+        return Color{c.r * tint.r * parentTint.r, c.g * tint.g * parentTint.g, c.b * tint.b * parentTint.b, c.a * a};
+    };
+    float off = std::max(1.0f, font_.size / 16);
+    if (embossHighlight) rc.quad(img->sdl, m, l, tp + off, l + w_, tp + h_ + off, 0, 0, 1, 1, col(*embossHighlight));
+    if (embossShadow) rc.quad(img->sdl, m, l, tp - off, l + w_, tp + h_ - off, 0, 0, 1, 1, col(*embossShadow));
+    rc.quad(img->sdl, m, l, tp, l + w_, tp + h_, 0, 0, 1, 1, col(fill));
+}
+
+// ---------------------------------------------------------------- ScrollView
+
+ScrollView::ScrollView(float width, float height) : w_(width), h_(height) {
+    content_ = &add<Group>();
+    content_->x = -w_ / 2;
+    content_->y = -h_ / 2;
+    onTouch([this](const Touch& t) { return onDrag(t); });
+}
+
+Bounds ScrollView::contentBounds() const {
+    Bounds b;
+    Affine m = contentTransform();
+    b.include(m.apply({-w_ / 2, -h_ / 2}));
+    b.include(m.apply({w_ / 2, -h_ / 2}));
+    b.include(m.apply({-w_ / 2, h_ / 2}));
+    b.include(m.apply({w_ / 2, h_ / 2}));
+    return b;
+}
+
+bool ScrollView::hitTest(Point content) const {
+    Point p = contentToLocal(content);
+    return p.x >= -w_ / 2 && p.x <= w_ / 2 && p.y >= -h_ / 2 && p.y <= h_ / 2;
+}
+
+float ScrollView::scrollX() const { return content_->x + w_ / 2; }
+
+void ScrollView::scrollTo(float sx) {
+    // The content's right end, measured from the strip's left edge.
+    float right = 0;
+    for (auto* c : content_->childList()) {
+        float cr = c->x + (1 - c->anchorX) * c->width() * std::fabs(c->xScale);
+        right = std::max(right, cr);
+    }
+    float minX = std::min(0.0f, w_ - right);
+    content_->x = -w_ / 2 + std::clamp(sx, minX, 0.0f);
+}
+
+bool ScrollView::onDrag(const Touch& t) {
+    Stage& st = Stage::get();
+    switch (t.phase) {
+        case Phase::Began:
+            dragStartX_ = scrollX();
+            dragging_ = false;
+            break;
+        case Phase::Moved:
+            if (!dragging_ && std::fabs(t.x - t.xStart) > st.tapSlop()) {
+                dragging_ = true;
+                st.setFocus(this, t.id);
+                st.cancelTap(t.id);
+            }
+            if (dragging_) scrollTo(dragStartX_ + (t.x - t.xStart));
+            break;
+        case Phase::Ended:
+        case Phase::Cancelled:
+            if (dragging_) st.setFocus(nullptr, t.id);
+            dragging_ = false;
+            break;
+    }
+    return true;
+}
+
+}  // namespace eng

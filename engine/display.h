@@ -1,0 +1,351 @@
+// The display tree: groups, pictures, rectangles, sprites, text; transforms, hit tests and weak handles.
+// Everything a scene draws is a DisplayObject owned by its parent group; other code refers to objects
+// through Ref<T>, which reads as empty once the object has been removed.
+#pragma once
+
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace eng {
+
+struct Color {
+    float r = 1, g = 1, b = 1, a = 1;
+};
+
+struct Point {
+    float x = 0, y = 0;
+};
+
+struct Bounds {
+    float xMin = 0, yMin = 0, xMax = 0, yMax = 0;
+    bool empty = true;
+    void include(Point p);
+    float width() const { return empty ? 0 : xMax - xMin; }
+    float height() const { return empty ? 0 : yMax - yMin; }
+    bool contains(Point p) const { return !empty && p.x >= xMin && p.x <= xMax && p.y >= yMin && p.y <= yMax; }
+};
+
+// x' = a*x + c*y + tx ; y' = b*x + d*y + ty
+struct Affine {
+    float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
+    Point apply(Point p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
+    Affine operator*(const Affine& o) const;  // this after o
+    Affine inverse() const;
+};
+
+enum class Phase { Began, Moved, Ended, Cancelled };
+
+class DisplayObject;
+class Group;
+
+struct Touch {
+    Phase phase = Phase::Began;
+    int id = 0;
+    float x = 0, y = 0;            // content coordinates
+    float xStart = 0, yStart = 0;  // where the touch began
+    DisplayObject* target = nullptr;
+};
+
+struct Tap {
+    float x = 0, y = 0;
+    DisplayObject* target = nullptr;
+};
+
+using TouchListener = std::function<bool(const Touch&)>;
+using TapListener = std::function<bool(const Tap&)>;
+
+// Anything that must die with its display object (a physics body, for instance).
+struct Attachment {
+    virtual ~Attachment() = default;
+};
+
+class RenderContext;
+
+class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
+public:
+    DisplayObject() = default;
+    DisplayObject(const DisplayObject&) = delete;
+    DisplayObject& operator=(const DisplayObject&) = delete;
+    virtual ~DisplayObject();
+
+    // Transform and look. Rotation is in degrees and kept exactly as set.
+    float x = 0, y = 0, rotation = 0, xScale = 1, yScale = 1;
+    float anchorX = 0.5f, anchorY = 0.5f;
+    float alpha = 1;
+    bool isVisible = true;
+    Color tint{1, 1, 1, 1};
+
+    // Fields the app's scenes share.
+    std::string name;
+    float startScale = 1;
+    bool isFocus = false;
+    std::optional<double> KILL;  // absent: never swept
+
+    // Fluent set-up helpers.
+    DisplayObject& at(float px, float py) { x = px; y = py; return *this; }
+    DisplayObject& scale(float s) { xScale = yScale = s; return *this; }
+    DisplayObject& scale(float sx, float sy) { xScale = sx; yScale = sy; return *this; }
+    DisplayObject& named(std::string n) { name = std::move(n); return *this; }
+    DisplayObject& setTint(float r, float g, float b) { tint = {r, g, b, 1}; return *this; }
+
+    // The object's own size before scaling (its picture, frame, rectangle or text).
+    virtual float width() const { return 0; }
+    virtual float height() const { return 0; }
+
+    Group* parent() const { return parent_; }
+    bool removed() const { return removed_; }
+    // Takes the object out of its group at once; listeners, transitions, touch focus, animation and
+    // physics go with it. Its memory is freed at the end of the frame step.
+    void removeSelf();
+    void toFront();
+    void toBack();
+
+    Affine localTransform() const;
+    Affine contentTransform() const;  // local -> content
+    Point localToContent(Point p) const { return contentTransform().apply(p); }
+    Point contentToLocal(Point p) const { return contentTransform().inverse().apply(p); }
+    Point contentPosition() const;    // the anchor point in content coordinates
+    virtual Bounds contentBounds() const;
+    // Whether a content point lies on the object's transformed shape.
+    virtual bool hitTest(Point content) const;
+    // Visible on screen through all its parents, with a non-zero alpha all the way up.
+    bool shownInTree() const;
+
+    void onTouch(TouchListener l) { touch_ = std::move(l); }
+    void onTap(TapListener l) { tap_ = std::move(l); }
+    void clearTouch() { touch_ = nullptr; }
+    void clearTap() { tap_ = nullptr; }
+    bool hasTouchListener() const { return static_cast<bool>(touch_); }
+    bool hasTapListener() const { return static_cast<bool>(tap_); }
+    bool dispatchTouch(const Touch& t);  // false when no listener or it did not handle it
+    bool dispatchTap(const Tap& t);
+
+    std::unique_ptr<Attachment> body;  // the physics body, destroyed with the object
+
+    virtual bool isGroup() const { return false; }
+    virtual void draw(RenderContext& rc, const Affine& parentT, float parentAlpha, const Color& parentTint) const {}
+    virtual void advanceFrame(double dtMs) {}  // sprite animation
+
+    uint64_t serial() const { return serial_; }
+
+protected:
+    // Local rectangle of the shape, anchor at the origin.
+    float left() const { return -anchorX * width(); }
+    float top() const { return -anchorY * height(); }
+
+private:
+    friend class Group;
+    void markRemoved();
+    Group* parent_ = nullptr;
+    bool removed_ = false;
+    TouchListener touch_;
+    TapListener tap_;
+    uint64_t serial_ = nextSerial();
+    static uint64_t nextSerial();
+};
+
+// A weak handle: empty once the object is removed (or freed).
+template <class T>
+class Ref {
+public:
+    Ref() = default;
+    Ref(T* obj) { if (obj) ptr_ = std::static_pointer_cast<T>(obj->shared_from_this()); }
+    Ref(T& obj) : Ref(&obj) {}
+    T* get() const {
+        auto s = ptr_.lock();
+        return (s && !s->removed()) ? s.get() : nullptr;
+    }
+    T* operator->() const { return get(); }
+    T& operator*() const { return *get(); }
+    explicit operator bool() const { return get() != nullptr; }
+    void reset() { ptr_.reset(); }
+    bool operator==(const T* o) const { return get() == o; }
+
+private:
+    std::weak_ptr<T> ptr_;
+};
+
+class Group : public DisplayObject {
+public:
+    Group() = default;
+    ~Group() override;
+
+    template <class T, class... Args>
+    T& add(Args&&... args) {
+        auto obj = std::make_shared<T>(std::forward<Args>(args)...);
+        T& ref = *obj;
+        insert(std::move(obj));
+        return ref;
+    }
+    // Puts an existing object on top of this group, taking it out of its former group.
+    void insert(DisplayObject& obj);
+    void insert(std::shared_ptr<DisplayObject> obj, int index = -1);
+
+    int numChildren() const { return static_cast<int>(children_.size()); }
+    DisplayObject& child(int i) const { return *children_[i]; }  // 0-based, bottom first
+    // A snapshot of the children, safe to walk while removing.
+    std::vector<DisplayObject*> childList() const;
+    void removeAll();
+    int indexOf(const DisplayObject& obj) const;
+
+    // Depth-first search by name (this group included).
+    DisplayObject* find(const std::string& name) const;
+    void findAll(const std::string& name, std::vector<DisplayObject*>& out) const;
+
+    bool isGroup() const override { return true; }
+    float width() const override { return contentBounds().width(); }
+    float height() const override { return contentBounds().height(); }
+    Bounds contentBounds() const override;
+    bool hitTest(Point content) const override;
+    void draw(RenderContext& rc, const Affine& parentT, float parentAlpha, const Color& parentTint) const override;
+    void advanceFrame(double dtMs) override;
+
+private:
+    friend class DisplayObject;
+    std::vector<std::shared_ptr<DisplayObject>> children_;
+};
+
+// A picture from the asset folder, at a given size or at its own size.
+class Image : public DisplayObject {
+public:
+    explicit Image(std::string file);                   // own size
+    Image(std::string file, float width, float height);  // scaled to this size
+    float width() const override { return w_; }
+    float height() const override { return h_; }
+    const std::string& file() const { return file_; }
+    void draw(RenderContext& rc, const Affine& parentT, float parentAlpha, const Color& parentTint) const override;
+
+private:
+    std::string file_;
+    float w_ = 0, h_ = 0;
+};
+
+// A rectangle with optional rounded corners, a fill (plain or a vertical two-colour gradient) and a stroke.
+class Rect : public DisplayObject {
+public:
+    Rect(float width, float height, float cornerRadius = 0) : w_(width), h_(height), radius_(cornerRadius) {}
+    float width() const override { return w_; }
+    float height() const override { return h_; }
+    void setSize(float w, float h) { w_ = w; h_ = h; }
+    Color fill{1, 1, 1, 1};
+    std::optional<Color> fillBottom;  // set: a gradient from fill (top) to fillBottom (bottom)
+    Color strokeColor{0, 0, 0, 1};
+    float strokeWidth = 0;
+    bool hasFill = true;
+    Rect& setFill(float r, float g, float b, float a = 1) { fill = {r, g, b, a}; fillBottom.reset(); return *this; }
+    Rect& setGradient(Color top, Color bottom) { fill = top; fillBottom = bottom; return *this; }
+    Rect& setStroke(float width, Color c) { strokeWidth = width; strokeColor = c; return *this; }
+    void draw(RenderContext& rc, const Affine& parentT, float parentAlpha, const Color& parentTint) const override;
+
+private:
+    float w_, h_, radius_;
+};
+
+// Frames of one size on a picture, read row by row.
+struct ImageSheet {
+    std::string file;
+    int frameWidth = 0, frameHeight = 0, frameCount = 0;
+    int columns = 0;  // frames to a row when the picture is missing (0: all in one row)
+};
+
+struct SequenceData {
+    std::string name;
+    int start = 1, count = 1;   // a frame range...
+    std::vector<int> frames;    // ...or a list of frames (1-based); wins when not empty
+    double time = 0;            // ms for one pass; 0: one frame per display frame
+    int loopCount = 0;          // 0: for ever
+};
+
+class Sprite : public DisplayObject {
+public:
+    Sprite(std::shared_ptr<const ImageSheet> sheet, std::vector<SequenceData> sequences);
+    float width() const override;
+    float height() const override;
+    void setSequence(const std::string& name);
+    void play();
+    void pause();
+    void setFrame(int frameIndex);      // index within the sequence, 1-based
+    int frame() const { return index_ + 1; }  // index within the sequence, 1-based
+    int sheetFrame() const;            // frame number on the sheet, 1-based
+    const std::string& sequence() const { return seq_ ? seq_->name : noName_; }
+    bool isPlaying() const { return playing_; }
+    std::function<void()> onSequenceEnd;  // the loops have been played out
+    void draw(RenderContext& rc, const Affine& parentT, float parentAlpha, const Color& parentTint) const override;
+    void advanceFrame(double dtMs) override;
+    const ImageSheet& sheet() const { return *sheet_; }
+
+private:
+    int length() const;
+    std::shared_ptr<const ImageSheet> sheet_;
+    std::vector<SequenceData> sequences_;
+    const SequenceData* seq_ = nullptr;
+    int index_ = 0;
+    int loopsDone_ = 0;
+    double elapsed_ = 0;
+    bool playing_ = false;
+    static inline const std::string noName_;
+};
+
+enum class TextAnchor { Center, Left };
+
+// The language whose fonts text is drawn with ("" lets the characters decide).
+std::string& textLanguage();
+
+struct FontSpec {
+    float size = 16;
+    bool bold = false;
+    float wrapWidth = 0;   // 0: no wrapping
+    TextAnchor align = TextAnchor::Center;
+};
+
+// A line (or wrapped lines) of text in the system font. Its colour is its `fill`.
+class Text : public DisplayObject {
+public:
+    Text(std::string text, FontSpec font);
+    ~Text() override;
+    void setText(std::string t);
+    const std::string& text() const { return text_; }
+    Color fill{1, 1, 1, 1};
+    Text& setFill(float r, float g, float b, float a = 1) { fill = {r, g, b, a}; return *this; }
+    float width() const override;
+    float height() const override;
+    void draw(RenderContext& rc, const Affine& parentT, float parentAlpha, const Color& parentTint) const override;
+    const FontSpec& font() const { return font_; }
+    // Embossed text draws a light highlight below and a shadow above the text.
+    std::optional<Color> embossHighlight, embossShadow;
+
+private:
+    void measure() const;
+    std::string text_;
+    FontSpec font_;
+    mutable float w_ = -1, h_ = 0;
+    mutable std::shared_ptr<void> image_;  // the rasterised text, owned by the renderer side
+    mutable float imageScale_ = 0;
+};
+
+// A group that scrolls its content sideways under a drag; taps on the content still reach their
+// listeners, while a drag is never reported as a tap.
+class ScrollView : public Group {
+public:
+    ScrollView(float width, float height);
+    Group& content() { return *content_; }
+    float width() const override { return w_; }
+    float height() const override { return h_; }
+    Bounds contentBounds() const override;
+    bool hitTest(Point content) const override;
+    float scrollX() const;
+    void scrollTo(float x);
+
+private:
+    bool onDrag(const Touch& t);
+    float w_, h_;
+    Group* content_;
+    float dragStartX_ = 0;
+    bool dragging_ = false;
+};
+
+}  // namespace eng

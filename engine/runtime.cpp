@@ -1,0 +1,212 @@
+#include "engine/runtime.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <map>
+
+#include "engine/assets.h"
+#include "engine/audio.h"
+#include "engine/platform.h"
+#include "engine/text.h"
+
+namespace eng {
+
+struct Runtime::Impl {
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    SDL_Surface* surface = nullptr;  // headless target
+    std::unique_ptr<Assets> assets;
+    std::unique_ptr<TextRenderer> text;
+    bool quit = false;
+    bool videoInit = false;
+    float pointScaleX = 1, pointScaleY = 1;  // window points -> content units
+    std::map<SDL_FingerID, int> fingerIds;
+    int nextFinger = 1;
+    bool mouseDown = false;
+};
+
+Runtime::Runtime(Platform& platform, Audio& audio, RuntimeOptions o) : impl_(std::make_unique<Impl>()), platform_(platform) {
+    auto log = [&platform](const std::string& s) { platform.log(s); };
+    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    if (o.headless) {
+        w_ = o.width > 0 ? o.width : 960;
+        h_ = o.height > 0 ? o.height : 640;
+        impl_->surface = SDL_CreateRGBSurfaceWithFormat(0, w_, h_, 32, SDL_PIXELFORMAT_ARGB8888);
+        impl_->renderer = SDL_CreateSoftwareRenderer(impl_->surface);
+    } else {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+            platform.log(std::string("cannot start video: ") + SDL_GetError());
+        } else {
+            impl_->videoInit = true;
+        }
+        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+        SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+        SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+        Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI;
+        int ww = o.width, wh = o.height;
+        if (o.fullscreen) {
+            flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+            SDL_DisplayMode dm;
+            if (ww <= 0 && SDL_GetDesktopDisplayMode(0, &dm) == 0) {
+                ww = dm.w;
+                wh = dm.h;
+            }
+        }
+        if (ww <= 0) ww = 1280;
+        if (wh <= 0) wh = 800;
+        impl_->window = SDL_CreateWindow("Wobblenook", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, ww, wh, flags);
+        if (impl_->window) {
+            impl_->renderer = SDL_CreateRenderer(impl_->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+            if (!impl_->renderer) impl_->renderer = SDL_CreateRenderer(impl_->window, -1, SDL_RENDERER_SOFTWARE);
+        }
+        if (impl_->renderer) {
+            SDL_GetRendererOutputSize(impl_->renderer, &w_, &h_);
+            int pw = 0, ph = 0;
+            SDL_GetWindowSize(impl_->window, &pw, &ph);
+            if (pw > 0 && ph > 0) {
+                impl_->pointScaleX = static_cast<float>(w_) / pw;
+                impl_->pointScaleY = static_cast<float>(h_) / ph;
+            }
+        } else {
+            platform.log(std::string("cannot open a window: ") + SDL_GetError());
+            w_ = ww;
+            h_ = wh;
+        }
+    }
+    if (impl_->renderer) SDL_SetRenderDrawBlendMode(impl_->renderer, SDL_BLENDMODE_BLEND);
+    impl_->text = std::make_unique<TextRenderer>(impl_->renderer, log);
+    impl_->assets = std::make_unique<Assets>(impl_->renderer, platform.assetsDir(), log);
+    Services sv{&platform, &audio, impl_->assets.get(), impl_->text.get()};
+    stage_ = std::make_unique<Stage>(sv, static_cast<float>(w_), static_cast<float>(h_));
+    stage_->setRenderer(impl_->renderer);
+    // The platform's own handling of a back key that no scene consumed: leave the app.
+    stage_->onUnhandledKey = [&platform](const KeyEvent& k) {
+        if (k.name == "back" && k.phase == KeyEvent::Phase::Up) platform.requestExit();
+    };
+    if (auto* desk = dynamic_cast<DesktopPlatform*>(&platform)) {
+        Stage* st = stage_.get();
+        desk->setAlertPresenter([st](const AlertRequest& a, std::function<void(int)> done) {
+            st->showAlert(a.title, a.text, a.buttons, std::move(done));
+        });
+    }
+}
+
+Runtime::~Runtime() {
+    if (auto* desk = dynamic_cast<DesktopPlatform*>(&platform_)) desk->setAlertPresenter(nullptr);
+    stage_.reset();
+    impl_->assets.reset();
+    impl_->text.reset();
+    if (impl_->renderer) SDL_DestroyRenderer(impl_->renderer);
+    if (impl_->surface) SDL_FreeSurface(impl_->surface);
+    if (impl_->window) SDL_DestroyWindow(impl_->window);
+    if (impl_->videoInit) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+void Runtime::pumpEvents() {
+    if (!impl_->videoInit) return;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+            case SDL_QUIT:
+                impl_->quit = true;
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+                if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+                impl_->mouseDown = true;
+                stage_->queueTouch(Phase::Began, 0, e.button.x * impl_->pointScaleX, e.button.y * impl_->pointScaleY);
+                break;
+            case SDL_MOUSEMOTION:
+                if (e.motion.which == SDL_TOUCH_MOUSEID || !impl_->mouseDown) break;
+                stage_->queueTouch(Phase::Moved, 0, e.motion.x * impl_->pointScaleX, e.motion.y * impl_->pointScaleY);
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || !impl_->mouseDown) break;
+                impl_->mouseDown = false;
+                stage_->queueTouch(Phase::Ended, 0, e.button.x * impl_->pointScaleX, e.button.y * impl_->pointScaleY);
+                break;
+            case SDL_FINGERDOWN:
+            case SDL_FINGERMOTION:
+            case SDL_FINGERUP: {
+                auto it = impl_->fingerIds.find(e.tfinger.fingerId);
+                if (it == impl_->fingerIds.end()) {
+                    if (e.type != SDL_FINGERDOWN) break;
+                    it = impl_->fingerIds.emplace(e.tfinger.fingerId, impl_->nextFinger++).first;
+                }
+                int id = it->second;
+                Phase ph = e.type == SDL_FINGERDOWN ? Phase::Began : e.type == SDL_FINGERUP ? Phase::Ended : Phase::Moved;
+                stage_->queueTouch(ph, id, e.tfinger.x * w_, e.tfinger.y * h_);
+                if (e.type == SDL_FINGERUP) impl_->fingerIds.erase(it);
+                break;
+            }
+            case SDL_KEYDOWN:
+            case SDL_KEYUP: {
+                if (e.key.repeat) break;
+                SDL_Keycode k = e.key.keysym.sym;
+                std::string name;
+                if (k == SDLK_ESCAPE || k == SDLK_AC_BACK)
+                    name = "back";
+                else {
+                    name = SDL_GetKeyName(k);
+                    std::transform(name.begin(), name.end(), name.begin(), ::tolower);
+                }
+                stage_->queueKey(name, e.type == SDL_KEYDOWN ? KeyEvent::Phase::Down : KeyEvent::Phase::Up);
+                break;
+            }
+            default:
+                break;
+        }
+    }
+}
+
+void Runtime::drawOnly() {
+    if (!impl_->renderer) return;
+    stage_->draw(impl_->renderer);
+}
+
+void Runtime::frame() {
+    pumpEvents();
+    stage_->step();
+    if (impl_->renderer) {
+        stage_->draw(impl_->renderer);
+        SDL_RenderPresent(impl_->renderer);
+    }
+}
+
+void Runtime::run() {
+    const Uint64 freq = SDL_GetPerformanceFrequency();
+    const double framePeriod = static_cast<double>(freq) / kFramesPerSecond;
+    double next = static_cast<double>(SDL_GetPerformanceCounter());
+    while (!impl_->quit && !platform_.exitRequested()) {
+        frame();
+        next += framePeriod;
+        double now = static_cast<double>(SDL_GetPerformanceCounter());
+        if (next > now) {
+            SDL_Delay(static_cast<Uint32>((next - now) * 1000.0 / freq));
+        } else if (now - next > framePeriod * 4) {
+            next = now;  // we fell far behind (a stall): do not race to catch up
+        }
+    }
+}
+
+bool Runtime::readPixels(std::vector<uint32_t>& out, int& w, int& h) {
+    if (!impl_->renderer) return false;
+    w = w_;
+    h = h_;
+    out.assign(static_cast<size_t>(w) * h, 0);
+    return SDL_RenderReadPixels(impl_->renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, out.data(), w * 4) == 0;
+}
+
+bool Runtime::savePNG(const std::string& path) {
+    std::vector<uint32_t> px;
+    int w, h;
+    if (!readPixels(px, w, h)) return false;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(px.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_ARGB8888);
+    if (!s) return false;
+    bool ok = IMG_SavePNG(s, path.c_str()) == 0;
+    SDL_FreeSurface(s);
+    return ok;
+}
+
+}  // namespace eng

@@ -1,0 +1,288 @@
+// Scenes, the scene manager, timers, transitions, input dispatch and the frame loop.
+//
+// One frame, in this order (30 a second):
+//   1. input (queued touches, taps and keys are dispatched)
+//   2. timers
+//   3. per-frame listeners
+//   4. physics step, then its collision events
+//   5. transitions
+//   6. sprite frames
+//   7. deferred removals and scene changes
+//   8. drawing
+// The clock is counted in frames, so real time and a test's virtual clock run the same steps.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/display.h"
+
+namespace eng {
+
+class Platform;
+class Audio;
+class Assets;
+class TextRenderer;
+class Stage;
+
+constexpr int kFramesPerSecond = 30;
+constexpr double kFrameMs = 1000.0 / kFramesPerSecond;
+
+using TimerId = uint64_t;
+using TransitionId = uint64_t;
+
+class TimerSet {
+public:
+    TimerId after(double ms, std::function<void()> fn);
+    // Runs fn every ms, count times (0: for ever).
+    TimerId every(double ms, int count, std::function<void()> fn);
+    void cancel(TimerId id);
+    void cancelAll();
+    bool pending(TimerId id) const;
+    bool empty() const { return timers_.empty(); }
+    void step(double nowMs);
+
+private:
+    struct Timer {
+        TimerId id;
+        double due, interval;
+        int remaining;  // 0: for ever
+        std::function<void()> fn;
+    };
+    std::vector<Timer> timers_;
+};
+
+enum class Ease { Linear, InQuad, OutQuad, InOutQuad, OutSine, InOutSine, OutBack, OutBounce };
+
+struct Props {
+    std::optional<float> x, y, alpha, xScale, yScale, rotation;
+};
+
+struct TransitionOptions {
+    double delay = 0;
+    Ease ease = Ease::Linear;
+    bool delta = false;  // the values are added to the ones at the start
+    std::function<void()> onComplete;
+};
+
+class TransitionSet {
+public:
+    TransitionId to(DisplayObject& obj, Props props, double ms, TransitionOptions opt = {});
+    void cancel(TransitionId id);
+    void cancel(const DisplayObject& obj);
+    void cancelAll();
+    bool running(TransitionId id) const;
+    int count() const { return static_cast<int>(items_.size()); }
+    void step(double nowMs);
+
+private:
+    struct Item {
+        TransitionId id;
+        Ref<DisplayObject> target;
+        uint64_t serial;
+        Props to, from;
+        double created, time;
+        TransitionOptions opt;
+        bool started = false;
+    };
+    std::vector<Item> items_;
+};
+
+struct KeyEvent {
+    std::string name;  // "back", or the key's own name
+    enum class Phase { Down, Up } phase = Phase::Down;
+};
+using KeyListener = std::function<bool(const KeyEvent&)>;
+
+// A subsystem of a scene that steps with the frame (the physics world).
+struct SceneSystem {
+    virtual ~SceneSystem() = default;
+    virtual void step(double dtMs) = 0;
+    virtual void start() {}  // the scene has appeared
+    virtual void stop() {}   // the scene starts to leave
+};
+
+class Scene {
+public:
+    Scene();
+    virtual ~Scene();
+
+    virtual void create() {}
+    virtual void willShow() {}
+    virtual void didShow() {}
+    virtual void willHide() {}
+    virtual void didHide() {}
+    virtual void destroy() {}
+
+    Group& view() { return *view_; }
+    TimerSet& timers() { return timers_; }
+    TransitionSet& transitions() { return transitions_; }
+    const std::string& sceneName() const { return name_; }
+
+    // Listeners the scene attaches and detaches itself.
+    void setEnterFrame(std::function<void()> fn) { enterFrame_ = std::move(fn); }
+    void clearEnterFrame() { enterFrame_ = nullptr; }
+    void setKeyListener(KeyListener fn) { key_ = std::move(fn); }
+    void clearKeyListener() { key_ = nullptr; }
+    // Touches that no object of the scene handled.
+    void setScreenTouch(TouchListener fn) { screenTouch_ = std::move(fn); }
+    void clearScreenTouch() { screenTouch_ = nullptr; }
+
+    std::unique_ptr<SceneSystem> system;  // stepped in the physics slot of the frame
+
+private:
+    friend class Stage;
+    std::shared_ptr<Group> view_;
+    TimerSet timers_;
+    TransitionSet transitions_;
+    std::function<void()> enterFrame_;
+    KeyListener key_;
+    TouchListener screenTouch_;
+    std::string name_;
+};
+
+enum class Effect { None, Fade, SlideUp, ZoomOutInFade };
+
+struct SceneRegistry {
+    using Factory = std::function<std::unique_ptr<Scene>()>;
+    static std::map<std::string, Factory>& all();
+    static bool add(const std::string& name, Factory f);
+};
+
+// Registers a scene class under a name at start-up: WOBBLE_SCENE("bugs", Bugs);
+#define WOBBLE_SCENE(NAME, CLASS) \
+    static const bool wobble_registered_##CLASS = ::eng::SceneRegistry::add(NAME, [] { return std::make_unique<CLASS>(); })
+
+struct Services {
+    Platform* platform = nullptr;
+    Audio* audio = nullptr;
+    Assets* assets = nullptr;
+    TextRenderer* text = nullptr;
+};
+
+class Stage {
+public:
+    Stage(Services services, float contentWidth, float contentHeight);
+    ~Stage();
+
+    // The one stage of the app.
+    static Stage& get();
+    static bool exists();
+
+    const Services& services() const { return services_; }
+    float contentWidth() const { return contentW_; }
+    float contentHeight() const { return contentH_; }
+    void log(const std::string& line) const;
+
+    // --- frame loop
+    void step();                     // one frame, without drawing
+    double nowMs() const { return frame_ * kFrameMs; }
+    uint64_t frameCount() const { return frame_; }
+    void draw(void* sdlRenderer);    // draws the current picture
+    // Runs every step of a frame up to (not including) drawing and reports how long each took.
+    struct StepTimes { double update = 0; };
+
+    // --- scenes
+    // Goes to a scene after the running handler has returned. An unknown name is refused with a console line.
+    void gotoScene(const std::string& name, Effect effect = Effect::None, double ms = 0);
+    Scene* loadScene(const std::string& name);  // builds it now without showing it
+    void removeScene(const std::string& name);
+    Scene* scene(const std::string& name) const;
+    Scene* currentScene() const { return current_; }
+    std::string currentName() const { return current_ ? current_->name_ : std::string(); }
+    std::string previousName() const { return previous_; }
+    bool transitionRunning() const { return effect_.active; }
+    std::vector<std::string> builtScenes() const;
+
+    // --- objects outside every scene, with their own timers and transitions
+    Group& overlay() { return *overlay_; }
+    TimerSet& appTimers() { return appTimers_; }
+    TransitionSet& appTransitions() { return appTransitions_; }
+
+    // --- input
+    void queueTouch(Phase phase, int id, float x, float y);
+    void queueKey(const std::string& name, KeyEvent::Phase phase);
+    void setMultitouch(bool on) { multitouch_ = on; }
+    bool multitouch() const { return multitouch_; }
+    void setFocus(DisplayObject* obj, int touchId);
+    DisplayObject* focus(int touchId) const;
+    // A touch that has been turned into scrolling reports no tap.
+    void cancelTap(int touchId);
+    float tapSlop() const { return tapSlop_; }
+    // Which key the platform's own handling got (not consumed by any scene).
+    std::function<void(const KeyEvent&)> onUnhandledKey;
+
+    // --- removal
+    void bury(std::shared_ptr<DisplayObject> obj);  // freed at the end of the frame step
+
+    // --- alerts drawn by the engine on top of everything
+    void showAlert(const std::string& title, const std::string& text, std::vector<std::string> buttons,
+                   std::function<void(int)> done);
+    bool alertShown() const { return alert_ != nullptr; }
+
+    // Saves a picture of a group as drawn now as a JPEG file; false when it cannot be written.
+    bool saveJPEG(Group& g, const std::string& path);
+    // The renderer used for off-screen pictures; set by the app.
+    void setRenderer(void* sdlRenderer) { renderer_ = sdlRenderer; }
+    void* renderer() const { return renderer_; }
+
+private:
+    struct PendingTouch { Phase phase; int id; float x, y; };
+    struct TouchState { float xStart, yStart, maxTravel = 0; bool tapCancelled = false; };
+    struct Pending { std::string name; Effect effect; double ms; };
+    struct EffectState {
+        bool active = false;
+        Effect kind = Effect::None;
+        double start = 0, ms = 0;
+        Scene* from = nullptr;
+        Scene* to = nullptr;
+    };
+
+    void dispatchTouch(const PendingTouch& t);
+    void dispatchKey(const KeyEvent& k);
+    void collectHits(DisplayObject& obj, Point p, bool taps, std::vector<DisplayObject*>& out) const;
+    void runGoto(const Pending& p);
+    void stepEffect();
+    void finishEffect();
+    void resetView(Scene* s);
+    Scene* build(const std::string& name);
+    void drawGroup(void* renderer, Group& g);
+
+    Services services_;
+    float contentW_, contentH_;
+    uint64_t frame_ = 0;
+    std::map<std::string, std::unique_ptr<Scene>> scenes_;
+    Scene* current_ = nullptr;
+    std::string previous_;
+    std::deque<Pending> pendingGotos_;
+    EffectState effect_;
+    std::vector<std::unique_ptr<Scene>> deadScenes_;
+    std::vector<std::shared_ptr<DisplayObject>> graveyard_;
+
+    std::shared_ptr<Group> overlay_;
+    TimerSet appTimers_;
+    TransitionSet appTransitions_;
+
+    std::deque<PendingTouch> touchQueue_;
+    std::deque<KeyEvent> keyQueue_;
+    std::map<int, Ref<DisplayObject>> focus_;
+    std::map<int, TouchState> touches_;
+    int firstFinger_ = -1;
+    bool multitouch_ = false;
+    float tapSlop_ = 10;
+
+    struct AlertBox;
+    std::shared_ptr<AlertBox> alert_;
+    void* renderer_ = nullptr;
+};
+
+// Shorthand for the stage's services.
+Stage& stage();
+
+}  // namespace eng

@@ -1,0 +1,142 @@
+#include "shell/helpers.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "engine/audio.h"
+#include "engine/platform.h"
+
+namespace shell {
+
+eng::Platform& platform() { return *eng::stage().services().platform; }
+eng::Audio& audio() { return *eng::stage().services().audio; }
+
+const BuildSettings& buildSettings() {
+    static const BuildSettings s{
+        "https://wobblenook.example/app",
+        "https://wobblenook.example/more-games",
+        "https://wobblenook.example/terms-of-use",
+        "https://wobblenook.example/privacy-policy",
+        "Wobblenook: games for little ones",
+    };
+    return s;
+}
+
+std::string settingsPath() { return platform().documentsDir() + "/zebmowlish.db"; }
+
+int playSound(eng::SoundId id, int loops) {
+    if (SOUND != 1) return -1;
+    return audio().play(id, loops);
+}
+
+bool pressEffect(eng::DisplayObject& b, const eng::Touch& t, const PressSettings& s, const std::function<void()>& act) {
+    auto setScale = [&b](float v) {
+        b.xScale = b.xScale < 0 ? -v : v;
+        b.yScale = v;
+    };
+    eng::Stage& st = eng::stage();
+    switch (t.phase) {
+        case eng::Phase::Began:
+            st.setFocus(&b, t.id);
+            b.isFocus = true;
+            playSound(sndButton);
+            setScale(b.startScale + s.growth);
+            break;
+        case eng::Phase::Moved: {
+            eng::Point c = b.contentPosition();
+            dlina = std::hypot(t.x - c.x, t.y - c.y);
+            float limit = b.width() / 2 * (s.scaledDistance ? b.startScale : 1.0f);
+            if (dlina > limit && b.isFocus) {
+                st.setFocus(nullptr, t.id);
+                b.isFocus = false;
+                setScale(b.startScale);
+            }
+            break;
+        }
+        case eng::Phase::Ended:
+        case eng::Phase::Cancelled:
+            if (b.isFocus) {
+                setScale(b.startScale);
+                eng::Ref<eng::DisplayObject> keep(b);
+                if (act) act();
+                // The action may have removed the button.
+                if (keep) keep->isFocus = false;
+                st.setFocus(nullptr, t.id);
+            }
+            break;
+    }
+    return true;
+}
+
+void handOver(const std::string& sceneName, eng::Effect effect, double ms) {
+    ROOM_LOAD = sceneName;
+    eng::stage().loadScene("loading");
+    eng::stage().gotoScene("loading", effect, ms);
+}
+
+std::string photoFileName(const eng::Platform& p) {
+    eng::LocalTime t = p.localTime();
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "ss_%04d%02d%02d%02d%02d%02d.jpg", t.year, t.month, t.day, t.hour, t.minute,
+                  t.second);
+    return buf;
+}
+
+namespace {
+void offerShare(const std::string& message, const std::string& image) {
+    eng::Platform& p = platform();
+    if (p.canShowShare("share")) {
+        eng::ShareRequest r{"share", message, {image}, {buildSettings().storeAddress}};
+        p.showShare(r, [](const eng::ShareEvent& e) {
+            platform().log("name(" + e.name + ") type(" + e.type + ") action(" + e.action + ") limitReached(" +
+                           (e.limitReached ? "true" : "false") + ")");
+        });
+    } else {
+        p.showAlert({"Cannot send share message.", "Please setup your share account or check your network connection ",
+                     {"OK"}},
+                    [](int) {});
+    }
+}
+}  // namespace
+
+std::string sharePhoto(eng::Group& view) {
+    eng::Platform& p = platform();
+    std::string path = p.documentsDir() + "/" + photoFileName(p);
+    if (!eng::stage().saveJPEG(view, path)) {
+        // A picture that could not be saved is not offered: the alert says the share failed.
+        p.log("cannot save the photo " + path);
+        p.showAlert({"Cannot send share message.", "Please setup your share account or check your network connection ",
+                     {"OK"}},
+                    [](int) {});
+        return "";
+    }
+    offerShare("Wobblenook", path);
+    return path;
+}
+
+void shareApp() {
+    offerShare(std::string("Wobblenook  ") + buildSettings().storeAddress, platform().assetsDir() + "/HD ICON.png");
+}
+
+void startMusic(const std::string& file) {
+    if (MUSIC != 1) return;
+    eng::Audio& a = audio();
+    if (backgroundMusic) a.releaseStream(backgroundMusic);
+    backgroundMusic = a.openStream(file);
+    a.playStream(backgroundMusic, -1);
+}
+
+void stopMusic() {
+    eng::Audio& a = audio();
+    a.stopAll();
+    if (backgroundMusic) a.releaseStream(backgroundMusic);
+    backgroundMusic = 0;
+}
+
+eng::Sprite& newSheetButton(eng::Group& into, const std::string& sequence) {
+    auto& s = into.add<eng::Sprite>(ButtonsSetSheet, ButtonsSequenceData);
+    s.setSequence(sequence);
+    return s;
+}
+
+}  // namespace shell

@@ -1,0 +1,64 @@
+// Mechanisms that the shell's screens and every game share: press feedback, photo sharing,
+// music, the hand-over through "loading" and sheet buttons.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/display.h"
+#include "engine/stage.h"
+#include "shell/globals.h"
+
+namespace eng {
+class Platform;
+class Audio;
+}  // namespace eng
+
+namespace shell {
+
+eng::Platform& platform();
+eng::Audio& audio();
+
+// Plays a shared or scene effect while SOUND is 1; returns its channel or -1.
+int playSound(eng::SoundId id, int loops = 0);
+
+struct PressSettings {
+    float growth = 0.1f;
+    bool scaledDistance = true;  // drag-off distance: half the width times startScale, or unscaled
+};
+
+// The press feedback of a button for one touch phase. `act` runs on a release (or cancel) while the
+// press holds the focus, after the scale is back at rest and before the focus is let go. A mirrored
+// button (negative xScale) stays mirrored. Always consumes the touch.
+bool pressEffect(eng::DisplayObject& button, const eng::Touch& t, const PressSettings& s,
+                 const std::function<void()>& act);
+
+// Sets ROOM_LOAD and goes to "loading" with the given effect.
+void handOver(const std::string& sceneName, eng::Effect effect, double ms);
+
+// Saves a picture of the view into the documents folder and offers it to the share sheet, or shows
+// the alert when the sheet cannot be shown. Returns the saved file's path ("" when it was not saved).
+std::string sharePhoto(eng::Group& view);
+// The menu's form: no picture of the screen, the app's icon instead.
+void shareApp();
+std::string photoFileName(const eng::Platform& p);
+
+void startMusic(const std::string& file);
+void stopMusic();
+
+// A sprite on the button sheet showing one of its sequences.
+eng::Sprite& newSheetButton(eng::Group& into, const std::string& sequence);
+
+// The settings of the build.
+struct BuildSettings {
+    const char* storeAddress;
+    const char* rateAddress;
+    const char* termsAddress;
+    const char* privacyAddress;
+    const char* caption;
+};
+const BuildSettings& buildSettings();
+
+std::string settingsPath();
+
+}  // namespace shell

@@ -1,0 +1,205 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <tuple>
+#include <string>
+#include <vector>
+
+#include "engine/assets.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class AssetsTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    std::string tmpl = (fs::temp_directory_path() / "wobble_assets_XXXXXX").string();
+    ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
+    dir_ = tmpl;
+    target_ = SDL_CreateRGBSurfaceWithFormat(0, 440, 330, 32, SDL_PIXELFORMAT_ARGB8888);
+    renderer_ = SDL_CreateSoftwareRenderer(target_);
+    ASSERT_NE(renderer_, nullptr) << SDL_GetError();
+  }
+  void TearDown() override {
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (target_) SDL_FreeSurface(target_);
+    fs::remove_all(dir_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  }
+
+  std::function<void(const std::string&)> logger() {
+    return [this](const std::string& line) { log_.push_back(line); };
+  }
+
+  void writePicture(const std::string& name, int w, int h) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_FillRect(s, nullptr, 0xFF3366CC);
+    const std::string path = (dir_ / name).string();
+    const bool jpg = name.size() > 4 && name.substr(name.size() - 4) == ".jpg";
+    ASSERT_EQ(jpg ? IMG_SaveJPG(s, path.c_str(), 90) : IMG_SavePNG(s, path.c_str()), 0) << IMG_GetError();
+    SDL_FreeSurface(s);
+  }
+
+  void writeBytes(const std::string& name, const std::string& bytes) {
+    std::ofstream(dir_ / name, std::ios::binary) << bytes;
+  }
+
+  std::string readBytes(const std::string& name) {
+    std::ifstream in(dir_ / name, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+  }
+
+  int logged(const std::string& line) const { return static_cast<int>(std::count(log_.begin(), log_.end(), line)); }
+
+  // Draws a texture 1:1 onto the cleared (transparent) target and returns the target's pixel at x, y.
+  void drawToTarget(SDL_Texture* t) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(renderer_);
+    int w = 0, h = 0;
+    SDL_QueryTexture(t, nullptr, nullptr, &w, &h);
+    SDL_Rect dst{0, 0, w, h};
+    SDL_RenderCopy(renderer_, t, nullptr, &dst);
+    SDL_RenderFlush(renderer_);
+  }
+  Uint32 pixel(int x, int y) const {
+    return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(target_->pixels) + y * target_->pitch)[x];
+  }
+  std::vector<Uint32> cell(int col, int row, int size) const {
+    std::vector<Uint32> out;
+    for (int y = row * size; y < (row + 1) * size; ++y)
+      for (int x = col * size; x < (col + 1) * size; ++x) out.push_back(pixel(x, y));
+    return out;
+  }
+
+  fs::path dir_;
+  SDL_Surface* target_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  std::vector<std::string> log_;
+};
+
+int brightness(Uint32 argb) { return ((argb >> 16) & 0xFF) + ((argb >> 8) & 0xFF) + (argb & 0xFF); }
+
+TEST_F(AssetsTest, RealPicturesLoadOnceAtTheirOwnSize) {
+  writePicture("tittle.png", 48, 28);
+  writePicture("fonMainMenu.jpg", 96, 64);
+  eng::Assets assets(renderer_, dir_.string(), logger());
+  for (auto [name, w, h] : {std::tuple{"tittle.png", 48, 28}, std::tuple{"fonMainMenu.jpg", 96, 64}}) {
+    const eng::Texture& t = assets.picture(name);
+    EXPECT_NE(t.sdl, nullptr) << name;
+    EXPECT_FALSE(t.placeholder) << name;
+    EXPECT_EQ(t.w, w) << name;
+    EXPECT_EQ(t.h, h) << name;
+    EXPECT_EQ(&assets.picture(name), &t) << name;
+  }
+  EXPECT_TRUE(log_.empty());
+}
+
+TEST_F(AssetsTest, UnreadablePicturesBecomePlaceholdersLoggedOnce) {
+  writePicture("whole.png", 64, 64);
+  const std::string png = readBytes("whole.png");
+  writeBytes("truncated.png", png.substr(0, png.size() / 2));
+  writeBytes("garbage.png", "this is not a picture at all");
+  writeBytes("empty.jpg", "");
+  eng::Assets assets(renderer_, dir_.string(), logger());
+  for (const char* name : {"absent.png", "truncated.png", "garbage.png", "empty.jpg"}) {
+    const eng::Texture& t = assets.picture(name);
+    EXPECT_TRUE(t.placeholder) << name;
+    EXPECT_NE(t.sdl, nullptr) << name;
+    EXPECT_GT(t.w, 0) << name;
+    EXPECT_GT(t.h, 0) << name;
+    EXPECT_EQ(t.file, name);
+    EXPECT_EQ(&assets.picture(name), &t) << name;
+    EXPECT_EQ(logged(std::string("missing picture: ") + name), 1) << name;
+  }
+  EXPECT_EQ(log_.size(), 4u);
+}
+
+TEST_F(AssetsTest, PlaceholderShowsABorderedBoxWithItsName) {
+  eng::Assets assets(renderer_, dir_.string(), logger());
+  const eng::Texture& t = assets.picture("btnShare.png");
+  ASSERT_NE(t.sdl, nullptr);
+  ASSERT_LE(t.w, target_->w);
+  ASSERT_LE(t.h, target_->h);
+  drawToTarget(t.sdl);
+  const Uint32 border = pixel(0, t.h / 2), fill = pixel(t.w / 20 + 2, t.h / 20 + 2);
+  EXPECT_EQ(border >> 24, 255u);
+  EXPECT_EQ(fill >> 24, 255u);
+  EXPECT_LT(brightness(border), brightness(fill));
+  int ink = 0;  // the name is drawn darker than the box
+  for (int y = 0; y < t.h; ++y)
+    for (int x = 0; x < t.w; ++x) ink += brightness(pixel(x, y)) < brightness(border) ? 1 : 0;
+  EXPECT_GT(ink, 200);
+}
+
+TEST_F(AssetsTest, MissingSheetIsAGridOfNumberedCells) {
+  eng::Assets assets(renderer_, dir_.string(), logger());
+  const eng::Texture& t = assets.sheet("buttons_strip11.png", 110, 110, 11, 4);
+  EXPECT_TRUE(t.placeholder);
+  ASSERT_NE(t.sdl, nullptr);
+  EXPECT_EQ(t.w, 440);
+  EXPECT_EQ(t.h, 330);
+  drawToTarget(t.sdl);
+  // Frames differ only by their numbers; the twelfth cell is not a frame and stays empty.
+  EXPECT_NE(cell(0, 0, 110), cell(1, 0, 110));
+  EXPECT_NE(cell(0, 0, 110), cell(2, 2, 110));
+  for (Uint32 p : cell(3, 2, 110)) ASSERT_EQ(p >> 24, 0u);
+  EXPECT_LT(brightness(pixel(1, 55)), brightness(pixel(6, 6)));  // border darker than the fill
+
+  EXPECT_EQ(&assets.sheet("buttons_strip11.png", 110, 110, 11, 4), &t);
+  EXPECT_TRUE(assets.picture("buttons_strip11.png").placeholder);
+  EXPECT_EQ(logged("missing picture: buttons_strip11.png"), 1);
+  EXPECT_EQ(log_.size(), 1u);
+}
+
+TEST_F(AssetsTest, RealSheetIsThePictureItself) {
+  writePicture("gift_strip2.png", 220, 110);
+  eng::Assets assets(renderer_, dir_.string(), logger());
+  const eng::Texture& t = assets.sheet("gift_strip2.png", 110, 110, 2, 4);
+  EXPECT_FALSE(t.placeholder);
+  EXPECT_EQ(t.w, 220);
+  EXPECT_EQ(t.h, 110);
+  EXPECT_EQ(&assets.picture("gift_strip2.png"), &t);
+  EXPECT_TRUE(log_.empty());
+}
+
+TEST_F(AssetsTest, NothingLoadsUntilThereIsARenderer) {
+  writePicture("tittle.png", 48, 28);
+  eng::Assets assets(nullptr, dir_.string(), logger());
+  const eng::Texture& real = assets.picture("tittle.png");
+  const eng::Texture& absent = assets.picture("absent.png");
+  EXPECT_EQ(real.sdl, nullptr);
+  EXPECT_EQ(absent.sdl, nullptr);
+  EXPECT_TRUE(log_.empty());
+
+  assets.setRenderer(renderer_);
+  EXPECT_EQ(&assets.picture("tittle.png"), &real);
+  EXPECT_NE(real.sdl, nullptr);
+  EXPECT_EQ(real.w, 48);
+  EXPECT_TRUE(assets.picture("absent.png").placeholder);
+  EXPECT_EQ(log_, std::vector<std::string>{"missing picture: absent.png"});
+
+  // A new renderer gets new textures in the same entries; the miss is not logged again.
+  SDL_Surface* other = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* second = SDL_CreateSoftwareRenderer(other);
+  assets.setRenderer(second);
+  EXPECT_EQ(real.sdl, nullptr);
+  EXPECT_NE(assets.picture("tittle.png").sdl, nullptr);
+  EXPECT_NE(assets.picture("absent.png").sdl, nullptr);
+  EXPECT_EQ(log_.size(), 1u);
+  assets.setRenderer(nullptr);
+  SDL_DestroyRenderer(second);
+  SDL_FreeSurface(other);
+}
+
+}  // namespace

@@ -1,0 +1,446 @@
+// The engine's contracts: display tree, hit tests and focus, taps and scrolling, transitions, timers,
+// sprites, the scene manager and the frame order.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/stage.h"
+#include "tests/support/harness.h"
+
+using namespace eng;
+
+namespace {
+
+Harness::Options bare() {
+    Harness::Options o;
+    o.start = false;
+    return o;
+}
+
+// A scene whose behaviour a test fills in.
+struct Probe : Scene {
+    static inline std::vector<std::string>* events = nullptr;
+    static inline std::function<void(Probe&)> onCreate;
+    void note(const std::string& e) {
+        if (events) events->push_back(sceneName() + ":" + e);
+    }
+    void create() override {
+        note("create");
+        if (onCreate) onCreate(*this);
+    }
+    void willShow() override { note("willShow"); }
+    void didShow() override { note("didShow"); }
+    void willHide() override { note("willHide"); }
+    void didHide() override { note("didHide"); }
+    void destroy() override { note("destroy"); }
+};
+
+void registerProbes() {
+    for (const char* n : {"p_one", "p_two", "p_three"}) SceneRegistry::add(n, [] { return std::make_unique<Probe>(); });
+}
+
+struct EngineTest : ::testing::Test {
+    void SetUp() override {
+        registerProbes();
+        Probe::events = &events;
+        Probe::onCreate = nullptr;
+    }
+    void TearDown() override {
+        Probe::events = nullptr;
+        Probe::onCreate = nullptr;
+    }
+    std::vector<std::string> events;
+};
+
+}  // namespace
+
+TEST_F(EngineTest, NestedTransformsConvertPointsBothWays) {
+    Harness h(bare());
+    h.goTo("p_one");
+    Group& root = h.current()->view();
+    auto& outer = root.add<Group>();
+    outer.at(100, 50);
+    outer.rotation = 90;
+    auto& inner = outer.add<Group>();
+    inner.at(10, 0);
+    inner.xScale = 2;
+    Point c = inner.localToContent({5, 0});
+    // (5,0) -> scaled (10,0) -> +10 -> (20,0) -> rotated 90 -> (0,20) -> +(100,50)
+    EXPECT_NEAR(c.x, 100, 1e-4);
+    EXPECT_NEAR(c.y, 70, 1e-4);
+    Point back = inner.contentToLocal(c);
+    EXPECT_NEAR(back.x, 5, 1e-4);
+    EXPECT_NEAR(back.y, 0, 1e-4);
+}
+
+TEST_F(EngineTest, HitTestFollowsTheTransformedShape) {
+    Harness h(bare());
+    h.goTo("p_one");
+    auto& r = h.current()->view().add<Rect>(200, 20);
+    r.at(300, 300);
+    r.rotation = 90;  // now 20 wide, 200 tall
+    r.yScale = 3;     // the 20 becomes 60 across
+    struct Case { float x, y; bool hit; } cases[] = {
+        {300, 300, true}, {300, 395, true}, {300, 410, false}, {325, 300, true}, {335, 300, false}, {395, 300, false}};
+    for (auto& c : cases) EXPECT_EQ(r.hitTest({c.x, c.y}), c.hit) << c.x << "," << c.y;
+}
+
+TEST_F(EngineTest, RotationIsKeptAsSet) {
+    Harness h(bare());
+    h.goTo("p_one");
+    auto& r = h.current()->view().add<Rect>(10, 10);
+    h.current()->transitions().to(r, {.rotation = 720}, 100, {.delta = true});
+    h.runFor(200);
+    EXPECT_FLOAT_EQ(r.rotation, 720);
+}
+
+TEST_F(EngineTest, TouchGoesToTopmostListenerAndOnBeneathUntilHandled) {
+    Harness h(bare());
+    h.goTo("p_one");
+    Group& v = h.current()->view();
+    std::vector<std::string> got;
+    auto make = [&](const char* n, bool handles) -> Rect& {
+        auto& r = v.add<Rect>(100, 100);
+        r.at(200, 200);
+        r.name = n;
+        r.onTouch([&got, n, handles](const Touch& t) {
+            if (t.phase == Phase::Began) got.push_back(n);
+            return handles;
+        });
+        return r;
+    };
+    make("bottom", true);
+    make("middle", false);
+    auto& hidden = make("hidden", true);
+    hidden.isVisible = false;
+    auto& clear = make("clear", true);
+    clear.alpha = 0;
+    auto& plain = v.add<Rect>(100, 100);  // no listener: passed over
+    plain.at(200, 200);
+    h.finger(1).down(200, 200).up();
+    EXPECT_EQ(got, (std::vector<std::string>{"middle", "bottom"}));
+}
+
+TEST_F(EngineTest, FocusKeepsAFingerOnItsObjectAndGoesWithIt) {
+    Harness h(bare());
+    h.goTo("p_one");
+    Group& v = h.current()->view();
+    int phases = 0;
+    auto& r = v.add<Rect>(50, 50);
+    r.at(100, 100);
+    r.onTouch([&](const Touch& t) {
+        ++phases;
+        if (t.phase == Phase::Began) stage().setFocus(t.target, t.id);
+        return true;
+    });
+    auto f = h.finger(1);
+    f.down(100, 100);
+    f.move(600, 600);  // far away, still ours
+    EXPECT_EQ(phases, 2);
+    EXPECT_EQ(stage().focus(1), &r);
+    r.removeSelf();
+    f.move(100, 100);  // the object has gone: nothing is called, nothing crashes
+    f.up();
+    EXPECT_EQ(phases, 2);
+    EXPECT_EQ(stage().focus(1), nullptr);
+}
+
+TEST_F(EngineTest, SingleFingerModeIgnoresOtherFingers) {
+    Harness h(bare());
+    h.goTo("p_one");
+    std::vector<int> ids;
+    auto& r = h.current()->view().add<Rect>(500, 500);
+    r.at(300, 300);
+    r.onTouch([&](const Touch& t) {
+        if (t.phase == Phase::Began) ids.push_back(t.id);
+        return true;
+    });
+    h.finger(1).down(300, 300);
+    h.finger(2).down(310, 310);
+    EXPECT_EQ(ids, std::vector<int>{1});
+    h.finger(1).up();
+    stage().setMultitouch(true);
+    h.finger(3).down(300, 300);
+    h.finger(4).down(310, 310);
+    EXPECT_EQ(ids, (std::vector<int>{1, 3, 4}));
+}
+
+TEST_F(EngineTest, TapsAreReleasesThatDidNotTravel) {
+    Harness h(bare());
+    h.goTo("p_one");
+    int taps = 0;
+    auto& r = h.current()->view().add<Rect>(300, 300);
+    r.at(300, 300);
+    r.onTap([&](const Tap&) { return ++taps, true; });
+    h.tap(300, 300);
+    EXPECT_EQ(taps, 1);
+    h.finger(1).down(250, 300).move(350, 300).up();
+    EXPECT_EQ(taps, 1);
+}
+
+TEST_F(EngineTest, ScrollViewScrollsSidewaysWithinItsContentAndReportsNoTapForADrag) {
+    Harness h(bare());
+    h.goTo("p_one");
+    auto& sv = h.current()->view().add<ScrollView>(960, 640);
+    sv.at(480, 320);
+    int taps = 0;
+    auto& tile = sv.content().add<Rect>(100, 100);
+    tile.at(1500, 300);  // content 1550 wide: scrolls at most 590
+    tile.onTap([&](const Tap&) { return ++taps, true; });
+    auto& near = sv.content().add<Rect>(100, 100);
+    near.at(200, 300);
+    near.onTap([&](const Tap&) { return ++taps, true; });
+    EXPECT_FLOAT_EQ(sv.scrollX(), 0);
+    h.finger(1).down(200, 300).move(150, 300).move(100, 300).up();
+    EXPECT_FLOAT_EQ(sv.scrollX(), -100);
+    EXPECT_EQ(taps, 0);
+    h.finger(1).down(500, 300).move(500, 100).move(500, 600).up();  // up and down: nothing moves
+    EXPECT_FLOAT_EQ(sv.scrollX(), -100);
+    h.finger(1).down(900, 300).move(0, 300).move(-800, 300).up();
+    EXPECT_FLOAT_EQ(sv.scrollX(), -590);
+    h.finger(1).down(100, 300).move(150, 300).move(2000, 300).up();
+    EXPECT_FLOAT_EQ(sv.scrollX(), 0);
+    h.tap(200, 300);
+    EXPECT_EQ(taps, 1);
+}
+
+TEST_F(EngineTest, TransitionsEndExactlyWithDelayAndCompletion) {
+    Harness h(bare());
+    h.goTo("p_one");
+    auto& r = h.current()->view().add<Rect>(10, 10);
+    int done = 0;
+    h.current()->transitions().to(r, {.x = 100, .alpha = 0.25f}, 100,
+                                  {.delay = 100, .onComplete = [&] { ++done; }});
+    h.step(3);  // 100 ms: the delay has just run out
+    EXPECT_FLOAT_EQ(r.x, 0);
+    h.step(1);
+    EXPECT_GT(r.x, 0);
+    EXPECT_LT(r.x, 100);
+    h.step(2);
+    EXPECT_FLOAT_EQ(r.x, 100);
+    EXPECT_FLOAT_EQ(r.alpha, 0.25f);
+    EXPECT_EQ(done, 1);
+    h.step(5);
+    EXPECT_EQ(done, 1);
+}
+
+TEST_F(EngineTest, CancelledOrRemovedTransitionsRunNoCompletion) {
+    Harness h(bare());
+    h.goTo("p_one");
+    Group& v = h.current()->view();
+    auto& a = v.add<Rect>(10, 10);
+    auto& b = v.add<Rect>(10, 10);
+    auto& c = v.add<Rect>(10, 10);
+    int done = 0;
+    auto& tr = h.current()->transitions();
+    tr.to(a, {.x = 50}, 100, {.onComplete = [&] { ++done; }});
+    tr.to(b, {.x = 50}, 100, {.onComplete = [&] { ++done; }});
+    tr.to(c, {.x = 50}, 100, {.onComplete = [&] { ++done; }});
+    h.step();
+    tr.cancel(a);
+    b.removeSelf();
+    h.runFor(300);
+    EXPECT_EQ(done, 1);
+    EXPECT_FLOAT_EQ(c.x, 50);
+    EXPECT_LT(a.x, 50);
+}
+
+TEST_F(EngineTest, WeakHandlesEmptyOnRemovalAndMemoryLastsTheFrame) {
+    Harness h(bare());
+    h.goTo("p_one");
+    Group& v = h.current()->view();
+    auto& g = v.add<Group>();
+    auto& r = g.add<Rect>(10, 10);
+    Ref<Rect> ref(r);
+    Ref<Group> gref(g);
+    EXPECT_TRUE(ref);
+    g.removeSelf();
+    EXPECT_FALSE(ref);  // a child of a removed group is removed too
+    EXPECT_FALSE(gref);
+    EXPECT_TRUE(r.removed());  // still readable during this step
+    h.step();
+    EXPECT_FALSE(ref);
+}
+
+TEST_F(EngineTest, TimersOneShotRepeatedAndCancelled) {
+    Harness h(bare());
+    h.goTo("p_one");
+    auto& t = h.current()->timers();
+    int once = 0, rep = 0, cancelled = 0;
+    t.after(100, [&] { ++once; });
+    t.every(50, 3, [&] { ++rep; });
+    TimerId id = t.after(60, [&] { ++cancelled; });
+    t.cancel(id);
+    h.step(2);
+    EXPECT_EQ(once, 0);
+    h.step(1);
+    EXPECT_EQ(once, 1);
+    h.runFor(500);
+    EXPECT_EQ(once, 1);
+    EXPECT_EQ(rep, 3);
+    EXPECT_EQ(cancelled, 0);
+}
+
+TEST_F(EngineTest, SpritesStepByFrameOrByTimeAndRestAfterTheirLoops) {
+    Harness h(bare());
+    h.goTo("p_one");
+    auto sheet = std::make_shared<ImageSheet>(ImageSheet{"nosuch_strip8.png", 10, 10, 8, 4});
+    Group& v = h.current()->view();
+    auto& perFrame = v.add<Sprite>(sheet, std::vector<SequenceData>{{"a", 1, 4, {}, 0, 0}});
+    auto& timed = v.add<Sprite>(sheet, std::vector<SequenceData>{{"b", 5, 4, {}, 400, 2}});
+    auto& listed = v.add<Sprite>(sheet, std::vector<SequenceData>{{"c", 1, 1, {8, 2, 6}, 0, 1}});
+    perFrame.play();
+    timed.play();
+    listed.play();
+    h.step();
+    EXPECT_EQ(perFrame.frame(), 2);
+    EXPECT_EQ(listed.sheetFrame(), 2);
+    h.step(3);
+    EXPECT_EQ(perFrame.frame(), 1);  // looped round
+    EXPECT_EQ(listed.sheetFrame(), 6);
+    EXPECT_FALSE(listed.isPlaying());  // played its one loop, rests on the last frame
+    h.runFor(1000);
+    EXPECT_FALSE(timed.isPlaying());
+    EXPECT_EQ(timed.sheetFrame(), 8);
+}
+
+TEST_F(EngineTest, SceneEventsInOrderWithAnEffect) {
+    Harness h(bare());
+    h.goTo("p_one");
+    events.clear();
+    stage().gotoScene("p_two", Effect::Fade, 500);
+    h.step();
+    EXPECT_EQ(events, (std::vector<std::string>{"p_two:create", "p_one:willHide", "p_two:willShow"}));
+    EXPECT_TRUE(stage().transitionRunning());
+    h.waitFor("p_two");
+    EXPECT_EQ(events.back(), "p_two:didShow");
+    EXPECT_EQ(stage().previousName(), "p_one");
+    EXPECT_NE(stage().scene("p_one"), nullptr);  // hidden, still built
+    stage().removeScene("p_one");
+    EXPECT_EQ(events.back(), "p_one:destroy");
+    EXPECT_EQ(stage().scene("p_one"), nullptr);
+}
+
+TEST_F(EngineTest, NoTouchReachesAnySceneDuringASceneTransition) {
+    Harness h(bare());
+    int touches = 0;
+    Probe::onCreate = [&](Probe& p) {
+        auto& r = p.view().add<Rect>(2000, 2000);
+        r.at(480, 320);
+        r.onTouch([&](const Touch&) { return ++touches, true; });
+    };
+    h.goTo("p_one");
+    stage().gotoScene("p_two", Effect::SlideUp, 500);
+    h.step();
+    h.finger(1).down(480, 320).up();
+    EXPECT_EQ(touches, 0);
+    h.waitFor("p_two");
+    h.finger(1).down(480, 320).up();
+    EXPECT_EQ(touches, 2);
+}
+
+TEST_F(EngineTest, SceneChangeInsideAHandlerWaitsForTheHandler) {
+    Harness h(bare());
+    h.goTo("p_one");
+    std::string seenInHandler;
+    auto& r = h.current()->view().add<Rect>(100, 100);
+    r.at(100, 100);
+    r.onTouch([&](const Touch& t) {
+        if (t.phase == Phase::Began) {
+            stage().gotoScene("p_two");
+            seenInHandler = stage().currentName();
+        }
+        return true;
+    });
+    h.finger(1).down(100, 100);
+    EXPECT_EQ(seenInHandler, "p_one");
+    EXPECT_EQ(h.scene(), "p_two");
+}
+
+TEST_F(EngineTest, UnknownSceneIsRefusedAndTheAppStays) {
+    Harness h(bare());
+    h.goTo("p_one");
+    stage().gotoScene("no_such_scene", Effect::Fade, 500);
+    h.step(3);
+    EXPECT_EQ(h.scene(), "p_one");
+    bool logged = false;
+    for (auto& l : h.platform().logs) logged |= l.find("no_such_scene") != std::string::npos;
+    EXPECT_TRUE(logged);
+}
+
+TEST_F(EngineTest, RemovedSceneRunsNoTimerTransitionOrFrameListenerAgain) {
+    Harness h(bare());
+    h.goTo("p_one");
+    Scene* one = h.current();
+    int calls = 0;
+    auto& r = one->view().add<Rect>(10, 10);
+    one->timers().after(200, [&] { ++calls; });
+    one->transitions().to(r, {.x = 10}, 200, {.onComplete = [&] { ++calls; }});
+    one->setEnterFrame([&] { ++calls; });
+    h.goTo("p_two");
+    int before = calls;
+    stage().removeScene("p_one");
+    h.runFor(500);
+    EXPECT_EQ(calls, before);
+    // The next visit is fresh.
+    h.goTo("p_one");
+    EXPECT_NE(h.current(), nullptr);
+    EXPECT_EQ(h.current()->view().numChildren(), 0);
+}
+
+TEST_F(EngineTest, BackKeyDuringASceneTransitionNeverReachesThePlatform) {
+    Harness h(bare());
+    h.goTo("p_one");
+    stage().gotoScene("p_two", Effect::Fade, 500);
+    h.step();
+    h.back();
+    EXPECT_EQ(h.platform().exitCalls, 0);
+    h.waitFor("p_two");
+    h.back();  // no key listener here: the platform's own handling applies
+    EXPECT_EQ(h.platform().exitCalls, 1);
+}
+
+TEST_F(EngineTest, MissingPictureIsDrawnAsAPlaceholderOfTheAskedSize) {
+    Harness h(bare());
+    h.goTo("p_one");
+    auto& img = h.current()->view().add<Image>("no_such_picture.png", 200, 100);
+    img.at(480, 320);
+    EXPECT_FLOAT_EQ(img.width(), 200);
+    // Inside the asked rectangle something is drawn; outside it the screen stays black.
+    EXPECT_NE(h.pixel(480 - 90, 320 - 40) & 0xFFFFFF, 0u);
+    EXPECT_EQ(h.pixel(480 - 110, 320) & 0xFFFFFF, 0u);
+    int reports = 0;
+    h.current()->view().add<Image>("no_such_picture.png");
+    for (auto& l : h.platform().logs) reports += l.find("no_such_picture.png") != std::string::npos;
+    EXPECT_EQ(reports, 1);
+}
+
+TEST_F(EngineTest, GradientAndTintAndAlphaReachThePixels) {
+    Harness h(bare());
+    h.goTo("p_one");
+    auto& g = h.current()->view().add<Group>();
+    auto& r = g.add<Rect>(400, 400);
+    r.at(480, 320);
+    r.setGradient({1, 0, 0, 1}, {0, 0, 1, 1});
+    uint32_t top = h.pixel(480, 125), bottom = h.pixel(480, 515);
+    EXPECT_GT((top >> 16) & 0xFF, 200u);
+    EXPECT_GT(bottom & 0xFF, 200u);
+    g.alpha = 0.5f;
+    uint32_t half = h.pixel(480, 125);
+    EXPECT_NEAR(static_cast<int>((half >> 16) & 0xFF), 128, 12);
+}
+
+TEST_F(EngineTest, FrameOrderTimersBeforeFrameListenersBeforeTransitions) {
+    Harness h(bare());
+    h.goTo("p_one");
+    Scene* s = h.current();
+    std::vector<std::string> order;
+    auto& r = s->view().add<Rect>(1, 1);
+    s->timers().after(0, [&] { order.push_back("timer"); });
+    s->setEnterFrame([&] {
+        if (order.size() < 3) order.push_back("frame");
+    });
+    s->transitions().to(r, {.x = 1}, 0, {.onComplete = [&] { order.push_back("transition"); }});
+    h.step();
+    EXPECT_EQ(order, (std::vector<std::string>{"timer", "frame", "transition"}));
+}

@@ -1,0 +1,210 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/platform.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Sets an environment variable for the length of a test and puts the old value back.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const char* value) : name_(name) {
+        if (const char* old = std::getenv(name)) old_ = old;
+        if (value)
+            setenv(name, value, 1);
+        else
+            unsetenv(name);
+    }
+    ~ScopedEnv() {
+        if (old_)
+            setenv(name_, old_->c_str(), 1);
+        else
+            unsetenv(name_);
+    }
+
+private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+class TempDir : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string tmpl = (fs::path(::testing::TempDir()) / "platform-XXXXXX").string();
+        ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
+        dir = tmpl;
+    }
+    void TearDown() override { fs::remove_all(dir); }
+    static std::string read(const fs::path& p) {
+        std::ifstream in(p, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+    fs::path dir;
+};
+
+TEST(RecordingPlatform, RecordsRequestsAndAnswersAlertsAndShares) {
+    eng::RecordingPlatform p;
+    p.openURL("https://example.org/terms");
+    p.setImmersive();
+    p.requestExit();
+    p.setPreference("app", "gdpr_result", false);
+    EXPECT_EQ(p.openedURLs, std::vector<std::string>{"https://example.org/terms"});
+    EXPECT_TRUE(p.immersive);
+    EXPECT_TRUE(p.exitRequested());
+    EXPECT_EQ(p.preference("app", "gdpr_result"), std::optional<bool>(false));
+    EXPECT_EQ(p.preference("app", "other"), std::nullopt);
+
+    p.now = {2030, 12, 31, 23, 59, 58};
+    EXPECT_EQ(p.localTime().year, 2030);
+    EXPECT_EQ(p.localTime().second, 58);
+
+    EXPECT_FALSE(p.canShowShare("share"));
+    p.shareAvailable = true;
+    EXPECT_TRUE(p.canShowShare("share"));
+
+    std::vector<int> pressed;
+    p.showAlert({"Title", "Text", {"OK"}}, [&](int b) { pressed.push_back(b); });
+    ASSERT_EQ(p.alerts.size(), 1u);
+    EXPECT_EQ(p.alerts[0].title, "Title");
+    EXPECT_TRUE(pressed.empty());  // non-blocking: nothing until a button is pressed
+    p.pressAlertButton(0, 0);
+    p.pressAlertButton(0, 0);  // a closed alert cannot be pressed again
+    p.pressAlertButton(5, 0);  // no such alert
+    EXPECT_EQ(pressed, std::vector<int>{0});
+
+    std::vector<std::string> actions;
+    p.showShare({"share", "Wobblenook", {"ss.jpg"}, {"https://store"}},
+                [&](const eng::ShareEvent& e) { actions.push_back(e.action); });
+    ASSERT_EQ(p.shares.size(), 1u);
+    EXPECT_EQ(p.shares[0].images, std::vector<std::string>{"ss.jpg"});
+    p.completeShare(0, {"popup", "share", "sent", false});
+    EXPECT_EQ(actions, std::vector<std::string>{"sent"});
+}
+
+TEST_F(TempDir, DesktopPreferencesPersistAcrossRuns) {
+    {
+        auto p = eng::makeDesktopPlatform((dir / "docs").string(), "");
+        EXPECT_TRUE(fs::is_directory(dir / "docs"));  // created when missing
+        EXPECT_EQ(p->preference("app", "gdpr_result"), std::nullopt);
+        p->setPreference("app", "gdpr_result", true);
+        p->setPreference("app", "other", true);
+        p->setPreference("app", "other", false);
+    }
+    auto again = eng::makeDesktopPlatform((dir / "docs").string(), "");
+    EXPECT_EQ(again->preference("app", "gdpr_result"), std::optional<bool>(true));
+    EXPECT_EQ(again->preference("app", "other"), std::optional<bool>(false));
+    EXPECT_EQ(again->preference("game", "gdpr_result"), std::nullopt);
+    EXPECT_FALSE(fs::exists(dir / "docs" / "preferences.txt.tmp"));
+}
+
+TEST_F(TempDir, DamagedPreferencesReadAsEmptyAndAreReplacedOnSave) {
+    const char* damaged[] = {"garbage without structure", "app/gdpr_result=maybe\n", "app/gdpr_result=true\nnoequals\n",
+                             "=true\n"};
+    for (const char* content : damaged) {
+        fs::remove_all(dir / "docs");
+        fs::create_directories(dir / "docs");
+        std::ofstream(dir / "docs" / "preferences.txt") << content;
+        auto p = eng::makeDesktopPlatform((dir / "docs").string(), "");
+        EXPECT_EQ(p->preference("app", "gdpr_result"), std::nullopt) << content;
+        p->setPreference("app", "gdpr_result", false);
+        auto again = eng::makeDesktopPlatform((dir / "docs").string(), "");
+        EXPECT_EQ(again->preference("app", "gdpr_result"), std::optional<bool>(false)) << content;
+    }
+}
+
+TEST_F(TempDir, PreferenceNamesThatWouldBreakTheFileAreRefused) {
+    {
+        auto p = eng::makeDesktopPlatform(dir.string(), "");
+        p->setPreference("app", "gdpr_result", true);
+        p->setPreference("app", "evil\napp/gdpr_result=false", false);
+        p->setPreference("a/b", "key", false);
+    }
+    auto again = eng::makeDesktopPlatform(dir.string(), "");
+    EXPECT_EQ(again->preference("app", "gdpr_result"), std::optional<bool>(true));
+    EXPECT_EQ(read(dir / "preferences.txt"), "app/gdpr_result=true\n");
+}
+
+TEST_F(TempDir, DefaultDocumentsFolder) {
+    {
+        ScopedEnv xdg("XDG_DATA_HOME", (dir / "xdg").c_str());
+        EXPECT_EQ(eng::makeDesktopPlatform("", "")->documentsDir(), (dir / "xdg" / "wobblenook").string());
+    }
+    ScopedEnv noXdg("XDG_DATA_HOME", nullptr);
+    ScopedEnv home("HOME", (dir / "home").c_str());
+    auto p = eng::makeDesktopPlatform("", "");
+    EXPECT_EQ(p->documentsDir(), (dir / "home" / ".local/share/wobblenook").string());
+    EXPECT_TRUE(fs::is_directory(p->documentsDir()));
+}
+
+// A stand-in xdg-open on PATH writes down the arguments it was given.
+TEST_F(TempDir, OpenURLPassesTheAddressAsOneArgumentAndOnlyWebAddresses) {
+    const fs::path bin = dir / "bin";
+    const fs::path record = dir / "record.txt";
+    const fs::path pwned = dir / "pwned";
+    fs::create_directories(bin);
+    {
+        std::ofstream s(bin / "xdg-open");
+        s << "#!/bin/sh\n{ echo \"$#\"; for a in \"$@\"; do printf '%s\\n' \"$a\"; done; } >> '" << record.string()
+          << ".part'\nmv '" << record.string() << ".part' '" << record.string() << "'\n";
+    }
+    fs::permissions(bin / "xdg-open", fs::perms::owner_all);
+    const std::string path = bin.string() + ":" + (std::getenv("PATH") ? std::getenv("PATH") : "/usr/bin:/bin");
+    ScopedEnv env("PATH", path.c_str());
+
+    auto p = eng::makeDesktopPlatform((dir / "docs").string(), "");
+    // Refused: nothing is started for these.
+    p->openURL("file:///etc/passwd");
+    p->openURL("--help");
+    p->openURL("javascript:alert(1)");
+    p->openURL("");
+    const std::string url =
+        "https://example.org/a b?x=1&y=$(touch " + pwned.string() + ");`touch " + pwned.string() + "`";
+    p->openURL(url);
+
+    for (int i = 0; i < 1000 && !fs::exists(record); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_TRUE(fs::exists(record)) << "the opener never ran";
+    EXPECT_EQ(read(record), "1\n" + url + "\n");
+    EXPECT_FALSE(fs::exists(pwned));
+}
+
+TEST_F(TempDir, DesktopAlertGoesToThePresenterOrTheLog) {
+    auto p = eng::makeDesktopPlatform(dir.string(), "");
+    EXPECT_FALSE(p->canShowShare("share"));
+
+    ::testing::internal::CaptureStderr();
+    bool called = false;
+    p->showAlert({"Cannot send share message.", "Please check", {"OK"}}, [&](int) { called = true; });
+    p->log("hello");
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("wobblenook: alert: Cannot send share message."), std::string::npos) << err;
+    EXPECT_NE(err.find("wobblenook: hello\n"), std::string::npos) << err;
+    EXPECT_FALSE(called);
+
+    std::vector<eng::AlertRequest> shown;
+    std::function<void(int)> answer;
+    p->setAlertPresenter([&](const eng::AlertRequest& r, std::function<void(int)> done) {
+        shown.push_back(r);
+        answer = std::move(done);
+    });
+    p->showAlert({"T", "X", {"OK"}}, [&](int b) { called = b == 0; });
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].buttons, std::vector<std::string>{"OK"});
+    ASSERT_TRUE(answer);
+    answer(0);
+    EXPECT_TRUE(called);
+}
+
+}  // namespace

@@ -1,0 +1,208 @@
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "shell/settings_store.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class StoreTest : public ::testing::Test {
+public:  // the bad-store table builds its fixtures through these
+    void SetUp() override {
+        std::string tmpl = (fs::path(::testing::TempDir()) / "store-XXXXXX").string();
+        ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
+        dir = tmpl;
+        db = (dir / "zebmowlish.db").string();
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    // Runs SQL on the file directly, as another program would have left it.
+    void sql(const std::string& text) {
+        sqlite3* h = nullptr;
+        ASSERT_EQ(sqlite3_open(db.c_str(), &h), SQLITE_OK);
+        char* err = nullptr;
+        EXPECT_EQ(sqlite3_exec(h, text.c_str(), nullptr, nullptr, &err), SQLITE_OK) << (err ? err : "");
+        sqlite3_free(err);
+        sqlite3_close(h);
+    }
+    // First column of the first row of a query, as text ("<none>" when there is no row).
+    std::string query(const std::string& text) {
+        sqlite3* h = nullptr;
+        sqlite3_stmt* st = nullptr;
+        std::string out = "<none>";
+        if (sqlite3_open_v2(db.c_str(), &h, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
+            sqlite3_prepare_v2(h, text.c_str(), -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW) {
+            const unsigned char* t = sqlite3_column_text(st, 0);
+            out = t ? reinterpret_cast<const char*>(t) : "<null>";
+        }
+        sqlite3_finalize(st);
+        sqlite3_close(h);
+        return out;
+    }
+    static std::string bytes(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+
+    fs::path dir;
+    std::string db;
+    std::vector<std::string> logs;
+    std::function<void(const std::string&)> log = [this](const std::string& l) { logs.push_back(l); };
+};
+
+TEST_F(StoreTest, FirstReadCreatesFileTableAndEmptyRow) {
+    EXPECT_EQ(shell::readLanguage(db, log), "");
+    EXPECT_TRUE(fs::is_regular_file(db));
+    EXPECT_EQ(query("SELECT group_concat(name || ':' || type || ':' || pk, ',') FROM pragma_table_info('settings')"),
+              "id:INTEGER:1,name:TEXT:0,value:INTEGER:0");
+    EXPECT_EQ(query("SELECT id || '|' || name || '|' || value || '|' || typeof(value) FROM settings"),
+              "1|LANGUAGE||text");
+    EXPECT_EQ(query("SELECT count(*) FROM settings"), "1");
+    EXPECT_TRUE(logs.empty());
+}
+
+TEST_F(StoreTest, SavedCodeComesBackAsTextOnLaterLaunches) {
+    ASSERT_EQ(shell::readLanguage(db, log), "");
+    ASSERT_TRUE(shell::saveLanguage(db, "ja", log));
+    EXPECT_EQ(query("SELECT typeof(value) || ':' || value FROM settings WHERE id = 1"), "text:ja");
+    EXPECT_EQ(shell::readLanguage(db, log), "ja");
+    EXPECT_EQ(shell::readLanguage(db, log), "ja");  // the start-up insert leaves the row alone
+
+    ASSERT_TRUE(shell::saveLanguage(db, "tu", log));  // chosen again from the menu
+    EXPECT_EQ(shell::readLanguage(db, log), "tu");
+    EXPECT_EQ(query("SELECT count(*) FROM settings"), "1");
+    EXPECT_TRUE(logs.empty());
+}
+
+TEST_F(StoreTest, EveryCodeRoundTrips) {
+    const char* codes[] = {"en", "ru", "ge", "sp", "fr", "hi", "ja", "ko", "it", "po", "ch", "ta", "tu", "vi"};
+    ASSERT_EQ(shell::readLanguage(db, log), "");
+    for (const char* code : codes) {
+        EXPECT_TRUE(shell::isLanguageCode(code));
+        ASSERT_TRUE(shell::saveLanguage(db, code, log));
+        EXPECT_EQ(shell::readLanguage(db, log), code);
+    }
+    for (const char* notCode : {"", "EN", "de", "en ", "english"})
+        EXPECT_FALSE(shell::isLanguageCode(notCode));
+}
+
+TEST_F(StoreTest, CodeIsBoundNotSpliced) {
+    ASSERT_EQ(shell::readLanguage(db, log), "");
+    ASSERT_TRUE(shell::saveLanguage(db, "x'); DROP TABLE settings; --", log));
+    EXPECT_EQ(query("SELECT value FROM settings WHERE id = 1"), "x'); DROP TABLE settings; --");
+    EXPECT_EQ(shell::readLanguage(db, log), "");  // not a code
+}
+
+struct BadStore {
+    const char* what;
+    std::function<void(StoreTest&, const std::string& db)> make;
+    bool rawFile;  // the file's bytes must survive untouched
+};
+
+void PrintTo(const BadStore& c, std::ostream* os) {
+    *os << c.what;
+}
+
+class BadStoreTest : public StoreTest, public ::testing::WithParamInterface<BadStore> {};
+
+TEST_P(BadStoreTest, ReadsAsNoLanguageAndLeavesTheFileAlone) {
+    const BadStore& c = GetParam();
+    c.make(*this, db);
+    const std::string before = c.rawFile ? bytes(db) : "";
+
+    EXPECT_EQ(shell::readLanguage(db, log), "") << c.what;
+    EXPECT_FALSE(logs.empty()) << c.what << ": a failed read says so on the console";
+    if (c.rawFile) {
+        EXPECT_FALSE(shell::saveLanguage(db, "en", log)) << c.what;
+        EXPECT_EQ(bytes(db), before) << c.what;
+        EXPECT_FALSE(fs::exists(db + "-journal")) << c.what;
+    }
+}
+
+void writeFile(const std::string& path, const std::string& content) {
+    std::ofstream(path, std::ios::binary) << content;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BadStoreTest,
+    ::testing::Values(
+        BadStore{"garbage bytes",
+                 [](StoreTest&, const std::string& db) {
+                     std::string junk;
+                     for (int i = 0; i < 3000; ++i)
+                         junk += static_cast<char>((i * 37 + 11) % 256);
+                     writeFile(db, junk);
+                 },
+                 true},
+        BadStore{"database header then garbage",
+                 [](StoreTest&, const std::string& db) {
+                     std::string junk("SQLite format 3\0", 16);
+                     for (int i = 0; i < 4080; ++i)
+                         junk += static_cast<char>((i * 91 + 5) % 256);
+                     writeFile(db, junk);
+                 },
+                 true},
+        BadStore{"settings table of other columns",
+                 [](StoreTest& t, const std::string&) {
+                     t.sql("CREATE TABLE settings (k text, v text); INSERT INTO settings VALUES ('LANGUAGE', 'ja')");
+                 },
+                 false},
+        BadStore{"value stored as a number",
+                 [](StoreTest& t, const std::string&) {
+                     t.sql(
+                         "CREATE TABLE settings (id INTEGER PRIMARY KEY, name text, value integer);"
+                         "INSERT INTO settings VALUES (1, 'LANGUAGE', 7)");
+                 },
+                 false},
+        BadStore{"value is text but no code",
+                 [](StoreTest& t, const std::string&) {
+                     t.sql(
+                         "CREATE TABLE settings (id INTEGER PRIMARY KEY, name text, value integer);"
+                         "INSERT INTO settings VALUES (1, 'LANGUAGE', 'klingon')");
+                 },
+                 false},
+        BadStore{"a directory in place of the file",
+                 [](StoreTest&, const std::string& db) { fs::create_directory(db); }, false}),
+    [](const auto& info) {
+        std::string n = info.param.what;
+        for (char& ch : n)
+            if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
+        return n;
+    });
+
+TEST_F(StoreTest, OtherColumnsTableIsNotAltered) {
+    sql("CREATE TABLE settings (k text, v text); INSERT INTO settings VALUES ('LANGUAGE', 'ja')");
+    EXPECT_EQ(shell::readLanguage(db, log), "");
+    EXPECT_EQ(query("SELECT group_concat(name, ',') FROM pragma_table_info('settings')"), "k,v");
+    EXPECT_EQ(query("SELECT count(*) FROM settings"), "1");
+}
+
+TEST_F(StoreTest, SaveWithoutTheRowReportsFailure) {
+    sql("CREATE TABLE settings (id INTEGER PRIMARY KEY, name text, value integer)");
+    EXPECT_FALSE(shell::saveLanguage(db, "ru", log));
+    ASSERT_EQ(logs.size(), 1u);
+    EXPECT_EQ(query("SELECT count(*) FROM settings"), "0");
+}
+
+TEST_F(StoreTest, SaveWithoutAFileCreatesNothing) {
+    EXPECT_FALSE(shell::saveLanguage(db, "ru", log));
+    EXPECT_FALSE(fs::exists(db));
+    EXPECT_FALSE(logs.empty());
+}
+
+TEST_F(StoreTest, WorksWithoutALogger) {
+    writeFile(db, "not a database at all, just some words to fill a page of text here");
+    EXPECT_EQ(shell::readLanguage(db, nullptr), "");
+    EXPECT_FALSE(shell::saveLanguage(db, "en", nullptr));
+}
+
+}  // namespace
