@@ -661,6 +661,12 @@ bool Stage::saveJPEG(Group& g, const std::string& path) {
     SDL_DestroyTexture(target);
     if (ok) ok = IMG_SaveJPG(s, path.c_str(), 90) == 0;
     if (s) SDL_FreeSurface(s);
+    if (ok) {
+        // The JPEG writer can report success for a file it could not create.
+        SDL_RWops* f = SDL_RWFromFile(path.c_str(), "rb");
+        ok = f && SDL_RWsize(f) > 0;
+        if (f) SDL_RWclose(f);
+    }
     return ok;
 }
 

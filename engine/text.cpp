@@ -275,6 +275,8 @@ void drawWhite(SDL_Surface* dst, SDL_Surface* src, int dx, int dy) {
   if (conv) SDL_FreeSurface(conv);
 }
 
+int fontconfigUsers = 0;
+
 }  // namespace
 
 struct TextRenderer::Impl {
@@ -591,13 +593,16 @@ TextRenderer::TextRenderer(SDL_Renderer* renderer, std::function<void(const std:
   impl_->ttfReady = TTF_Init() == 0;
   if (!impl_->ttfReady) impl_->logOnce(std::string("text: TTF_Init failed: ") + TTF_GetError());
   impl_->fcReady = FcInit() == FcTrue;
-  if (!impl_->fcReady) impl_->logOnce("text: fontconfig could not be initialised");
+  if (impl_->fcReady) ++fontconfigUsers;
+  else impl_->logOnce("text: fontconfig could not be initialised");
 }
 
 TextRenderer::~TextRenderer() {
   for (auto& [key, font] : impl_->fonts)
     if (font) TTF_CloseFont(font);
   if (impl_->ttfReady) TTF_Quit();
+  // Nothing else in the engine uses fontconfig; the last renderer gives back its configuration.
+  if (impl_->fcReady && --fontconfigUsers == 0) FcFini();
 }
 
 SDL_Surface* TextRenderer::renderSurface(const std::string& utf8, const TextStyle& style) {

@@ -21,12 +21,6 @@ void usage() {
                  "  --assets DIR     the pictures and sounds (default: assets/ beside the program)\n");
 }
 
-std::string defaultDocuments() {
-    if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x) return std::string(x) + "/wobblenook";
-    if (const char* h = std::getenv("HOME"); h && *h) return std::string(h) + "/.local/share/wobblenook";
-    return "wobblenook-data";
-}
-
 std::string defaultAssets(const char* argv0) {
     namespace fs = std::filesystem;
     std::error_code ec;
@@ -45,7 +39,7 @@ std::string defaultAssets(const char* argv0) {
 
 int main(int argc, char** argv) {
     eng::RuntimeOptions opt;
-    std::string documents = defaultDocuments();
+    std::string documents;  // "": the platform's default, the user's data folder
     std::string assets = defaultAssets(argv[0]);
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
