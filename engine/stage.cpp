@@ -600,6 +600,7 @@ void Stage::draw(void* r) {
     overlay_->draw(rc, id, 1, white);
     if (alert_) alert_->group->draw(rc, id, 1, white);
     rc.flush();
+    drawStats_ = {rc.drawCalls, rc.quads};
 }
 
 void Stage::showAlert(const std::string& title, const std::string& text, std::vector<std::string> buttons,

@@ -185,8 +185,8 @@ public:
     double nowMs() const { return frame_ * kFrameMs; }
     uint64_t frameCount() const { return frame_; }
     void draw(void* sdlRenderer);    // draws the current picture
-    // Runs every step of a frame up to (not including) drawing and reports how long each took.
-    struct StepTimes { double update = 0; };
+    struct DrawStats { int drawCalls = 0; long quads = 0; };
+    DrawStats lastDrawStats() const { return drawStats_; }
 
     // --- scenes
     // Goes to a scene after the running handler has returned. An unknown name is refused with a console line.
@@ -280,6 +280,7 @@ private:
     struct AlertBox;
     std::shared_ptr<AlertBox> alert_;
     void* renderer_ = nullptr;
+    DrawStats drawStats_;
 };
 
 // Shorthand for the stage's services.

@@ -444,3 +444,23 @@ TEST_F(EngineTest, FrameOrderTimersBeforeFrameListenersBeforeTransitions) {
     h.step();
     EXPECT_EQ(order, (std::vector<std::string>{"timer", "frame", "transition"}));
 }
+
+TEST_F(EngineTest, ConsecutiveQuadsOfOneTextureGoInOneDrawCall) {
+    Harness h(bare());
+    h.goTo("p_one");
+    auto sheet = std::make_shared<ImageSheet>(ImageSheet{"nosuch_strip4.png", 20, 20, 4, 4});
+    Group& v = h.current()->view();
+    for (int i = 0; i < 200; ++i) {
+        auto& s = v.add<Sprite>(sheet, std::vector<SequenceData>{{"a", 1, 4, {}, 0, 0}});
+        s.at(static_cast<float>(i * 4 % 900), static_cast<float>(i % 600));
+        s.rotation = static_cast<float>(i);
+        s.setTint(0.5f, 1, 0.2f);
+    }
+    h.pixel(0, 0);  // draws
+    EXPECT_EQ(stage().lastDrawStats().quads, 200);
+    EXPECT_EQ(stage().lastDrawStats().drawCalls, 1);
+    v.add<Rect>(10, 10);  // another texture (none) breaks the batch once
+    v.add<Sprite>(sheet, std::vector<SequenceData>{{"a", 1, 4, {}, 0, 0}});
+    h.pixel(0, 0);
+    EXPECT_EQ(stage().lastDrawStats().drawCalls, 3);
+}
