@@ -1,0 +1,113 @@
+// "choose": thirty picture tiles in a strip that scrolls sideways; a tap opens a game, the back
+// button leads to the menu.
+#include <string>
+#include <vector>
+
+#include "engine/platform.h"
+#include "engine/stage.h"
+#include "shell/globals.h"
+#include "shell/helpers.h"
+
+namespace {
+
+struct TileEntry {
+    const char* name;
+    const char* scene;
+};
+
+// Tile n (from 1) is the picture "room<n>.png".
+const TileEntry kTiles[30] = {
+    {"btnGameFlowers", "flowers"}, {"btnHouse", "house"},         {"btnOrhestra", "orhestra"},
+    {"btnHalloween", "halloween"}, {"btnGameFireworks", "fireworks"}, {"btnCars", "cars"},
+    {"btnGameInsects", "insects"}, {"btnChristmas", "christmas"}, {"btnClock", "clock"},
+    {"btnGameSheep", "sheep"},     {"btnVertolet", "vertolet"},   {"btnPig", "pig"},
+    {"btnPuzzle", "puzzle"},       {"btnFishing", "fishing"},     {"btnLeafs", "leafs"},
+    {"btnPaint", "paint"},         {"btnGameBugs", "bugs"},       {"btnPlants", "plants"},
+    {"btnCards", "cards"},         {"btnSnowman", "snowman"},     {"btnAnimals", "animals"},
+    {"btnGameBubbles", "bubbles"}, {"btnIcecream", "icecream"},   {"btnMozaika", "mozaika"},
+    {"btnBasket", "basket"},       {"btnShapemath", "shapemath"}, {"btnGamePiano", "piano"},
+    {"btnSpinner", "spinner"},     {"btnDoodle", "doodle"},       {"btnPencils", "pencils"},
+};
+
+class Chooser final : public eng::Scene {
+public:
+    void create() override {
+        const float S = SCALE;
+        eng::Group& v = view();
+        v.add<eng::Image>("fonMainMenu.jpg", 960 * S, 640 * S).at(WIDTH / 2, HEIGHT / 2);
+
+        tileStrip_ = &v.add<eng::ScrollView>(realWIDTH, realHEIGHT);
+        tileStrip_->at(WIDTH / 2, HEIGHT / 2);
+        tileStrip_->name = "tileStrip";
+        for (int n = 1; n <= 30; ++n) tiles_.push_back(&newTile(tileStrip_->content(), n));
+
+        auto& back = shell::newSheetButton(v, "btnBack");
+        back.at(LEFT + 45 * S, BOTTOM - 45 * S);
+        back.startScale = 0.6f * S;
+        back.scale(back.startScale);
+        back.name = "btnBack";
+        btnBack_ = &back;
+    }
+
+    void didShow() override {
+        eng::stage().removeScene(eng::stage().previousName());
+        // Coming from the menu its music plays on; coming back from a game it starts again.
+        if (MenuLoad == 0) shell::startMusic("music.ogg");
+        MenuLoad = 0;
+        setKeyListener([](const eng::KeyEvent& k) { return k.name == "back"; });
+        for (eng::DisplayObject* tile : tiles_)
+            tile->onTap([this, tile](const eng::Tap&) { return onTileTap(*tile); });
+        btnBack_->onTouch([this](const eng::Touch& t) { return onChooserButtonTouch(t); });
+    }
+
+    void willHide() override {
+        timers().cancelAll();
+        transitions().cancelAll();
+        shell::stopMusic();
+        clearKeyListener();
+        for (eng::DisplayObject* tile : tiles_) tile->clearTap();
+        btnBack_->clearTouch();
+    }
+
+private:
+    static eng::DisplayObject& newTile(eng::Group& strip, int n) {
+        const float S = SCALE;
+        auto& tile = strip.add<eng::Image>("room" + std::to_string(n) + ".png", 130, 130);
+        int column = (n + 2) / 3;  // n / 3 rounded up
+        int row = (n - 1) % 3;
+        tile.at(LEFT + 150 * S * column, realHEIGHT / 9 * (2 + 2 * row));
+        tile.startScale = 0.7f * S;
+        tile.scale(tile.startScale);
+        tile.name = kTiles[n - 1].name;
+        return tile;
+    }
+
+    bool onTileTap(const eng::DisplayObject& tile) {
+        if (choiceMade_ != 0) return true;
+        const char* scene = nullptr;
+        for (const TileEntry& e : kTiles)
+            if (tile.name == e.name) scene = e.scene;
+        shell::playSound(sndButton);
+        if (!scene || !eng::SceneRegistry::all().count(scene)) {
+            shell::platform().log(std::string("chooser: the game \"") + (scene ? scene : tile.name.c_str()) +
+                                  "\" is not in this build");
+            return true;
+        }
+        choiceMade_ = 1;
+        shell::handOver(scene, eng::Effect::Fade, 500);
+        return true;
+    }
+
+    bool onChooserButtonTouch(const eng::Touch& t) {
+        return shell::pressEffect(*btnBack_, t, {0.1f, true}, [] { shell::handOver("menu", eng::Effect::Fade, 500); });
+    }
+
+    eng::ScrollView* tileStrip_ = nullptr;
+    std::vector<eng::DisplayObject*> tiles_;
+    eng::DisplayObject* btnBack_ = nullptr;
+    int choiceMade_ = 0;
+};
+
+WOBBLE_SCENE("choose", Chooser);
+
+}  // namespace
