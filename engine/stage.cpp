@@ -421,6 +421,12 @@ void Stage::dispatchTouch(const PendingTouch& pt) {
     // No touch reaches a scene while the scenes change, or under an alert.
     if (effect_.active || !pendingGotos_.empty()) return;
     if (alert_) {
+        if (pt.phase == Phase::Ended || pt.phase == Phase::Cancelled) {
+            // A finger lifted under the alert ends its touch, so it does not block the next one.
+            touches_.erase(pt.id);
+            focus_.erase(pt.id);
+            if (firstFinger_ == pt.id) firstFinger_ = -1;
+        }
         if (pt.phase == Phase::Ended) {
             Group& g = *alert_->group;
             for (auto* c : g.childList())

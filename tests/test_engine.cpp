@@ -464,3 +464,21 @@ TEST_F(EngineTest, ConsecutiveQuadsOfOneTextureGoInOneDrawCall) {
     h.pixel(0, 0);
     EXPECT_EQ(stage().lastDrawStats().drawCalls, 3);
 }
+
+TEST_F(EngineTest, AFingerLiftedUnderAnAlertDoesNotBlockTheNextTouch) {
+    Harness h(bare());
+    h.goTo("p_one");
+    int began = 0;
+    auto& r = h.current()->view().add<Rect>(2000, 2000);
+    r.at(480, 320);
+    r.onTouch([&](const Touch& t) { return began += t.phase == Phase::Began, true; });
+    int pressed = 0;
+    h.finger(1).down(100, 100);
+    stage().showAlert("Title", "Text", {"OK"}, [&](int b) { pressed = b; });
+    h.finger(1).up();
+    h.tap(480, 320 + 75, 2);  // the alert's one button
+    EXPECT_EQ(pressed, 1);
+    EXPECT_FALSE(stage().alertShown());
+    h.finger(3).down(100, 100).up();
+    EXPECT_EQ(began, 2);
+}

@@ -1,0 +1,281 @@
+// "fishing": a wolf fishes from the bank. When the float bites the child touches it and a fish of a
+// random colour comes out; the child drags it into the bucket of its colour, baits the empty hook with
+// a worm from the can and touches the float again to cast. A duck on the pond quacks when touched.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "games/common/drag.h"
+#include "games/common/game_scene.h"
+#include "games/common/rounds.h"
+#include "games/common/sweep.h"
+#include "shell/globals.h"
+#include "shell/helpers.h"
+
+namespace games {
+namespace {
+
+struct Bucket : eng::Image {
+    using Image::Image;
+    std::string color;
+};
+
+struct Fish : Piece<eng::Image> {
+    using Piece::Piece;
+    std::string color;
+};
+
+std::shared_ptr<const eng::ImageSheet> floatSheet() {
+    static const auto s = std::make_shared<eng::ImageSheet>(eng::ImageSheet{"paplavok_strip8.png", 110, 80, 8, 8});
+    return s;
+}
+
+const std::vector<eng::SequenceData>& floatLooks() {
+    // "kluet" steps one frame per app frame, for ever.
+    static const std::vector<eng::SequenceData> looks = {
+        {"visit", 1, 1, {}, 0, 0}, {"inwater", 2, 1, {}, 0, 0}, {"kluet", 2, 7, {}, 0, 0}};
+    return looks;
+}
+
+std::shared_ptr<const eng::ImageSheet> hookSheet() {
+    static const auto s = std::make_shared<eng::ImageSheet>(eng::ImageSheet{"kruchok_strip2.png", 65, 70, 2, 2});
+    return s;
+}
+
+const std::vector<eng::SequenceData>& hookLooks() {
+    static const std::vector<eng::SequenceData> looks = {{"pusto", 1, 1, {}, 0, 0}, {"worm", 2, 1, {}, 0, 0}};
+    return looks;
+}
+
+enum class FishingState { Pokoi, Klev, Visit, Fishout, Success };
+
+class Fishing : public GameScene {
+public:
+    Fishing() : GameScene(GameOptions{.music = "fon_ogg.ogg", .zoomBack = true, .multitouch = false}) {}
+
+protected:
+    void build() override {
+        wx = WIDTH / 2 + 230 * SCALE;
+        wy = HEIGHT / 2 - 70 * SCALE;
+        eng::Group& v = view();
+        v.add<eng::Image>("fonFishing.jpg", 960 * SCALE, 640 * SCALE).at(WIDTH / 2, HEIGHT / 2);
+
+        buckets_ = &v.add<eng::Group>();
+        buckets_->name = "buckets";
+        const float spots[5][2] = {{-280, -50}, {-150, -100}, {-280, 150}, {-350, 50}, {-150, 180}};
+        for (auto& s : spots) {
+            auto& b = buckets_->add<Bucket>("vedro.png", 115.0f, 135.0f);
+            b.at(WIDTH / 2 + s[0] * SCALE, HEIGHT / 2 + s[1] * SCALE);
+            b.scale(0.6f * SCALE);
+            paintBucket(b);
+        }
+        for (eng::DisplayObject* b : buckets_->childList())
+            v.add<eng::Image>("voda.png", 95, 35).at(b->x, b->y - 25 * SCALE).scale(0.6f * SCALE);
+
+        auto& d = v.add<eng::Image>("duck.png", 100, 105);
+        d.at(WIDTH / 2 + 150 * SCALE, HEIGHT / 2 + 100 * SCALE).scale(0.6f * SCALE);
+        d.name = "duck";
+        duck = &d;
+
+        auto& w0 = v.add<eng::Image>("wolf0.png", 470, 390);
+        w0.at(wx, wy).scale(0.8f * SCALE);
+        w0.name = "wolf0";
+        wolf0 = &w0;
+        auto& w1 = v.add<eng::Image>("wolf1.png", 470, 390);
+        w1.at(wx, wy).scale(0.8f * SCALE);
+        w1.name = "wolf1";
+        w1.isVisible = false;
+        wolf1 = &w1;
+
+        auto& f = v.add<eng::Sprite>(floatSheet(), floatLooks());
+        f.name = "paplavok";
+        f.at(wx - 180 * SCALE, wy + 90 * SCALE).scale(0.6f * SCALE);
+        f.setSequence("inwater");
+        paplavok = &f;
+
+        auto& h = v.add<eng::Sprite>(hookSheet(), hookLooks());
+        h.name = "kruchok";
+        h.at(wx - 141 * SCALE, wy - 6 * SCALE).scale(0.6f * SCALE);
+        h.setSequence("pusto");
+        h.isVisible = false;
+        kruchok = &h;
+
+        auto& c = v.add<eng::Image>("worms.png", 110, 100);
+        c.at(WIDTH / 2 + 340 * SCALE, HEIGHT / 2 + 150 * SCALE).scale(0.7f * SCALE);
+        c.name = "worms";
+        can = &c;
+
+        catch_ = &v.add<eng::Group>();
+        catch_->name = "catch";
+
+        fishDrag.rules.targets = targetsIn(*buckets_);
+        fishDrag.rules.matches = [](eng::DisplayObject& piece, eng::DisplayObject& target) {
+            auto* fish = dynamic_cast<Fish*>(&piece);
+            auto* bucket = dynamic_cast<Bucket*>(&target);
+            return fish && bucket && fish->color == bucket->color;
+        };
+        fishDrag.rules.dropRadius = 50 * SCALE;
+        fishDrag.rules.growth = 0.1f;
+        fishDrag.rules.onHit = [this](eng::DisplayObject&, eng::DisplayObject&) { fishingState = FishingState::Fishout; };
+
+        // The can hands out a worm under the finger; it baits the empty hook, and goes at every release.
+        wormDrag.rules.targets = [this] {
+            std::vector<eng::DisplayObject*> t;
+            if (kruchok) t.push_back(kruchok.get());
+            return t;
+        };
+        wormDrag.rules.matches = [this](eng::DisplayObject&, eng::DisplayObject&) {
+            return fishingState == FishingState::Fishout;
+        };
+        wormDrag.rules.dropRadius = 100 * SCALE;
+        wormDrag.rules.grabSound = false;
+        wormDrag.rules.pieceFor = [this](eng::DisplayObject&, const eng::Touch& t) -> eng::DisplayObject* {
+            return &newWorm(t.x, t.y);
+        };
+        wormDrag.rules.onHit = [this](eng::DisplayObject&, eng::DisplayObject&) {
+            if (kruchok) kruchok->setSequence("worm");
+            fishingState = FishingState::Success;
+        };
+        wormDrag.rules.onMiss = [](eng::DisplayObject& worm) { worm.KILL = 1; };
+    }
+
+    void start() override {
+        if (duck) duck->onTouch([this](const eng::Touch& t) { return onDuckTouch(t); });
+        if (can) can->onTouch(wormDrag.handler());
+        if (paplavok) paplavok->onTouch([this](const eng::Touch& t) { return onFloatTouch(t); });
+    }
+
+    void stop() override {
+        clearTouches(*catch_);
+        for (eng::DisplayObject* o : {static_cast<eng::DisplayObject*>(duck.get()),
+                                      static_cast<eng::DisplayObject*>(can.get()),
+                                      static_cast<eng::DisplayObject*>(paplavok.get())})
+            if (o) o->clearTouch();
+    }
+
+    void onEnterFrame() override {
+        fishDrag.follow();
+        wormDrag.follow();
+        sweepKilled(*catch_);
+        if (fishingState == FishingState::Pokoi && --biteCountdown <= 0) {
+            if (paplavok) {
+                paplavok->setSequence("kluet");
+                paplavok->play();
+            }
+            shell::playSound(sndKlev);
+            fishingState = FishingState::Klev;
+        }
+    }
+
+private:
+    void paintBucket(Bucket& b) {
+        std::string name = colours.draw().value_or(namedTintName(1));
+        b.tint = namedTint(name).value_or(eng::Color{});
+        b.color = name;
+    }
+
+    void newFish(float x, float y) {
+        auto& fish = catch_->add<Fish>("colorfish.png");
+        fish.name = "fish";
+        fish.startScale = 0.6f * SCALE;
+        fish.scale(fish.startScale);
+        fish.at(x, y);
+        fish.startX = x;
+        fish.startY = y;
+        fish.KILL = 0;
+        int i = RANDOM(5);
+        fish.tint = namedTint(i);
+        fish.color = namedTintName(i);
+        fish.onTouch(fishDrag.handler());
+    }
+
+    eng::Image& newWorm(float x, float y) {
+        auto& worm = catch_->add<eng::Image>("worm.png");
+        worm.name = "worm";
+        worm.startScale = 0.8f * SCALE;
+        worm.scale(worm.startScale);
+        worm.at(x, y);
+        worm.KILL = 0;
+        return worm;
+    }
+
+    bool onFloatTouch(const eng::Touch& t) {
+        eng::DisplayObject* f = t.target;
+        if (!f) return true;
+        eng::Stage& st = eng::stage();
+        if (t.phase == eng::Phase::Began) {
+            if (pausePanelOpen != 0) return true;
+            st.setFocus(f, t.id);
+            f->isFocus = true;
+        } else if ((t.phase == eng::Phase::Ended || t.phase == eng::Phase::Cancelled) && f->isFocus) {
+            if (fishingState == FishingState::Klev) pullOut();
+            else if (fishingState == FishingState::Success) cast();
+            f->isFocus = false;
+            st.setFocus(nullptr, t.id);
+        }
+        return true;
+    }
+
+    void pullOut() {
+        shell::playSound(sndFishing);
+        if (paplavok) {
+            paplavok->at(wx - 141 * SCALE, wy - 40 * SCALE);
+            paplavok->setSequence("visit");
+        }
+        if (kruchok) {
+            kruchok->setSequence("pusto");
+            kruchok->isVisible = true;
+        }
+        if (wolf0) wolf0->isVisible = false;
+        if (wolf1) wolf1->isVisible = true;
+        newFish(wx - 140 * SCALE, wy + 50 * SCALE);
+        fishingState = FishingState::Visit;
+    }
+
+    void cast() {
+        shell::playSound(sndFishing);
+        if (paplavok) {
+            paplavok->at(wx - 180 * SCALE, wy + 90 * SCALE);
+            paplavok->setSequence("inwater");
+        }
+        if (kruchok) kruchok->isVisible = false;
+        if (wolf0) wolf0->isVisible = true;
+        if (wolf1) wolf1->isVisible = false;
+        biteCountdown = RANDOM(200) + 100;
+        fishingState = FishingState::Pokoi;
+    }
+
+    bool onDuckTouch(const eng::Touch& t) {
+        eng::DisplayObject* d = t.target;
+        if (!d) return true;
+        eng::Stage& st = eng::stage();
+        if (t.phase == eng::Phase::Began) {
+            if (pausePanelOpen != 0) return true;
+            st.setFocus(d, t.id);
+            d->isFocus = true;
+            shell::playSound(sndDuck);
+            d->rotation -= 8;
+        } else if ((t.phase == eng::Phase::Ended || t.phase == eng::Phase::Cancelled) && d->isFocus) {
+            st.setFocus(nullptr, t.id);
+            d->isFocus = false;
+            d->rotation = 0;
+        }
+        return true;
+    }
+
+    float wx = 0, wy = 0;
+    FishingState fishingState = FishingState::Pokoi;
+    int biteCountdown = RANDOM(100) + 100;
+    Deck<std::string> colours{namedTintNames()};
+    PieceDrag fishDrag{*this, pausePanelOpen};
+    PieceDrag wormDrag{*this, pausePanelOpen};
+    eng::Group* buckets_ = nullptr;
+    eng::Group* catch_ = nullptr;
+    eng::Ref<eng::Image> duck, wolf0, wolf1, can;
+    eng::Ref<eng::Sprite> paplavok, kruchok;
+};
+
+WOBBLE_SCENE("fishing", Fishing);
+
+}  // namespace
+}  // namespace games

@@ -1,0 +1,108 @@
+// "icecream": a row of five pictures of an ice cream with the middle three missing; the child drags
+// each missing picture onto its shadow, and once all three are in place a new row flies in.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "games/common/drag.h"
+#include "games/common/game_scene.h"
+#include "games/common/rounds.h"
+#include "games/common/sweep.h"
+#include "shell/globals.h"
+
+namespace games {
+namespace {
+
+using Part = Piece<eng::Sprite>;
+
+const std::vector<eng::SequenceData>& partLooks() {
+    static const std::vector<eng::SequenceData> looks = [] {
+        std::vector<eng::SequenceData> s;
+        for (int i = 1; i <= 5; ++i) s.push_back({std::to_string(i), i, 1, {}, 0, 0});
+        return s;
+    }();
+    return looks;
+}
+
+class IceCream : public GameScene {
+public:
+    IceCream() : GameScene(GameOptions{.music = "", .zoomBack = true, .multitouch = false}) {}
+
+protected:
+    void build() override {
+        eng::Group& v = view();
+        v.add<eng::Image>("fonIcecream.jpg", 960 * SCALE, 640 * SCALE).at(WIDTH / 2, HEIGHT / 2);
+        slots_ = &v.add<eng::Group>();
+        slots_->name = "slots";
+        pieces_ = &v.add<eng::Group>();
+        pieces_->name = "pieces";
+
+        drag.rules.targets = targetsIn(*slots_);
+        drag.rules.dropRadius = 60 * SCALE;
+        drag.rules.growth = 0.1f;
+        drag.rules.onHit = [this](eng::DisplayObject&, eng::DisplayObject& slot) {
+            slot.tint = {1, 1, 1, 1};
+            slot.alpha = 1;
+            --slotsToFill;
+        };
+    }
+
+    void stop() override { clearTouches(*pieces_); }
+
+    void onEnterFrame() override {
+        countdownStep(slotsToFill, roundCountdown, 25, [this] { newRound(); });
+        drag.follow();
+        sweepKilled(*pieces_);
+        sweepKilled(*slots_);
+    }
+
+private:
+    void newPiece(float x, float y, int frame, eng::Group& group) {
+        bool slot = &group == slots_;
+        auto& p = group.add<Part>(sheet_, partLooks());
+        p.setSequence(std::to_string(frame));
+        p.name = std::to_string(frame);
+        p.startScale = 0.5f * SCALE;
+        p.scale(p.startScale);
+        p.startX = x;
+        p.startY = y;
+        p.KILL = 0;
+        p.at(WIDTH / 2, slot ? TOP - 300 : BOTTOM + 300);
+        if (slot && frame >= 2 && frame <= 4) {
+            p.setTint(0.1f, 0.1f, 0.1f);
+            p.alpha = 0.5f;
+        }
+        if (!slot) p.onTouch(drag.handler());
+        transitions().to(p, {.x = x, .y = y}, 1000);
+    }
+
+    void newRound() {
+        slotsToFill = 3;
+        int n = RANDOM(10);
+        sheet_ = std::make_shared<eng::ImageSheet>(
+            eng::ImageSheet{"icecream" + std::to_string(n) + "_strip5.png", 87, 244, 5, 5});
+        for (eng::DisplayObject* c : pieces_->childList()) c->KILL = 1;
+        for (eng::DisplayObject* c : slots_->childList()) c->KILL = 1;
+
+        const float slotDx[] = {-250, -125, 0, 125, 250};
+        for (int i = 0; i < 5; ++i) newPiece(WIDTH / 2 + slotDx[i] * SCALE, realHEIGHT / 9 * 2.5f, i + 1, *slots_);
+
+        // Five shuffles of the three pieces; the solved order 2, 3, 4 is never dealt.
+        static const int orders[5][3] = {{3, 2, 4}, {3, 4, 2}, {4, 2, 3}, {4, 3, 2}, {2, 4, 3}};
+        const int* order = orders[RANDOM(5) - 1];
+        const float pieceDx[] = {-140, 0, 140};
+        for (int i = 0; i < 3; ++i) newPiece(WIDTH / 2 + pieceDx[i] * SCALE, realHEIGHT / 9 * 6.5f, order[i], *pieces_);
+    }
+
+    int slotsToFill = 3;
+    RoundCountdown roundCountdown{10};
+    PieceDrag drag{*this, pausePanelOpen};
+    std::shared_ptr<const eng::ImageSheet> sheet_;
+    eng::Group* slots_ = nullptr;
+    eng::Group* pieces_ = nullptr;
+};
+
+WOBBLE_SCENE("icecream", IceCream);
+
+}  // namespace
+}  // namespace games

@@ -1,0 +1,227 @@
+// "pig": a counting game. A round shows one to ten pigs; the child presses the number button that
+// equals their count. Tapping a pig makes it squeal in a pressed pose for a moment.
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "games/common/game_scene.h"
+#include "games/common/rounds.h"
+#include "shell/globals.h"
+#include "shell/helpers.h"
+
+namespace games {
+namespace {
+
+struct Pig : eng::Sprite {
+    using Sprite::Sprite;
+    int timePressPig = -6;  // frames left in the pressed pose; -6 while it plays
+};
+
+std::shared_ptr<const eng::ImageSheet> pigSheet() {
+    static const auto s = std::make_shared<eng::ImageSheet>(eng::ImageSheet{"pig_strip13.png", 140, 150, 13, 3});
+    return s;
+}
+
+const std::vector<eng::SequenceData>& pigLooks() {
+    static const std::vector<eng::SequenceData> looks = {{"play", 1, 12, {}, 800, 0}, {"press", 13, 1, {}, 0, 0}};
+    return looks;
+}
+
+std::shared_ptr<const eng::ImageSheet> numberSheet() {
+    static const auto s = std::make_shared<eng::ImageSheet>(eng::ImageSheet{"numbers_strip10.png", 150, 150, 10, 2});
+    return s;
+}
+
+const std::vector<eng::SequenceData>& numberLooks() {
+    static const std::vector<eng::SequenceData> looks = [] {
+        std::vector<eng::SequenceData> s;
+        for (int i = 1; i <= 10; ++i) s.push_back({std::to_string(i), i, 1, {}, 0, 0});
+        return s;
+    }();
+    return looks;
+}
+
+// The x offsets of each row, left to right, for a count of pigs.
+struct PigRows {
+    std::vector<float> upper, single, lower;
+};
+const PigRows& pigRows(int count) {
+    static const PigRows rows[10] = {
+        {{}, {0}, {}},
+        {{}, {-110, 110}, {}},
+        {{}, {-220, 0, 220}, {}},
+        {{}, {-220, -110, 110, 220}, {}},
+        {{-220, 0, 220}, {}, {-110, 110}},
+        {{-220, 0, 220}, {}, {-220, 0, 220}},
+        {{-165, -55, 55, 165}, {}, {-110, 0, 110}},
+        {{-220, -110, 110, 220}, {}, {-220, -110, 110, 220}},
+        {{-165, -55, 55, 165}, {}, {-220, -110, 0, 110, 220}},
+        {{-220, -110, 0, 110, 220}, {}, {-220, -110, 0, 110, 220}},
+    };
+    return rows[std::clamp(count, 1, 10) - 1];
+}
+
+class PigGame : public GameScene {
+public:
+    PigGame() : GameScene(GameOptions{.music = "", .zoomBack = true, .multitouch = false}) {}
+
+protected:
+    void build() override {
+        eng::Group& v = view();
+        v.add<eng::Image>("fonPig.jpg", 960 * SCALE, 640 * SCALE).at(WIDTH / 2, HEIGHT / 2);
+        pigs_ = &v.add<eng::Group>();
+        pigs_->name = "pigs";
+        newPigRound();
+        numbers_ = &v.add<eng::Group>();
+        numbers_->name = "numbers";
+        for (int i = 1; i <= 10; ++i) {
+            auto& b = numbers_->add<eng::Sprite>(numberSheet(), numberLooks());
+            b.setSequence(std::to_string(i));
+            b.name = std::to_string(i);
+            b.startScale = 0.5f * SCALE;
+            b.scale(b.startScale);
+            b.at(realWIDTH / 11 * i, realHEIGHT / 9 * 7);
+        }
+    }
+
+    void start() override {
+        for (eng::DisplayObject* b : numbers_->childList())
+            b->onTouch([this](const eng::Touch& t) { return onNumberTouch(t); });
+    }
+
+    void stop() override {
+        for (eng::DisplayObject* b : numbers_->childList()) b->clearTouch();
+        for (eng::DisplayObject* p : pigs_->childList()) p->clearTouch();
+    }
+
+    void onEnterFrame() override {
+        for (eng::DisplayObject* c : pigs_->childList()) {
+            auto* pig = dynamic_cast<Pig*>(c);
+            if (!pig || pig->removed()) continue;
+            if (pig->timePressPig > 0) {
+                --pig->timePressPig;
+            } else if (pig->timePressPig > -5) {
+                pig->timePressPig = -6;
+                playFrom(*pig, RANDOM(12));
+            }
+            if (pig->KILL && *pig->KILL == 1) {
+                pig->clearTouch();
+                pig->removeSelf();
+            }
+        }
+    }
+
+private:
+    static void playFrom(Pig& pig, int frame) {
+        pig.setSequence("play");
+        pig.setFrame(frame);
+        pig.play();
+    }
+
+    void newPig(float x, float y) {
+        auto& pig = pigs_->add<Pig>(pigSheet(), pigLooks());
+        pig.name = "pig";
+        pig.startScale = 0.6f * SCALE;
+        pig.scale(pig.startScale);
+        pig.at(x, y);
+        pig.KILL = 0;
+        playFrom(pig, RANDOM(12));
+        pig.onTouch([this](const eng::Touch& t) { return onPigTouch(t); });
+    }
+
+    void newPigRound() {
+        pigCount = drawFromBag(countBag);
+        const PigRows& rows = pigRows(pigCount);
+        auto row = [this](const std::vector<float>& dxs, float r) {
+            for (float dx : dxs) newPig(WIDTH / 2 + dx * SCALE, realHEIGHT / 9 * r);
+        };
+        row(rows.upper, 2);
+        row(rows.single, 3);
+        row(rows.lower, 4);
+    }
+
+    bool onPigTouch(const eng::Touch& t) {
+        auto* pig = dynamic_cast<Pig*>(t.target);
+        if (!pig) return true;
+        eng::Stage& st = eng::stage();
+        switch (t.phase) {
+            case eng::Phase::Began:
+                if (pausePanelOpen != 0) break;
+                st.setFocus(pig, t.id);
+                pig->isFocus = true;
+                break;
+            case eng::Phase::Moved:
+                // Half the pig's frame width, in content units.
+                if (pig->isFocus && std::hypot(t.x - pig->x, t.y - pig->y) > 70) {
+                    st.setFocus(nullptr, t.id);
+                    pig->isFocus = false;
+                }
+                break;
+            case eng::Phase::Ended:
+            case eng::Phase::Cancelled:
+                if (pig->isFocus) {
+                    pig->setSequence("press");
+                    pig->timePressPig = 5;
+                    shell::playSound(sndPig);
+                    st.setFocus(nullptr, t.id);
+                    pig->isFocus = false;
+                }
+                break;
+        }
+        return true;
+    }
+
+    // The press feedback of a button, grown by 0.3 and silent on the press.
+    bool onNumberTouch(const eng::Touch& t) {
+        eng::DisplayObject* b = t.target;
+        if (!b) return true;
+        eng::Stage& st = eng::stage();
+        switch (t.phase) {
+            case eng::Phase::Began:
+                if (pausePanelOpen != 0) break;
+                st.setFocus(b, t.id);
+                b->isFocus = true;
+                b->scale(b->startScale + 0.3f);
+                break;
+            case eng::Phase::Moved:
+                if (b->isFocus && std::hypot(t.x - b->x, t.y - b->y) > b->width() / 2 * b->startScale) {
+                    st.setFocus(nullptr, t.id);
+                    b->isFocus = false;
+                    b->scale(b->startScale);
+                }
+                break;
+            case eng::Phase::Ended:
+            case eng::Phase::Cancelled:
+                if (b->isFocus) {
+                    b->scale(b->startScale);
+                    answer(std::stoi(b->name));
+                    b->isFocus = false;
+                    st.setFocus(nullptr, t.id);
+                }
+                break;
+        }
+        return true;
+    }
+
+    void answer(int number) {
+        if (number != pigCount) {
+            shell::playSound(sndGudok);
+            return;
+        }
+        shell::playSound(sndCoin);
+        for (eng::DisplayObject* p : pigs_->childList()) p->KILL = 1;
+        newPigRound();
+    }
+
+    Bag<int> countBag{{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}};
+    int pigCount = 0;
+    eng::Group* pigs_ = nullptr;
+    eng::Group* numbers_ = nullptr;
+};
+
+WOBBLE_SCENE("pig", PigGame);
+
+}  // namespace
+}  // namespace games
