@@ -1,0 +1,19 @@
+#include "games/common/physics_world.h"
+
+#include <memory>
+
+namespace games {
+
+eng::PhysicsWorld& physicsWorld(eng::Scene& scene, float gravityX, float gravityY, std::optional<float> pixelsPerMetre) {
+    auto world = std::make_unique<eng::PhysicsWorld>();
+    world->setDrawMode(eng::DrawMode::Normal);
+    world->start();
+    world->pause();
+    if (pixelsPerMetre) world->setScale(*pixelsPerMetre);
+    world->setGravity(gravityX, gravityY);
+    eng::PhysicsWorld& ref = *world;
+    scene.system = std::move(world);
+    return ref;
+}
+
+}  // namespace games
