@@ -68,6 +68,12 @@ bool pressEffect(eng::DisplayObject& b, const eng::Touch& t, const PressSettings
     return true;
 }
 
+void seedRandomFromClock() {
+    eng::LocalTime t = platform().localTime();
+    uint32_t seed = static_cast<uint32_t>(((((t.year * 12 + t.month) * 31 + t.day) * 24 + t.hour) * 60 + t.minute) * 60 + t.second);
+    eng::rng().seed(seed);
+}
+
 void handOver(const std::string& sceneName, eng::Effect effect, double ms) {
     ROOM_LOAD = sceneName;
     eng::stage().loadScene("loading");

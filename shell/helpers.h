@@ -33,6 +33,9 @@ struct PressSettings {
 bool pressEffect(eng::DisplayObject& button, const eng::Touch& t, const PressSettings& s,
                  const std::function<void()>& act);
 
+// Seeds the shared generator with the platform's clock, as some games do when their module loads.
+void seedRandomFromClock();
+
 // Sets ROOM_LOAD and goes to "loading" with the given effect.
 void handOver(const std::string& sceneName, eng::Effect effect, double ms);
 

@@ -99,6 +99,7 @@ TEST(IceCreamTest, LowerRowIsAShuffleThatIsNeverInOrder) {
     std::set<std::vector<std::string>> orders;
     for (uint32_t seed = 1; seed <= 25; ++seed) {
         Harness h(app(seed));
+        h.platform().now.second = static_cast<int>(seed);  // the game seeds itself from the clock
         ASSERT_TRUE(h.goTo("icecream"));
         h.step(11);
         std::vector<std::string> order;

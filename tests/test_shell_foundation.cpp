@@ -282,3 +282,17 @@ TEST_F(ShellTest, MusicIsStreamedLoopedAndReleasedWithAllSound) {
     EXPECT_EQ(h.audio().streamPlaying, "");
     MUSIC = 1;
 }
+
+TEST_F(ShellTest, GamesThatSeedFromTheClockRepeatOnlyWithTheSameClock) {
+    Harness h(bare());
+    auto draw = [&](int second) {
+        h.platform().now.second = second;
+        eng::rng().seed(99);  // whatever came before is replaced
+        shell::seedRandomFromClock();
+        std::vector<int> v;
+        for (int i = 0; i < 8; ++i) v.push_back(RANDOM(1000));
+        return v;
+    };
+    EXPECT_EQ(draw(10), draw(10));
+    EXPECT_NE(draw(10), draw(11));
+}

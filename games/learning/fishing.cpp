@@ -51,7 +51,9 @@ enum class FishingState { Pokoi, Klev, Visit, Fishout, Success };
 
 class Fishing : public GameScene {
 public:
-    Fishing() : GameScene(GameOptions{.music = "fon_ogg.ogg", .zoomBack = true, .multitouch = false}) {}
+    Fishing() : GameScene(GameOptions{.music = "fon_ogg.ogg", .zoomBack = true, .multitouch = false}) {
+        shell::seedRandomFromClock();
+    }
 
 protected:
     void build() override {

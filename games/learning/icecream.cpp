@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "shell/helpers.h"
 #include "games/common/drag.h"
 #include "games/common/game_scene.h"
 #include "games/common/rounds.h"
@@ -26,7 +27,7 @@ const std::vector<eng::SequenceData>& partLooks() {
 
 class IceCream : public GameScene {
 public:
-    IceCream() : GameScene(GameOptions{.music = "", .zoomBack = true, .multitouch = false}) {}
+    IceCream() : GameScene(GameOptions{.music = "", .zoomBack = true, .multitouch = false}) { shell::seedRandomFromClock(); }
 
 protected:
     void build() override {
