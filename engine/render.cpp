@@ -4,6 +4,33 @@
 
 namespace eng {
 
+namespace {
+// The batch buffers of the last context, kept with their capacity: a frame of many objects would
+// otherwise grow them from nothing, copying and faulting in fresh memory, every frame.
+struct Spare {
+    std::vector<SDL_Vertex> verts;
+    std::vector<int> indices;
+};
+Spare& spare() {
+    static Spare s;
+    return s;
+}
+}  // namespace
+
+RenderContext::RenderContext(SDL_Renderer* r, Assets* assets, TextRenderer* text)
+    : renderer(r), assets(assets), text(text) {
+    verts_.swap(spare().verts);
+    indices_.swap(spare().indices);
+}
+
+RenderContext::~RenderContext() {
+    flush();
+    verts_.clear();
+    indices_.clear();
+    if (verts_.capacity() > spare().verts.capacity()) verts_.swap(spare().verts);
+    if (indices_.capacity() > spare().indices.capacity()) indices_.swap(spare().indices);
+}
+
 SDL_Color RenderContext::toSDL(const Color& c) {
     auto u8 = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
     return {u8(c.r), u8(c.g), u8(c.b), u8(c.a)};

@@ -15,8 +15,8 @@ class TextRenderer;
 
 class RenderContext {
 public:
-    RenderContext(SDL_Renderer* r, Assets* assets, TextRenderer* text) : renderer(r), assets(assets), text(text) {}
-    ~RenderContext() { flush(); }
+    RenderContext(SDL_Renderer* r, Assets* assets, TextRenderer* text);
+    ~RenderContext();
 
     // A textured quad: the local rectangle (x0,y0)-(x1,y1) through m, texture coordinates u0..u1, v0..v1.
     void quad(SDL_Texture* tex, const Affine& m, float x0, float y0, float x1, float y1, float u0, float v0, float u1,

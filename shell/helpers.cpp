@@ -70,7 +70,9 @@ bool pressEffect(eng::DisplayObject& b, const eng::Touch& t, const PressSettings
 
 void seedRandomFromClock() {
     eng::LocalTime t = platform().localTime();
-    uint32_t seed = static_cast<uint32_t>(((((t.year * 12 + t.month) * 31 + t.day) * 24 + t.hour) * 60 + t.minute) * 60 + t.second);
+    uint64_t when = ((((static_cast<uint64_t>(t.year) * 12 + t.month) * 31 + t.day) * 24 + t.hour) * 60 + t.minute) * 60 +
+                    t.second;
+    uint32_t seed = static_cast<uint32_t>(when);
     eng::rng().seed(seed);
 }
 
