@@ -23,10 +23,13 @@ class GameScene : public eng::Scene {
 public:
     explicit GameScene(GameOptions options) : options_(std::move(options)) {}
 
-    // The steps, in their fixed order; games fill in the hooks below.
+    // The steps, in their fixed order; games fill in the hooks below. Show "will" and hide "did"
+    // do nothing in any game.
     void create() final;
+    void willShow() final {}
     void didShow() final;
     void willHide() final;
+    void didHide() final {}
 
     int pausePanelOpen = 0;
     void openPausePanel();

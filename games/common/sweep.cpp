@@ -11,9 +11,8 @@ void sweepKilled(eng::Group& group, const std::function<void(eng::DisplayObject&
     // A snapshot first, so that removing one child never makes the walk skip another.
     for (eng::DisplayObject* c : group.childList()) {
         if (c->removed() || !c->KILL || *c->KILL != 1) continue;
-        eng::Ref<eng::DisplayObject> keep(c);
         c->removeSelf();
-        if (followUp) followUp(*c);  // its memory lasts until the end of the frame
+        if (followUp) followUp(*c);  // a removed object is freed only at the end of the frame step
     }
 }
 

@@ -1,0 +1,160 @@
+// "bugs": coloured bugs walk across a picture from beyond the edges of the screen, ever more often,
+// and the child squashes them with the fingers; a squashed bug bursts into a splat with a rude noise.
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "games/common/game_scene.h"
+#include "games/common/sweep.h"
+#include "shell/globals.h"
+#include "shell/helpers.h"
+
+namespace games {
+namespace {
+
+struct Bug : eng::Sprite {
+    using Sprite::Sprite;
+    float targetX = 0, targetY = 0;  // the end of its walk
+};
+
+std::shared_ptr<const eng::ImageSheet> bugSheet() {
+    static const auto s = std::make_shared<eng::ImageSheet>(eng::ImageSheet{"bug_strip12.png", 118, 130, 12, 4});
+    return s;
+}
+
+const std::vector<eng::SequenceData>& bugLooks() {
+    // One sheet frame per display frame, for ever.
+    static const std::vector<eng::SequenceData> looks = {{"Play", 1, 12, {}, 0, 0}};
+    return looks;
+}
+
+std::shared_ptr<const eng::ImageSheet> splatSheet() {
+    static const auto s = burstSheet("bugKill_strip7.png");
+    return s;
+}
+
+constexpr int kMostBugs = 20;
+constexpr double kShortestBound = 500;  // ms: the waits shrink no further
+constexpr double kBoundStep = 1.7;      // ms taken off the bound every frame
+
+class Bugs final : public GameScene {
+public:
+    Bugs() : GameScene({.music = "", .zoomBack = true, .multitouch = true}) {}
+
+private:
+    double spawnBound = 4000;  // ms: the longest wait before the next bug
+    eng::TimerId spawnTimer = 0;
+    eng::Group* bugGroup = nullptr;
+    eng::Group* splatGroup = nullptr;
+
+    void build() override {
+        eng::Group& v = view();
+        v.add<eng::Image>("fonBug.jpg", 960 * SCALE, 640 * SCALE).at(WIDTH * 0.5f, HEIGHT * 0.5f);
+        bugGroup = &v.add<eng::Group>();
+        bugGroup->name = "bugGroup";
+        splatGroup = &v.add<eng::Group>();
+        splatGroup->name = "splatGroup";
+    }
+
+    // The first bug is on its way before the scene it replaced is removed.
+    void beforeShow() override { spawnTimer = timers().after(20, [this] { spawnBug(); }); }
+
+    void stop() override {
+        timers().cancel(spawnTimer);
+        for (eng::DisplayObject* b : bugGroup->childList()) b->clearTouch();
+    }
+
+    void onEnterFrame() override {
+        if (spawnBound > kShortestBound) spawnBound -= kBoundStep;
+        sweepFaded(*splatGroup);
+        sweepKilled(*bugGroup);
+    }
+
+    Bug& newBug(float x, float y, eng::Group& group) {
+        Bug& b = group.add<Bug>(bugSheet(), bugLooks());
+        b.at(x, y);
+        eng::Color c = tintPalette(RANDOM(8));
+        b.setTint(c.r, c.g, c.b);
+        b.KILL = 0;
+        b.scale((0.4f + RANDOM(35) / 100.0f) * SCALE);
+        b.name = "Bug";
+        b.setSequence("Play");
+        b.play();
+        // A bug that starts beyond an edge walks out past the opposite one; one that starts level
+        // with the screen on an axis stops on that axis somewhere across it.
+        if (x > realWIDTH)
+            b.targetX = static_cast<float>(-RANDOM(100) - 200);
+        else if (x < LEFT)
+            b.targetX = static_cast<float>(realWIDTH + RANDOM(100) + 200);
+        else
+            b.targetX = static_cast<float>(RANDOM(realWIDTH));
+        if (y > realHEIGHT)
+            b.targetY = static_cast<float>(-RANDOM(100) - 200);
+        else if (y < TOP)
+            b.targetY = static_cast<float>(realHEIGHT + RANDOM(100) + 200);
+        else
+            b.targetY = static_cast<float>(RANDOM(realHEIGHT));
+        // The head points up at rotation 0.
+        b.rotation = static_cast<float>(ATAN2(y - b.targetY, x - b.targetX) * 180 / PI - 90);
+        eng::Ref<Bug> walker(b);
+        transitions().to(b, {.x = b.targetX, .y = b.targetY}, 6000 + RANDOM(1000),
+                         {.onComplete = [walker] {
+                             if (walker) walker->KILL = 1;
+                         }});
+        return b;
+    }
+
+    void spawnBug() {
+        if (pausePanelOpen == 0 && bugGroup->numChildren() < kMostBugs) {
+            float x = 0, y = 0;
+            switch (RANDOM(4)) {
+                case 1:
+                    x = LEFT - RANDOM(200) - 100;
+                    y = RANDOM(-300, realHEIGHT) + 300;
+                    break;
+                case 2:
+                    x = RIGHT + RANDOM(200) + 100;
+                    y = RANDOM(-300, realHEIGHT) + 300;
+                    break;
+                case 3:
+                    x = RANDOM(-300, realWIDTH) + 300;
+                    y = TOP - RANDOM(200) - 100;
+                    break;
+                default:
+                    x = RANDOM(-300, realWIDTH) + 300;
+                    y = realHEIGHT + RANDOM(200) + 100;
+                    break;
+            }
+            Bug& b = newBug(x, y, *bugGroup);
+            b.onTouch([this](const eng::Touch& t) { return onBugTouch(t); });
+        }
+        // The timer keeps running while paused and while the screen is full.
+        spawnTimer = timers().after(RANDOM(FLOOR(spawnBound)), [this] { spawnBug(); });
+    }
+
+    bool onBugTouch(const eng::Touch& t) {
+        if (pausePanelOpen != 0 || t.phase != eng::Phase::Began || !t.target) return true;
+        eng::DisplayObject& bug = *t.target;
+        shell::playSound(sndfart);
+        burstAt({.x = bug.x,
+                 .y = bug.y,
+                 .group = splatGroup,
+                 .sheet = splatSheet(),
+                 .nLow = 10,
+                 .nHigh = 20,
+                 .scaleBase = 0.02f,
+                 .scaleSpread = 40,
+                 .distanceBase = 30,
+                 .distanceSpread = 120,
+                 .timeBase = 300,
+                 .timeSpread = 300});
+        // Its walk and its listener go with it.
+        bug.removeSelf();
+        return true;
+    }
+};
+
+WOBBLE_SCENE("bugs", Bugs);
+
+}  // namespace
+}  // namespace games
