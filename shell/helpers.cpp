@@ -58,7 +58,8 @@ bool pressEffect(eng::DisplayObject& b, const eng::Touch& t, const PressSettings
             if (b.isFocus) {
                 setScale(b.startScale);
                 eng::Ref<eng::DisplayObject> keep(b);
-                if (act) act();
+                // A button hidden while it was held (another finger closed its panel) does not act.
+                if (act && b.shownInTree()) act();
                 // The action may have removed the button.
                 if (keep) keep->isFocus = false;
                 st.setFocus(nullptr, t.id);

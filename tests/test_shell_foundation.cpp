@@ -195,6 +195,21 @@ TEST_F(ShellTest, CancelledPressActsAsARelease) {
     EXPECT_EQ(acts, 1);
 }
 
+TEST_F(ShellTest, ButtonHiddenWhileHeldDoesNotActOnRelease) {
+    Harness h(bare());
+    h.goTo("t_a");
+    auto& b = h.current()->view().add<eng::Rect>(110, 110);
+    b.at(300, 300);
+    int acts = 0;
+    b.onTouch([&](const eng::Touch& t) { return shell::pressEffect(b, t, {}, [&] { ++acts; }); });
+    h.finger(1).down(300, 300);
+    b.isVisible = false;  // as when another finger closes the pause panel
+    h.finger(1).up();
+    EXPECT_EQ(acts, 0);
+    EXPECT_FALSE(b.isFocus);
+    EXPECT_FLOAT_EQ(b.xScale, b.startScale);
+}
+
 TEST_F(ShellTest, HandOverFreesTheOldSceneBeforeBuildingTheNew) {
     Harness h(bare());
     h.goTo("t_a");
