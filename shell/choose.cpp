@@ -34,7 +34,7 @@ public:
     void create() override {
         const float S = SCALE;
         eng::Group& v = view();
-        v.add<eng::Image>("fonMainMenu.jpg", 960 * S, 640 * S).at(WIDTH / 2, HEIGHT / 2);
+        shell::newBackground(v, "fonMainMenu.jpg");
 
         tileStrip_ = &v.add<eng::ScrollView>(realWIDTH, realHEIGHT);
         tileStrip_->at(WIDTH / 2, HEIGHT / 2);

@@ -142,6 +142,12 @@ void stopMusic() {
     backgroundMusic = 0;
 }
 
+eng::Image& newBackground(eng::Group& into, const std::string& file) {
+    auto& bg = into.add<eng::Image>(file, 960 * SCALE, 640 * SCALE);
+    bg.at(WIDTH / 2, HEIGHT / 2);
+    return bg;
+}
+
 eng::Sprite& newSheetButton(eng::Group& into, const std::string& sequence) {
     auto& s = into.add<eng::Sprite>(ButtonsSetSheet, ButtonsSequenceData);
     s.setSequence(sequence);

@@ -49,6 +49,9 @@ std::string photoFileName(const eng::Platform& p);
 void startMusic(const std::string& file);
 void stopMusic();
 
+// A full-screen background: the 960 x 640 base design at SCALE, centred on the screen's centre.
+eng::Image& newBackground(eng::Group& into, const std::string& file);
+
 // A sprite on the button sheet showing one of its sequences.
 eng::Sprite& newSheetButton(eng::Group& into, const std::string& sequence);
 

@@ -20,7 +20,7 @@ public:
         const float u = realHEIGHT / 7;
         eng::Group& v = view();
 
-        v.add<eng::Image>("fonMainMenu.jpg", 960 * S, 640 * S).at(WIDTH / 2, HEIGHT / 2);
+        shell::newBackground(v, "fonMainMenu.jpg");
 
         auto& title = v.add<eng::Image>("tittle.png", 482, 279);
         title.at(WIDTH / 2, 2 * u);

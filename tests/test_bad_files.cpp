@@ -8,6 +8,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -228,7 +230,8 @@ struct Loaded {
 const Loaded& firstScenesLoad() {
     static const Loaded loaded = [] {
         Loaded l;
-        fs::path tmp = fs::path(::testing::TempDir()) / "bad-files-discovery";
+        // One folder per process: ctest runs the cases side by side.
+        fs::path tmp = fs::path(::testing::TempDir()) / ("bad-files-discovery-" + std::to_string(::getpid()));
         fs::remove_all(tmp);
         fs::create_directories(tmp / "documents");
         fs::create_directories(tmp / "assets");

@@ -54,7 +54,7 @@ std::vector<std::string> names(eng::Group& g) {
 
 struct BurstUser {
     const char* name;
-    games::BurstSpec spec;
+    games::BurstSpec burst;
 };
 
 std::vector<BurstUser> burstUsers(eng::Group* g) {
@@ -153,7 +153,7 @@ TEST_F(SweepTest, BurstSpreadsEvenlyOverTheCircleAndFliesOut) {
     for (auto& u : burstUsers(s.group)) {
         for (int round = 0; round < 5; ++round) {
             SCOPED_TRACE(std::string(u.name) + " round " + std::to_string(round));
-            const games::BurstSpec& b = u.spec;
+            const games::BurstSpec& b = u.burst;
             s.group->removeAll();
             eng::Sprite* last = games::burstAt(b);
             const int n = s.group->numChildren();
@@ -191,7 +191,7 @@ TEST_F(SweepTest, BurstShowsOneLookSevenTimesInTenElseEachPieceItsOwn) {
     SweepProbe& s = open(h);
     int oneLook = 0, mixed = 0;
     for (uint32_t seed = 1; seed <= 40; ++seed) {
-        const games::BurstSpec b = burstUsers(s.group)[1].spec;
+        const games::BurstSpec b = burstUsers(s.group)[1].burst;
         // The number of pieces is drawn first, then the look.
         eng::rng().seed(seed);
         RANDOM(b.nLow, b.nHigh);
@@ -221,7 +221,7 @@ TEST_F(SweepTest, BurstSweptWhileFlyingLeavesNothing) {
     SweepProbe::perFrame = [](SweepProbe& p) { games::sweepFaded(*p.group); };
     auto users = burstUsers(s.group);
     for (int i = 0; i < 6; ++i) {
-        games::burstAt(users[i % 2].spec);
+        games::burstAt(users[i % 2].burst);
         h.step(7);
     }
     std::vector<std::pair<eng::Ref<eng::DisplayObject>, float>> pieces;

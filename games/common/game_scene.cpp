@@ -12,14 +12,23 @@ void GameScene::create() {
     buildAboveFrame();
 }
 
+namespace {
+// A frame button at rest: its place, its resting scale on both axes, its name and whether it is shown.
+template <class T>
+T& atRest(T& b, float x, float y, float startScale, const char* name, bool shown) {
+    b.at(x, y);
+    b.startScale = startScale;
+    b.scale(startScale);
+    b.name = name;
+    b.isVisible = shown;
+    return b;
+}
+}  // namespace
+
 void GameScene::buildFrame() {
     eng::Group& v = view();
-    auto& menu = shell::newSheetButton(v, "btnMenu");
-    menu.at(RIGHT - 30 * SCALE, TOP + 30 * SCALE);
-    menu.startScale = 0.4f * SCALE;
-    menu.scale(menu.startScale);
-    menu.name = "btnMenuGame";
-    btnMenuGame = &menu;
+    btnMenuGame = &atRest(shell::newSheetButton(v, "btnMenu"), RIGHT - 30 * SCALE, TOP + 30 * SCALE, 0.4f * SCALE,
+                          "btnMenuGame", true);
 
     auto& panel = v.add<eng::Rect>(250 * SCALE, 100 * SCALE, 12 * SCALE);
     panel.at(WIDTH * 0.5f, HEIGHT * 0.5f);
@@ -28,28 +37,11 @@ void GameScene::buildFrame() {
     panel.isVisible = false;
     pausePanel = &panel;
 
-    auto& foto = v.add<eng::Image>("btnFoto.png");
-    foto.at(panel.x - 80 * SCALE, panel.y);
-    foto.startScale = 0.6f * SCALE;
-    foto.scale(foto.startScale);
-    foto.name = "btnFoto";
-    foto.isVisible = false;
-    btnFoto = &foto;
-
-    auto& back = shell::newSheetButton(v, "btnMenu");
-    back.at(panel.x, panel.y);
-    back.startScale = 0.6f * SCALE;
-    back.scale(back.startScale);
-    back.name = "btnMenu";
-    back.isVisible = false;
-    btnMenu = &back;
-
-    auto& resume = shell::newSheetButton(v, "btnBack");
-    resume.at(panel.x + 80 * SCALE, panel.y);
-    resume.startScale = 0.6f * SCALE;
-    resume.scale(-resume.startScale, resume.startScale);  // mirrored: it points the other way
-    resume.name = "btnResume";
-    resume.isVisible = false;
+    const float rest = 0.6f * SCALE;
+    btnFoto = &atRest(v.add<eng::Image>("btnFoto.png"), panel.x - 80 * SCALE, panel.y, rest, "btnFoto", false);
+    btnMenu = &atRest(shell::newSheetButton(v, "btnMenu"), panel.x, panel.y, rest, "btnMenu", false);
+    auto& resume = atRest(shell::newSheetButton(v, "btnBack"), panel.x + 80 * SCALE, panel.y, rest, "btnResume", false);
+    resume.xScale = -rest;  // mirrored: it points the other way
     btnResume = &resume;
 }
 

@@ -39,6 +39,18 @@ std::shared_ptr<const eng::ImageSheet> burstSheet(const std::string& file) {
     return std::make_shared<eng::ImageSheet>(eng::ImageSheet{file, 60, 60, 7, 7});
 }
 
+BurstSpec fireworkSparks(float x, float y, eng::Group& group) {
+    static const auto sheet = burstSheet("lightSalut_strip7.png");
+    return {.x = x, .y = y, .group = &group, .sheet = sheet, .nLow = 20, .nHigh = 30, .scaleBase = 0.3f,
+            .scaleSpread = 7, .distanceBase = 80, .distanceSpread = 150, .timeBase = 800, .timeSpread = 300};
+}
+
+BurstSpec bugSplat(float x, float y, eng::Group& group) {
+    static const auto sheet = burstSheet("bugKill_strip7.png");
+    return {.x = x, .y = y, .group = &group, .sheet = sheet, .nLow = 10, .nHigh = 20, .scaleBase = 0.02f,
+            .scaleSpread = 40, .distanceBase = 30, .distanceSpread = 120, .timeBase = 300, .timeSpread = 300};
+}
+
 namespace {
 std::vector<eng::SequenceData> burstLooks() {
     std::vector<eng::SequenceData> s;

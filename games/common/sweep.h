@@ -29,8 +29,12 @@ struct BurstSpec {
     float distanceBase = 0, distanceSpread = 1;
     double timeBase = 0, timeSpread = 1;
 };
+// The numbers of the two bursts: the sparks of a firework and the splat of a squashed bug.
+BurstSpec fireworkSparks(float x, float y, eng::Group& group);
+BurstSpec bugSplat(float x, float y, eng::Group& group);
+
 // A ring of pieces that fly out from a point and fade; returns the last piece made.
-eng::Sprite* burstAt(const BurstSpec& spec);
+eng::Sprite* burstAt(const BurstSpec& burst);
 // A burst sheet: seven one-frame looks "1" to "7".
 std::shared_ptr<const eng::ImageSheet> burstSheet(const std::string& file);
 

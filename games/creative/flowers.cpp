@@ -9,6 +9,7 @@
 #include "games/common/physics_world.h"
 #include "games/common/pull_apart.h"
 #include "shell/globals.h"
+#include "shell/helpers.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ private:
 
     void build() override {
         eng::Group& v = view();
-        v.add<eng::Image>("fon.jpg", 960 * SCALE, 640 * SCALE).at(WIDTH / 2, HEIGHT / 2);
+        shell::newBackground(v, "fon.jpg");
 
         auto& anchor = v.add<eng::Rect>(50 * SCALE, 50 * SCALE);
         anchor.at(WIDTH / 2, BOTTOM + 10 * SCALE);

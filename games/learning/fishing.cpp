@@ -60,7 +60,7 @@ protected:
         wx = WIDTH / 2 + 230 * SCALE;
         wy = HEIGHT / 2 - 70 * SCALE;
         eng::Group& v = view();
-        v.add<eng::Image>("fonFishing.jpg", 960 * SCALE, 640 * SCALE).at(WIDTH / 2, HEIGHT / 2);
+        shell::newBackground(v, "fonFishing.jpg");
 
         buckets_ = &v.add<eng::Group>();
         buckets_->name = "buckets";

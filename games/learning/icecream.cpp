@@ -32,7 +32,7 @@ public:
 protected:
     void build() override {
         eng::Group& v = view();
-        v.add<eng::Image>("fonIcecream.jpg", 960 * SCALE, 640 * SCALE).at(WIDTH / 2, HEIGHT / 2);
+        shell::newBackground(v, "fonIcecream.jpg");
         slots_ = &v.add<eng::Group>();
         slots_->name = "slots";
         pieces_ = &v.add<eng::Group>();

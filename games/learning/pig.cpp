@@ -70,7 +70,7 @@ public:
 protected:
     void build() override {
         eng::Group& v = view();
-        v.add<eng::Image>("fonPig.jpg", 960 * SCALE, 640 * SCALE).at(WIDTH / 2, HEIGHT / 2);
+        shell::newBackground(v, "fonPig.jpg");
         pigs_ = &v.add<eng::Group>();
         pigs_->name = "pigs";
         newPigRound();

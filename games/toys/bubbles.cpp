@@ -39,9 +39,7 @@ private:
 
     void build() override {
         eng::Group& v = view();
-        auto& bg = v.add<eng::Image>("fonBubble.jpg", 960 * SCALE, 640 * SCALE);
-        bg.at(WIDTH * 0.5f, HEIGHT * 0.5f);
-        background = &bg;
+        background = &shell::newBackground(v, "fonBubble.jpg");
 
         bubbleGroup = &v.add<eng::Group>();
         bubbleGroup->name = "bubbleGroup";

@@ -28,11 +28,6 @@ const std::vector<eng::SequenceData>& bugLooks() {
     return looks;
 }
 
-std::shared_ptr<const eng::ImageSheet> splatSheet() {
-    static const auto s = burstSheet("bugKill_strip7.png");
-    return s;
-}
-
 constexpr int kMostBugs = 20;
 constexpr double kShortestBound = 500;  // ms: the waits shrink no further
 constexpr double kBoundStep = 1.7;      // ms taken off the bound every frame
@@ -49,7 +44,7 @@ private:
 
     void build() override {
         eng::Group& v = view();
-        v.add<eng::Image>("fonBug.jpg", 960 * SCALE, 640 * SCALE).at(WIDTH * 0.5f, HEIGHT * 0.5f);
+        shell::newBackground(v, "fonBug.jpg");
         bugGroup = &v.add<eng::Group>();
         bugGroup->name = "bugGroup";
         splatGroup = &v.add<eng::Group>();
@@ -136,18 +131,7 @@ private:
         if (pausePanelOpen != 0 || t.phase != eng::Phase::Began || !t.target) return true;
         eng::DisplayObject& bug = *t.target;
         shell::playSound(sndfart);
-        burstAt({.x = bug.x,
-                 .y = bug.y,
-                 .group = splatGroup,
-                 .sheet = splatSheet(),
-                 .nLow = 10,
-                 .nHigh = 20,
-                 .scaleBase = 0.02f,
-                 .scaleSpread = 40,
-                 .distanceBase = 30,
-                 .distanceSpread = 120,
-                 .timeBase = 300,
-                 .timeSpread = 300});
+        burstAt(bugSplat(bug.x, bug.y, *splatGroup));
         // Its walk and its listener go with it.
         bug.removeSelf();
         return true;

@@ -24,11 +24,6 @@ std::vector<eng::SequenceData> oneFrameLooks() {
     return looks;
 }
 
-std::shared_ptr<const eng::ImageSheet> sparkSheet() {
-    static const auto s = burstSheet("lightSalut_strip7.png");
-    return s;
-}
-
 std::shared_ptr<const eng::ImageSheet> rocketSheet() {
     static const auto s = std::make_shared<eng::ImageSheet>(eng::ImageSheet{"rockets_strip7.png", 120, 260, 7, 7});
     return s;
@@ -63,9 +58,7 @@ private:
 
     void build() override {
         eng::Group& v = view();
-        auto& bg = v.add<eng::Image>("fonSalut.jpg", 960 * SCALE, 640 * SCALE);
-        bg.at(WIDTH * 0.5f, HEIGHT * 0.5f);
-        sky = &bg;
+        sky = &shell::newBackground(v, "fonSalut.jpg");
         rocketGroup = &v.add<eng::Group>();
         rocketGroup->name = "rocketGroup";
         sparkGroup = &v.add<eng::Group>();
@@ -85,18 +78,7 @@ private:
         for (eng::DisplayObject* c : rocketGroup->childList()) {
             auto* r = dynamic_cast<Rocket*>(c);
             if (!r || r->removed() || r->y > r->targetY) continue;
-            burstAt({.x = r->x,
-                     .y = r->y,
-                     .group = sparkGroup,
-                     .sheet = sparkSheet(),
-                     .nLow = 20,
-                     .nHigh = 30,
-                     .scaleBase = 0.3f,
-                     .scaleSpread = 7,
-                     .distanceBase = 80,
-                     .distanceSpread = 150,
-                     .timeBase = 800,
-                     .timeSpread = 300});
+            burstAt(fireworkSparks(r->x, r->y, *sparkGroup));
             shell::playSound(sndSalutBoom);
             if (r->flame) r->flame->removeSelf();
             if (r->rocket) r->rocket->removeSelf();
