@@ -268,11 +268,12 @@ void Group::advanceFrame(double dtMs) {
 // ---------------------------------------------------------------- Image
 
 Image::Image(std::string file) : file_(std::move(file)) {
-    w_ = h_ = 128;
+    // A missing picture has no size of its own: it stands in at the size of the app's buttons.
+    w_ = h_ = 110;
     if (Stage::exists())
         if (Assets* a = Stage::get().services().assets) {
             const Texture& t = a->picture(file_);
-            if (t.w > 0 && t.h > 0) {
+            if (t.w > 0 && t.h > 0 && !t.placeholder) {
                 w_ = static_cast<float>(t.w);
                 h_ = static_cast<float>(t.h);
             }
