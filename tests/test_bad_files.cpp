@@ -30,6 +30,7 @@
 #include "shell/helpers.h"
 #include "shell/settings_store.h"
 #include "shell/startup.h"
+#include "tests/support/db_files.h"
 
 namespace fs = std::filesystem;
 
@@ -147,33 +148,10 @@ void firstScenes(App& app, const std::string& firstScene) {
 
 void writeFile(const fs::path& p, const std::string& bytes) { std::ofstream(p, std::ios::binary) << bytes; }
 
-std::string readFile(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
+std::string readFile(const fs::path& p) { return testfiles::readBytes(p.string()); }
 
-void sql(const std::string& db, const std::string& text) {
-    sqlite3* h = nullptr;
-    ASSERT_EQ(sqlite3_open(db.c_str(), &h), SQLITE_OK);
-    char* err = nullptr;
-    EXPECT_EQ(sqlite3_exec(h, text.c_str(), nullptr, nullptr, &err), SQLITE_OK) << (err ? err : "");
-    sqlite3_free(err);
-    sqlite3_close(h);
-}
-
-std::string query(const std::string& db, const std::string& text) {
-    sqlite3* h = nullptr;
-    sqlite3_stmt* st = nullptr;
-    std::string out = "<none>";
-    if (sqlite3_open_v2(db.c_str(), &h, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
-        sqlite3_prepare_v2(h, text.c_str(), -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW) {
-        const unsigned char* t = sqlite3_column_text(st, 0);
-        out = t ? reinterpret_cast<const char*>(t) : "<null>";
-    }
-    sqlite3_finalize(st);
-    sqlite3_close(h);
-    return out;
-}
+using testfiles::query;
+using testfiles::sql;
 
 // A real picture cut to a third of its bytes: the header is whole, the pixels stop early.
 void writeTruncatedPicture(const fs::path& p) {

@@ -11,11 +11,7 @@
 
 namespace {
 
-Harness::Options app() {
-    Harness::Options o;
-    o.language = "en";
-    return o;
-}
+Harness::Options app() { return Harness::withLanguage(); }
 
 std::vector<eng::DisplayObject*> bubbles(Harness& h) {
     return dynamic_cast<eng::Group*>(h.find("bubbleGroup"))->childList();

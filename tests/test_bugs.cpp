@@ -18,12 +18,7 @@ using eng::DisplayObject;
 
 namespace {
 
-Harness::Options app(uint32_t seed = 1) {
-    Harness::Options o;
-    o.seed = seed;
-    o.language = "en";
-    return o;
-}
+Harness::Options app(uint32_t seed = 1) { return Harness::withLanguage(seed); }
 
 eng::Group& bugGroup(Harness& h) { return dynamic_cast<eng::Group&>(*h.find("bugGroup")); }
 

@@ -74,11 +74,7 @@ struct DragTest : ::testing::Test {
     }
 };
 
-Harness::Options app() {
-    Harness::Options o;
-    o.language = "en";
-    return o;
-}
+Harness::Options app() { return Harness::withLanguage(); }
 
 }  // namespace
 

@@ -15,14 +15,7 @@ using eng::DisplayObject;
 
 namespace {
 
-Harness::Options app(int w = 960, int h = 640, uint32_t seed = 1) {
-    Harness::Options o;
-    o.width = w;
-    o.height = h;
-    o.seed = seed;
-    o.language = "en";
-    return o;
-}
+Harness::Options app(int w = 960, int h = 640, uint32_t seed = 1) { return Harness::withLanguage(seed, w, h); }
 
 eng::Group& group(Harness& h, const char* name) { return dynamic_cast<eng::Group&>(*h.find(name)); }
 

@@ -12,12 +12,7 @@
 
 namespace {
 
-Harness::Options app(uint32_t seed = 1) {
-    Harness::Options o;
-    o.language = "en";
-    o.seed = seed;
-    return o;
-}
+Harness::Options app(uint32_t seed = 1) { return Harness::withLanguage(seed); }
 
 bool sameTint(const eng::Color& a, const eng::Color& b) { return a.r == b.r && a.g == b.g && a.b == b.b; }
 

@@ -14,12 +14,7 @@ namespace {
 
 using eng::DisplayObject;
 
-Harness::Options app(uint32_t seed = 1) {
-    Harness::Options o;
-    o.language = "en";
-    o.seed = seed;
-    return o;
-}
+Harness::Options app(uint32_t seed = 1) { return Harness::withLanguage(seed); }
 
 std::vector<DisplayObject*> petals(Harness& h) { return h.findAll("LEPESTOK"); }
 

@@ -91,13 +91,7 @@ struct FrameTest : ::testing::Test {
     }
 };
 
-Harness::Options app(int w = 960, int h = 640) {
-    Harness::Options o;
-    o.width = w;
-    o.height = h;
-    o.language = "en";
-    return o;
-}
+Harness::Options app(int w = 960, int h = 640) { return Harness::withLanguage(1, w, h); }
 
 DisplayObject& get(Harness& h, const std::string& name) {
     DisplayObject* o = h.find(name);

@@ -10,12 +10,7 @@
 
 namespace {
 
-Harness::Options app(uint32_t seed = 1) {
-    Harness::Options o;
-    o.language = "en";
-    o.seed = seed;
-    return o;
-}
+Harness::Options app(uint32_t seed = 1) { return Harness::withLanguage(seed); }
 
 eng::Group& group(Harness& h, const std::string& name) { return *dynamic_cast<eng::Group*>(h.find(name)); }
 

@@ -8,11 +8,7 @@
 
 namespace {
 
-Harness::Options app() {
-    Harness::Options o;
-    o.language = "en";
-    return o;
-}
+Harness::Options app() { return Harness::withLanguage(); }
 
 std::vector<eng::Ref<eng::DisplayObject>> pigs(Harness& h) {
     std::vector<eng::Ref<eng::DisplayObject>> out;

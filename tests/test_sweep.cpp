@@ -37,14 +37,7 @@ struct SweepTest : ::testing::Test {
     }
 };
 
-Harness::Options app(int w = 960, int h = 640, uint32_t seed = 1) {
-    Harness::Options o;
-    o.width = w;
-    o.height = h;
-    o.seed = seed;
-    o.language = "en";
-    return o;
-}
+Harness::Options app(int w = 960, int h = 640, uint32_t seed = 1) { return Harness::withLanguage(seed, w, h); }
 
 std::vector<std::string> names(eng::Group& g) {
     std::vector<std::string> out;

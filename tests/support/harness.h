@@ -24,6 +24,16 @@ public:
         bool drawEveryFrame = false;
         std::string language;    // stored before start-up when not empty
     };
+    // A started app with English stored, so that it goes straight to the logo and the menu.
+    static Options withLanguage(uint32_t seed = 1, int width = 960, int height = 640) {
+        Options o;
+        o.seed = seed;
+        o.width = width;
+        o.height = height;
+        o.language = "en";
+        return o;
+    }
+
     Harness();
     explicit Harness(Options o);
     ~Harness();
