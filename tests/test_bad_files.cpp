@@ -97,8 +97,11 @@ bool registered(const std::string& scene) { return eng::SceneRegistry::all().cou
 
 // The first game that a chooser tile could open, "" while none is built in.
 std::string firstGame() {
+    // Every scene but the shell's and the tests' own is a game; none is built to find out, since
+    // building a scene has the effects of loading its module (the menu's MenuLoad, for one).
+    static const std::set<std::string> shell = {"language", "logo", "loading", "menu", "choose", "gdpr"};
     for (auto& [name, factory] : eng::SceneRegistry::all())
-        if (dynamic_cast<games::GameScene*>(factory().get())) return name;
+        if (!shell.count(name) && name.rfind("t_", 0) != 0) return name;
     return "";
 }
 
