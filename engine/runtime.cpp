@@ -13,6 +13,13 @@
 
 namespace eng {
 
+MediaSession::MediaSession() {
+    ok_ = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+    if (!ok_) error_ = SDL_GetError();
+}
+
+MediaSession::~MediaSession() { SDL_Quit(); }
+
 struct Runtime::Impl {
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;

@@ -13,6 +13,21 @@ namespace eng {
 class Platform;
 class Audio;
 
+// The media libraries for the life of the program: started first, shut down last.
+class MediaSession {
+public:
+    MediaSession();
+    ~MediaSession();
+    MediaSession(const MediaSession&) = delete;
+    MediaSession& operator=(const MediaSession&) = delete;
+    bool ok() const { return ok_; }
+    const std::string& error() const { return error_; }
+
+private:
+    bool ok_ = false;
+    std::string error_;
+};
+
 struct RuntimeOptions {
     int width = 0, height = 0;  // window size; 0 with fullscreen: the desktop's size
     bool fullscreen = true;

@@ -1,6 +1,4 @@
 // The desktop entry point: options, services, then start-up and the frame loop.
-#include <SDL.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -71,8 +69,9 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        std::fprintf(stderr, "wobblenook: cannot start SDL: %s\n", SDL_GetError());
+    eng::MediaSession media;
+    if (!media.ok()) {
+        std::fprintf(stderr, "wobblenook: cannot start the display: %s\n", media.error().c_str());
         return 1;
     }
     auto platform = eng::makeDesktopPlatform(documents, assets);
@@ -83,6 +82,5 @@ int main(int argc, char** argv) {
         runtime.run();
     }
     audio.reset();
-    SDL_Quit();
     return 0;
 }
