@@ -380,6 +380,12 @@ void Rect::draw(RenderContext& rc, const Affine& parentT, float parentAlpha, con
 
 // ---------------------------------------------------------------- Sprite
 
+std::vector<SequenceData> numberedFrames(int count) {
+    std::vector<SequenceData> s;
+    for (int i = 1; i <= count; ++i) s.push_back({std::to_string(i), i, 1, {}, 0, 0});
+    return s;
+}
+
 Sprite::Sprite(std::shared_ptr<const ImageSheet> sheet, std::vector<SequenceData> sequences)
     : sheet_(std::move(sheet)), sequences_(std::move(sequences)) {
     if (!sequences_.empty()) seq_ = &sequences_.front();

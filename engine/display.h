@@ -260,6 +260,9 @@ struct SequenceData {
     int loopCount = 0;          // 0: for ever
 };
 
+// One one-frame sequence per frame of a sheet, named "1" to "count" after its frame.
+std::vector<SequenceData> numberedFrames(int count);
+
 class Sprite : public DisplayObject {
 public:
     Sprite(std::shared_ptr<const ImageSheet> sheet, std::vector<SequenceData> sequences);

@@ -39,7 +39,7 @@ bool pressEffect(eng::DisplayObject& b, const eng::Touch& t, const PressSettings
         case eng::Phase::Began:
             st.setFocus(&b, t.id);
             b.isFocus = true;
-            playSound(sndButton);
+            if (s.sound) playSound(sndButton);
             setScale(b.startScale + s.growth);
             break;
         case eng::Phase::Moved: {

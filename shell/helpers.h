@@ -25,6 +25,7 @@ int playSound(eng::SoundId id, int loops = 0);
 struct PressSettings {
     float growth = 0.1f;
     bool scaledDistance = true;  // drag-off distance: half the width times startScale, or unscaled
+    bool sound = true;           // sndButton on the press
 };
 
 // The press feedback of a button for one touch phase. `act` runs on a release (or cancel) while the

@@ -51,17 +51,9 @@ BurstSpec bugSplat(float x, float y, eng::Group& group) {
             .scaleSpread = 40, .distanceBase = 30, .distanceSpread = 120, .timeBase = 300, .timeSpread = 300};
 }
 
-namespace {
-std::vector<eng::SequenceData> burstLooks() {
-    std::vector<eng::SequenceData> s;
-    for (int i = 1; i <= 7; ++i) s.push_back({std::to_string(i), i, 1, {}, 0, 0});
-    return s;
-}
-}  // namespace
-
 eng::Sprite* burstAt(const BurstSpec& b) {
     if (!b.group || !b.sheet) return nullptr;
-    static const std::vector<eng::SequenceData> looks = burstLooks();
+    static const std::vector<eng::SequenceData> looks = eng::numberedFrames(7);
     int n = RANDOM(b.nLow, b.nHigh);
     int k = RANDOM(10);
     double step = 360.0 / n;

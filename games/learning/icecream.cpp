@@ -17,11 +17,7 @@ namespace {
 using Part = Piece<eng::Sprite>;
 
 const std::vector<eng::SequenceData>& partLooks() {
-    static const std::vector<eng::SequenceData> looks = [] {
-        std::vector<eng::SequenceData> s;
-        for (int i = 1; i <= 5; ++i) s.push_back({std::to_string(i), i, 1, {}, 0, 0});
-        return s;
-    }();
+    static const std::vector<eng::SequenceData> looks = eng::numberedFrames(5);
     return looks;
 }
 

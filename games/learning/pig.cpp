@@ -35,11 +35,7 @@ std::shared_ptr<const eng::ImageSheet> numberSheet() {
 }
 
 const std::vector<eng::SequenceData>& numberLooks() {
-    static const std::vector<eng::SequenceData> looks = [] {
-        std::vector<eng::SequenceData> s;
-        for (int i = 1; i <= 10; ++i) s.push_back({std::to_string(i), i, 1, {}, 0, 0});
-        return s;
-    }();
+    static const std::vector<eng::SequenceData> looks = eng::numberedFrames(10);
     return looks;
 }
 
@@ -176,33 +172,9 @@ private:
     // The press feedback of a button, grown by 0.3 and silent on the press.
     bool onNumberTouch(const eng::Touch& t) {
         eng::DisplayObject* b = t.target;
-        if (!b) return true;
-        eng::Stage& st = eng::stage();
-        switch (t.phase) {
-            case eng::Phase::Began:
-                if (pausePanelOpen != 0) break;
-                st.setFocus(b, t.id);
-                b->isFocus = true;
-                b->scale(b->startScale + 0.3f);
-                break;
-            case eng::Phase::Moved:
-                if (b->isFocus && std::hypot(t.x - b->x, t.y - b->y) > b->width() / 2 * b->startScale) {
-                    st.setFocus(nullptr, t.id);
-                    b->isFocus = false;
-                    b->scale(b->startScale);
-                }
-                break;
-            case eng::Phase::Ended:
-            case eng::Phase::Cancelled:
-                if (b->isFocus) {
-                    b->scale(b->startScale);
-                    answer(std::stoi(b->name));
-                    b->isFocus = false;
-                    st.setFocus(nullptr, t.id);
-                }
-                break;
-        }
-        return true;
+        if (!b || (t.phase == eng::Phase::Began && pausePanelOpen != 0)) return true;
+        return shell::pressEffect(*b, t, {.growth = 0.3f, .scaledDistance = true, .sound = false},
+                                  [this, b] { answer(std::stoi(b->name)); });
     }
 
     void answer(int number) {

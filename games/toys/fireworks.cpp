@@ -18,19 +18,13 @@ struct Rocket : eng::Group {
     eng::Ref<eng::Sprite> rocket, flame;
 };
 
-std::vector<eng::SequenceData> oneFrameLooks() {
-    std::vector<eng::SequenceData> looks;
-    for (int i = 1; i <= 7; ++i) looks.push_back({std::to_string(i), i, 1, {}, 0, 0});
-    return looks;
-}
-
 std::shared_ptr<const eng::ImageSheet> rocketSheet() {
     static const auto s = std::make_shared<eng::ImageSheet>(eng::ImageSheet{"rockets_strip7.png", 120, 260, 7, 7});
     return s;
 }
 
 const std::vector<eng::SequenceData>& rocketLooks() {
-    static const std::vector<eng::SequenceData> looks = oneFrameLooks();
+    static const std::vector<eng::SequenceData> looks = eng::numberedFrames(7);
     return looks;
 }
 
