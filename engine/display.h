@@ -116,6 +116,9 @@ public:
     virtual bool hitTest(Point content) const;
     // Visible on screen through all its parents, with a non-zero alpha all the way up.
     bool shownInTree() const;
+    // Whether this object is drawn over `other` in the same tree (a child counts as over its group);
+    // false for objects of different trees.
+    bool drawnAbove(const DisplayObject& other) const;
 
     void onTouch(TouchListener l) { touch_ = std::move(l); }
     void onTap(TapListener l) { tap_ = std::move(l); }
@@ -339,27 +342,6 @@ private:
     mutable float w_ = -1, h_ = 0;
     mutable std::shared_ptr<void> image_;  // the rasterised text, owned by the renderer side
     mutable float imageScale_ = 0;
-};
-
-// A group that scrolls its content sideways under a drag; taps on the content still reach their
-// listeners, while a drag is never reported as a tap.
-class ScrollView : public Group {
-public:
-    ScrollView(float width, float height);
-    Group& content() { return *content_; }
-    float width() const override { return w_; }
-    float height() const override { return h_; }
-    Bounds boundsUnder(const Affine& m) const override;
-    bool hitTest(Point content) const override;
-    float scrollX() const;
-    void scrollTo(float x);
-
-private:
-    bool onDrag(const Touch& t);
-    float w_, h_;
-    Group* content_;
-    float dragStartX_ = 0;
-    bool dragging_ = false;
 };
 
 }  // namespace eng
