@@ -153,6 +153,23 @@ bool DisplayObject::shownInTree() const {
     return !removed_;
 }
 
+bool DisplayObject::drawnAbove(const DisplayObject& other) const {
+    auto chain = [](const DisplayObject* o) {
+        std::vector<const DisplayObject*> c;
+        for (; o; o = o->parent_) c.push_back(o);
+        std::reverse(c.begin(), c.end());  // root first
+        return c;
+    };
+    auto a = chain(this), b = chain(&other);
+    if (a.empty() || b.empty() || a[0] != b[0]) return false;
+    size_t i = 1;
+    while (i < a.size() && i < b.size() && a[i] == b[i]) ++i;
+    if (i == a.size()) return false;  // this is other or one of its groups
+    if (i == b.size()) return true;   // this lies inside other
+    const auto* g = static_cast<const Group*>(a[i - 1]);  // the common group
+    return g->indexOf(*a[i]) > g->indexOf(*b[i]);
+}
+
 bool DisplayObject::dispatchTouch(const Touch& t) {
     if (!touch_ || removed_) return false;
     // Keep the listener alive while it runs, even if it replaces or clears itself.

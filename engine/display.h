@@ -114,6 +114,9 @@ public:
     virtual bool hitTest(Point content) const;
     // Visible on screen through all its parents, with a non-zero alpha all the way up.
     bool shownInTree() const;
+    // Whether this object is drawn over `other` in the same tree (a child counts as over its group);
+    // false for objects of different trees.
+    bool drawnAbove(const DisplayObject& other) const;
 
     void onTouch(TouchListener l) { touch_ = std::move(l); }
     void onTap(TapListener l) { tap_ = std::move(l); }
