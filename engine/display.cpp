@@ -130,9 +130,10 @@ Point DisplayObject::contentPosition() const {
     return parent_->contentTransform().apply({x, y});
 }
 
-Bounds DisplayObject::contentBounds() const {
+Bounds DisplayObject::contentBounds() const { return boundsUnder(contentTransform()); }
+
+Bounds DisplayObject::boundsUnder(const Affine& m) const {
     Bounds b;
-    Affine m = contentTransform();
     float l = left(), t = top(), r = l + width(), btm = t + height();
     b.include(m.apply({l, t}));
     b.include(m.apply({r, t}));
@@ -249,16 +250,36 @@ void Group::findAll(const std::string& n, std::vector<DisplayObject*>& out) cons
     }
 }
 
-Bounds Group::contentBounds() const {
+Bounds Group::boundsUnder(const Affine& m) const {
     Bounds b;
     for (auto& c : children_) {
         if (!c->isVisible) continue;
-        Bounds cb = c->contentBounds();
+        Bounds cb = c->boundsUnder(m * c->localTransform());
         if (cb.empty) continue;
         b.include({cb.xMin, cb.yMin});
         b.include({cb.xMax, cb.yMax});
     }
     return b;
+}
+
+Bounds Group::localBounds() const { return boundsUnder(Affine{}); }
+
+void Group::setReferencePoint(Point p) {
+    Point at = localTransform().apply(p);
+    x = at.x;
+    y = at.y;
+    for (auto& c : children_) {
+        c->x -= p.x;
+        c->y -= p.y;
+    }
+}
+
+void Group::sortChildren(const std::function<float(const DisplayObject&)>& key) {
+    std::vector<std::pair<float, std::shared_ptr<DisplayObject>>> keyed;
+    keyed.reserve(children_.size());
+    for (auto& c : children_) keyed.emplace_back(key(*c), c);
+    std::stable_sort(keyed.begin(), keyed.end(), [](auto& a, auto& b) { return a.first < b.first; });
+    for (size_t i = 0; i < keyed.size(); ++i) children_[i] = std::move(keyed[i].second);
 }
 
 bool Group::hitTest(Point content) const {
