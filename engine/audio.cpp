@@ -215,26 +215,33 @@ SoundId RecordingAudio::loadSound(const std::string& file) {
     return id;
 }
 
-void RecordingAudio::releaseSound(SoundId id) {
-    if (auto it = names_.find(id); it != names_.end()) released.push_back(it->second);
-}
-
 int RecordingAudio::play(SoundId id, int loops, Bus bus) {
     auto it = names_.find(id);
     if (it == names_.end()) return -1;
     const int channel = nextChannel_;
     nextChannel_ = (nextChannel_ + 1) % kChannels;
+    channelSound_[channel] = id;
     played.push_back(it->second);
     plays.push_back({it->second, loops, channel, bus == Bus::Interface ? 1.0f : volume_});
     return channel;
 }
 
+void RecordingAudio::releaseSound(SoundId id) {
+    auto it = names_.find(id);
+    if (it == names_.end()) return;
+    released.push_back(it->second);
+    for (auto& [channel, sound] : channelSound_)
+        if (sound == id) ++releasedWhilePlaying;
+}
+
 void RecordingAudio::stopChannel(int channel) {
     if (channel >= 0) stoppedChannels.push_back(channel);
+    channelSound_.erase(channel);
 }
 
 void RecordingAudio::stopAll() {
     stopAllCount++;
+    channelSound_.clear();
     streamPlaying.clear();
     playingStream_ = 0;
 }
@@ -281,6 +288,7 @@ void RecordingAudio::clear() {
     released.clear();
     stoppedChannels.clear();
     stopAllCount = 0;
+    releasedWhilePlaying = 0;
 }
 
 }  // namespace eng

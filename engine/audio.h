@@ -74,11 +74,14 @@ public:
     std::vector<int> stoppedChannels;
     std::string streamPlaying;  // file of the stream playing now, "" for none
     int stopAllCount = 0;
+    // Releases of a sound that a channel may still be playing: played and not stopped since.
+    int releasedWhilePlaying = 0;
 
 private:
     std::map<std::string, SoundId> ids_;
     std::map<SoundId, std::string> names_;
     std::map<StreamId, std::string> streams_;
+    std::map<int, SoundId> channelSound_;  // what each channel was last given, until it is stopped
     StreamId playingStream_ = 0;
     StreamId nextStream_ = 1;
     int nextChannel_ = 0;
