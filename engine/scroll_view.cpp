@@ -44,8 +44,12 @@ void ScrollView::scrollTo(float sx) {
 
 bool ScrollView::onDrag(const Touch& t) {
     Stage& st = Stage::get();
+    // Only a touch that went down on the strip scrolls it: one that began on a button above it and
+    // was let go on the way off reaches the strip with no start of its own.
+    if (t.phase != Phase::Began && t.id != pressId_) return true;
     switch (t.phase) {
         case Phase::Began:
+            pressId_ = t.id;
             dragStartX_ = scrollX();
             dragging_ = false;
             break;
@@ -61,6 +65,7 @@ bool ScrollView::onDrag(const Touch& t) {
         case Phase::Cancelled:
             if (dragging_) st.setFocus(nullptr, t.id);
             dragging_ = false;
+            pressId_ = -1;
             break;
     }
     return true;

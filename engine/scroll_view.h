@@ -24,6 +24,7 @@ private:
     Group* content_;
     float dragStartX_ = 0;
     bool dragging_ = false;
+    int pressId_ = -1;  // the touch that went down on the strip, -1 for none
 };
 
 }  // namespace eng

@@ -64,7 +64,7 @@ public:
     void willHide() override {
         timers().cancelAll();
         transitions().cancelAll();
-        shell::stopMusic();
+        shell::stopMusic(clickChannel_);  // the music goes, the click of the chosen tile plays out
         clearKeyListener();
         for (eng::DisplayObject* tile : tiles_) tile->clearTap();
         btnBack_->clearTouch();
@@ -88,7 +88,7 @@ private:
         const char* scene = nullptr;
         for (const TileEntry& e : kTiles)
             if (tile.name == e.name) scene = e.scene;
-        shell::playSound(sndButton);
+        clickChannel_ = shell::playSound(sndButton);
         if (!scene || !eng::SceneRegistry::all().count(scene)) {
             shell::platform().log(std::string("chooser: the game \"") + (scene ? scene : tile.name.c_str()) +
                                   "\" is not in this build");
@@ -107,6 +107,7 @@ private:
     std::vector<eng::DisplayObject*> tiles_;
     eng::DisplayObject* btnBack_ = nullptr;
     int choiceMade_ = 0;
+    int clickChannel_ = -1;
 };
 
 WOBBLE_SCENE("choose", Chooser);
