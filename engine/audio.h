@@ -11,6 +11,10 @@ namespace eng {
 using SoundId = int;   // 0 = none / missing (plays silently)
 using StreamId = int;  // 0 = none
 
+// What a sound answers to: the game's sounds and the music follow the master volume; the
+// interface's clicks always sound, so a game that mutes its own notes still has its buttons heard.
+enum class Bus { Game, Interface };
+
 class Audio {
 public:
     virtual ~Audio() = default;
@@ -20,7 +24,7 @@ public:
     virtual void releaseSound(SoundId) = 0;
     // loops: 0 once, n = n more times, -1 for ever. Returns the channel, or -1 when nothing plays
     // (silent sound, or every channel busy).
-    virtual int play(SoundId, int loops = 0) = 0;
+    virtual int play(SoundId, int loops = 0, Bus bus = Bus::Game) = 0;
     virtual void stopChannel(int channel) = 0;
     // Effects and music; stopAllExcept spares one effect channel (-1: none), such as the click of
     // the tap that makes a scene leave.
@@ -30,7 +34,8 @@ public:
     virtual StreamId openStream(const std::string& file) = 0;
     virtual void playStream(StreamId, int loops = -1) = 0;
     virtual void releaseStream(StreamId) = 0;   // stops it if playing
-    virtual void setMasterVolume(float v) = 0;  // 0..1 for effects and music
+    // 0..1 for the music and the game's effects, those playing and those played later.
+    virtual void setMasterVolume(float v) = 0;
     virtual float masterVolume() const = 0;
     virtual std::string soundName(SoundId) const = 0;
 };
@@ -46,11 +51,12 @@ public:
         std::string file;
         int loops;
         int channel;
+        float volume;  // what it sounds at: the master volume, or 1 on the interface's bus
     };
 
     SoundId loadSound(const std::string& file) override;
     void releaseSound(SoundId) override {}  // kept, so ids stay valid for the checks of a test
-    int play(SoundId, int loops = 0) override;
+    int play(SoundId, int loops = 0, Bus bus = Bus::Game) override;
     void stopChannel(int channel) override;
     void stopAllExcept(int channel) override;
     StreamId openStream(const std::string& file) override;
