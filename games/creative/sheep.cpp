@@ -143,7 +143,6 @@ private:
                                       static_cast<eng::DisplayObject*>(body.get()), static_cast<eng::DisplayObject*>(head.get())})
             if (o) o->clearTap();
         if (glasses) glasses->clearTouch();
-        pull.detachTouches();
     }
 
     // The idle twitches run on whether or not the panel is open.
