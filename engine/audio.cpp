@@ -215,6 +215,10 @@ SoundId RecordingAudio::loadSound(const std::string& file) {
     return id;
 }
 
+void RecordingAudio::releaseSound(SoundId id) {
+    if (auto it = names_.find(id); it != names_.end()) released.push_back(it->second);
+}
+
 int RecordingAudio::play(SoundId id, int loops, Bus bus) {
     auto it = names_.find(id);
     if (it == names_.end()) return -1;
@@ -274,6 +278,7 @@ void RecordingAudio::clear() {
     played.clear();
     plays.clear();
     streamsStarted.clear();
+    released.clear();
     stoppedChannels.clear();
     stopAllCount = 0;
 }

@@ -51,7 +51,8 @@ public:
     };
 
     SoundId loadSound(const std::string& file) override;
-    void releaseSound(SoundId) override {}  // kept, so ids stay valid for the checks of a test
+    // Recorded in `released`; the id stays valid for the checks of a test.
+    void releaseSound(SoundId) override;
     int play(SoundId, int loops = 0, Bus bus = Bus::Game) override;
     void stopChannel(int channel) override;
     void stopAll() override;
@@ -69,6 +70,7 @@ public:
     std::vector<std::string> played;  // file of each play, in order
     std::vector<Play> plays;          // the same with loops and channel
     std::vector<std::string> streamsStarted;
+    std::vector<std::string> released;  // file of each sound released, in order
     std::vector<int> stoppedChannels;
     std::string streamPlaying;  // file of the stream playing now, "" for none
     int stopAllCount = 0;
