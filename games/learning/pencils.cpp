@@ -56,10 +56,6 @@ private:
         addFrameButton(yes, [this] { onYesTap(); });
     }
 
-    void stop() override {
-        for (eng::DisplayObject* p : pencilGroup->childList()) p->clearTouch();
-    }
-
     void onEnterFrame() override {
         if (pausePanelOpen != 0) return;
         sweepKilled(*pencilGroup, [this](eng::DisplayObject&) {
