@@ -24,7 +24,7 @@ public:
     void releaseSound(SoundId) override {}
     int play(SoundId, int, Bus) override { return -1; }
     void stopChannel(int) override {}
-    void stopAll() override {}
+    void stopAllExcept(int) override {}
     StreamId openStream(const std::string&) override { return 0; }
     void playStream(StreamId, int) override {}
     void releaseStream(StreamId) override {}
@@ -99,8 +99,13 @@ public:
         if (channel >= 0 && channel < kMixChannels) Mix_HaltChannel(channel);
     }
 
-    void stopAll() override {
-        Mix_HaltChannel(-1);
+    void stopAllExcept(int spare) override {
+        if (spare < 0 || spare >= kMixChannels) {
+            Mix_HaltChannel(-1);
+        } else {
+            for (int c = 0; c < kMixChannels; ++c)
+                if (c != spare) Mix_HaltChannel(c);
+        }
         Mix_HaltMusic();
         playing_ = 0;
     }
@@ -220,9 +225,9 @@ int RecordingAudio::play(SoundId id, int loops, Bus bus) {
     if (it == names_.end()) return -1;
     const int channel = nextChannel_;
     nextChannel_ = (nextChannel_ + 1) % kChannels;
-    channelSound_[channel] = id;
     played.push_back(it->second);
     plays.push_back({it->second, loops, channel, bus == Bus::Interface ? 1.0f : volume_});
+    channelsSounding.insert(channel);
     return channel;
 }
 
@@ -230,18 +235,25 @@ void RecordingAudio::releaseSound(SoundId id) {
     auto it = names_.find(id);
     if (it == names_.end()) return;
     released.push_back(it->second);
-    for (auto& [channel, sound] : channelSound_)
-        if (sound == id) ++releasedWhilePlaying;
+    // A channel still sounding plays what it was given last.
+    for (int channel : channelsSounding)
+        for (auto p = plays.rbegin(); p != plays.rend(); ++p)
+            if (p->channel == channel) {
+                if (p->file == it->second) ++releasedWhilePlaying;
+                break;
+            }
 }
 
 void RecordingAudio::stopChannel(int channel) {
     if (channel >= 0) stoppedChannels.push_back(channel);
-    channelSound_.erase(channel);
+    channelsSounding.erase(channel);
 }
 
-void RecordingAudio::stopAll() {
+void RecordingAudio::stopAllExcept(int spare) {
     stopAllCount++;
-    channelSound_.clear();
+    bool keep = channelsSounding.count(spare) > 0;
+    channelsSounding.clear();
+    if (keep) channelsSounding.insert(spare);
     streamPlaying.clear();
     playingStream_ = 0;
 }

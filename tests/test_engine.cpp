@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "engine/gesture.h"
 #include "engine/scroll_view.h"
 #include "engine/stage.h"
 #include "tests/support/harness.h"
@@ -203,6 +204,40 @@ TEST_F(EngineTest, ScrollViewScrollsSidewaysWithinItsContentAndReportsNoTapForAD
     EXPECT_FLOAT_EQ(sv.scrollX(), 0);
     h.tap(200, 300);
     EXPECT_EQ(taps, 1);
+}
+
+// Content scrolled outside the strip is neither drawn nor touched, also while the strip's scene is
+// scaled (the zoom of a scene change).
+TEST_F(EngineTest, ScrollViewClipsWhatItDrawsAndWhatItHits) {
+    Harness h(bare());
+    h.goTo("p_one");
+    Group& view = h.current()->view();
+    auto& sv = view.add<ScrollView>(400, 200);
+    sv.at(480, 320);  // the strip spans x 280..680, y 220..420
+    auto& wide = sv.content().add<Rect>(1200, 100);
+    wide.anchorX = 0;
+    wide.at(-100, 100);  // reaches from x 180 to 1380, past both ends
+    wide.fill = {1, 0, 0, 1};
+    int taps = 0;
+    wide.onTap([&](const Tap&) { return ++taps, true; });
+
+    struct Case {
+        float scale;
+        int x, y;
+        bool inside;
+    } cases[] = {
+        {1, 300, 320, true},   {1, 660, 320, true},   {1, 260, 320, false},
+        {1, 700, 320, false},  {1, 900, 320, false},  {0.5f, 200, 160, true},
+        {0.5f, 120, 160, false}, {0.5f, 360, 160, false},
+    };
+    for (const Case& c : cases) {
+        view.xScale = view.yScale = c.scale;
+        taps = 0;
+        uint32_t px = h.pixel(c.x, c.y);
+        EXPECT_EQ((px & 0xFF0000) != 0, c.inside) << "drawn at " << c.x << "," << c.y << " scale " << c.scale;
+        h.tap(static_cast<float>(c.x), static_cast<float>(c.y));
+        EXPECT_EQ(taps, c.inside ? 1 : 0) << "hit at " << c.x << "," << c.y << " scale " << c.scale;
+    }
 }
 
 TEST_F(EngineTest, TransitionsEndExactlyWithDelayAndCompletion) {
@@ -529,4 +564,67 @@ TEST_F(EngineTest, AFingerLiftedUnderAnAlertDoesNotBlockTheNextTouch) {
     EXPECT_FALSE(stage().alertShown());
     h.finger(3).down(100, 100).up();
     EXPECT_EQ(began, 2);
+}
+
+TEST_F(EngineTest, PressAndHoldTakesTheFocusLetsGoOnDragOffAndReleasesPerFinger) {
+    using From = PressHold::From;
+    struct Move { Phase phase; int finger; float x, y; };
+    struct Case {
+        const char* what;
+        bool enabled;
+        float dragOff;
+        From from;
+        std::vector<Move> moves;
+        std::string heard;
+    };
+    // The object is 100 x 100 at (300, 300).
+    const Case cases[] = {
+        {"lifted on the object", true, 50, From::Object,
+         {{Phase::Began, 1, 300, 300}, {Phase::Moved, 1, 320, 300}, {Phase::Ended, 1, 320, 300}}, "press release "},
+        {"dragged past the distance from the object", true, 50, From::Object,
+         {{Phase::Began, 1, 300, 300}, {Phase::Moved, 1, 340, 300}, {Phase::Moved, 1, 360, 300}, {Phase::Ended, 1, 300, 300}},
+         "press dragOff "},
+        {"measured from where the finger went down", true, 50, From::Start,
+         {{Phase::Began, 1, 340, 300}, {Phase::Moved, 1, 380, 300}, {Phase::Ended, 1, 380, 300}}, "press release "},
+        {"the same moves measured from the object", true, 50, From::Object,
+         {{Phase::Began, 1, 340, 300}, {Phase::Moved, 1, 380, 300}, {Phase::Ended, 1, 380, 300}}, "press dragOff "},
+        {"a cancelled touch releases", true, 50, From::Object,
+         {{Phase::Began, 1, 300, 300}, {Phase::Cancelled, 1, 300, 300}}, "press release "},
+        {"no distance: held wherever the finger goes", true, -1, From::Object,
+         {{Phase::Began, 1, 300, 300}, {Phase::Moved, 1, 900, 600}, {Phase::Ended, 1, 900, 600}}, "press release "},
+        {"each finger holds its own press", true, 50, From::Object,
+         {{Phase::Began, 1, 290, 300}, {Phase::Began, 2, 310, 300}, {Phase::Moved, 1, 200, 300},
+          {Phase::Ended, 2, 310, 300}, {Phase::Ended, 1, 200, 300}},
+         "press press dragOff release "},
+        {"disabled: a finger takes nothing", false, 50, From::Object,
+         {{Phase::Began, 1, 300, 300}, {Phase::Ended, 1, 300, 300}}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Harness h(bare());
+        h.goTo("p_one");
+        stage().setMultitouch(true);
+        std::string heard;
+        auto& r = h.current()->view().add<Rect>(100, 100);
+        r.at(300, 300);
+        r.onTouch([&](const Touch& t) {
+            return pressAndHold(r, t, {.enabled = c.enabled,
+                                       .dragOff = c.dragOff,
+                                       .from = c.from,
+                                       .onPress = [&] { heard += "press "; },
+                                       .onDragOff = [&] { heard += "dragOff "; },
+                                       .onRelease = [&] {
+                                           // The finger still holds the object while its release runs.
+                                           heard += stage().focus(1) == &r || stage().focus(2) == &r ? "release " : "unheld ";
+                                       }});
+        });
+        for (const Move& m : c.moves) {
+            h.touchOnly(m.phase, m.finger, m.x, m.y);
+            h.step();
+        }
+        EXPECT_EQ(heard, c.heard);
+        EXPECT_EQ(stage().focus(1), nullptr);
+        EXPECT_EQ(stage().focus(2), nullptr);
+        EXPECT_FALSE(r.isFocus);
+    }
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/gesture.h"
 #include "games/common/drag.h"
 #include "games/common/game_scene.h"
 #include "games/common/rounds.h"
@@ -52,7 +53,9 @@ enum class FishingState { Pokoi, Klev, Visit, Fishout, Success };
 class Fishing : public GameScene {
 public:
     Fishing() : GameScene(GameOptions{.music = "fon_ogg.ogg", .zoomBack = true, .multitouch = false}) {
+        // Seeded before the first wait is drawn, so a cold start does not always bite on the same frame.
         shell::seedRandomFromClock();
+        biteCountdown = RANDOM(100) + 100;
     }
 
 protected:
@@ -194,20 +197,11 @@ private:
     }
 
     bool onFloatTouch(const eng::Touch& t) {
-        eng::DisplayObject* f = t.target;
-        if (!f) return true;
-        eng::Stage& st = eng::stage();
-        if (t.phase == eng::Phase::Began) {
-            if (pausePanelOpen != 0) return true;
-            st.setFocus(f, t.id);
-            f->isFocus = true;
-        } else if ((t.phase == eng::Phase::Ended || t.phase == eng::Phase::Cancelled) && f->isFocus) {
+        if (!t.target) return true;
+        return eng::pressAndHold(*t.target, t, {.enabled = pausePanelOpen == 0, .onRelease = [this] {
             if (fishingState == FishingState::Klev) pullOut();
             else if (fishingState == FishingState::Success) cast();
-            f->isFocus = false;
-            st.setFocus(nullptr, t.id);
-        }
-        return true;
+        }});
     }
 
     void pullOut() {
@@ -242,24 +236,17 @@ private:
     bool onDuckTouch(const eng::Touch& t) {
         eng::DisplayObject* d = t.target;
         if (!d) return true;
-        eng::Stage& st = eng::stage();
-        if (t.phase == eng::Phase::Began) {
-            if (pausePanelOpen != 0) return true;
-            st.setFocus(d, t.id);
-            d->isFocus = true;
-            shell::playSound(sndDuck);
-            d->rotation -= 8;
-        } else if ((t.phase == eng::Phase::Ended || t.phase == eng::Phase::Cancelled) && d->isFocus) {
-            st.setFocus(nullptr, t.id);
-            d->isFocus = false;
-            d->rotation = 0;
-        }
-        return true;
+        return eng::pressAndHold(*d, t, {.enabled = pausePanelOpen == 0,
+                                         .onPress = [d] {
+                                             shell::playSound(sndDuck);
+                                             d->rotation -= 8;
+                                         },
+                                         .onRelease = [d] { d->rotation = 0; }});
     }
 
     float wx = 0, wy = 0;
     FishingState fishingState = FishingState::Pokoi;
-    int biteCountdown = RANDOM(100) + 100;
+    int biteCountdown = 0;  // drawn once the generator is seeded
     Deck<std::string> colours{namedTintNames()};
     PieceDrag fishDrag{*this, pausePanelOpen};
     PieceDrag wormDrag{*this, pausePanelOpen};
