@@ -130,9 +130,10 @@ Point DisplayObject::contentPosition() const {
     return parent_->contentTransform().apply({x, y});
 }
 
-Bounds DisplayObject::contentBounds() const {
+Bounds DisplayObject::contentBounds() const { return boundsUnder(contentTransform()); }
+
+Bounds DisplayObject::boundsUnder(const Affine& m) const {
     Bounds b;
-    Affine m = contentTransform();
     float l = left(), t = top(), r = l + width(), btm = t + height();
     b.include(m.apply({l, t}));
     b.include(m.apply({r, t}));
@@ -151,6 +152,23 @@ bool DisplayObject::shownInTree() const {
     for (const DisplayObject* o = this; o; o = o->parent_)
         if (!o->isVisible || o->alpha <= 0) return false;
     return !removed_;
+}
+
+bool DisplayObject::drawnAbove(const DisplayObject& other) const {
+    auto chain = [](const DisplayObject* o) {
+        std::vector<const DisplayObject*> c;
+        for (; o; o = o->parent_) c.push_back(o);
+        std::reverse(c.begin(), c.end());  // root first
+        return c;
+    };
+    auto a = chain(this), b = chain(&other);
+    if (a.empty() || b.empty() || a[0] != b[0]) return false;
+    size_t i = 1;
+    while (i < a.size() && i < b.size() && a[i] == b[i]) ++i;
+    if (i == a.size()) return false;  // this is other or one of its groups
+    if (i == b.size()) return true;   // this lies inside other
+    const auto* g = static_cast<const Group*>(a[i - 1]);  // the common group
+    return g->indexOf(*a[i]) > g->indexOf(*b[i]);
 }
 
 bool DisplayObject::dispatchTouch(const Touch& t) {
@@ -232,16 +250,36 @@ void Group::findAll(const std::string& n, std::vector<DisplayObject*>& out) cons
     }
 }
 
-Bounds Group::contentBounds() const {
+Bounds Group::boundsUnder(const Affine& m) const {
     Bounds b;
     for (auto& c : children_) {
         if (!c->isVisible) continue;
-        Bounds cb = c->contentBounds();
+        Bounds cb = c->boundsUnder(m * c->localTransform());
         if (cb.empty) continue;
         b.include({cb.xMin, cb.yMin});
         b.include({cb.xMax, cb.yMax});
     }
     return b;
+}
+
+Bounds Group::localBounds() const { return boundsUnder(Affine{}); }
+
+void Group::setReferencePoint(Point p) {
+    Point at = localTransform().apply(p);
+    x = at.x;
+    y = at.y;
+    for (auto& c : children_) {
+        c->x -= p.x;
+        c->y -= p.y;
+    }
+}
+
+void Group::sortChildren(const std::function<float(const DisplayObject&)>& key) {
+    std::vector<std::pair<float, std::shared_ptr<DisplayObject>>> keyed;
+    keyed.reserve(children_.size());
+    for (auto& c : children_) keyed.emplace_back(key(*c), c);
+    std::stable_sort(keyed.begin(), keyed.end(), [](auto& a, auto& b) { return a.first < b.first; });
+    for (size_t i = 0; i < keyed.size(); ++i) children_[i] = std::move(keyed[i].second);
 }
 
 bool Group::hitTest(Point content) const {
@@ -560,67 +598,6 @@ void Text::draw(RenderContext& rc, const Affine& parentT, float parentAlpha, con
     if (embossHighlight) rc.quad(img->sdl, m, l, tp + off, l + w_, tp + h_ + off, 0, 0, 1, 1, col(*embossHighlight));
     if (embossShadow) rc.quad(img->sdl, m, l, tp - off, l + w_, tp + h_ - off, 0, 0, 1, 1, col(*embossShadow));
     rc.quad(img->sdl, m, l, tp, l + w_, tp + h_, 0, 0, 1, 1, col(fill));
-}
-
-// ---------------------------------------------------------------- ScrollView
-
-ScrollView::ScrollView(float width, float height) : w_(width), h_(height) {
-    content_ = &add<Group>();
-    content_->x = -w_ / 2;
-    content_->y = -h_ / 2;
-    onTouch([this](const Touch& t) { return onDrag(t); });
-}
-
-Bounds ScrollView::contentBounds() const {
-    Bounds b;
-    Affine m = contentTransform();
-    b.include(m.apply({-w_ / 2, -h_ / 2}));
-    b.include(m.apply({w_ / 2, -h_ / 2}));
-    b.include(m.apply({-w_ / 2, h_ / 2}));
-    b.include(m.apply({w_ / 2, h_ / 2}));
-    return b;
-}
-
-bool ScrollView::hitTest(Point content) const {
-    Point p = contentToLocal(content);
-    return p.x >= -w_ / 2 && p.x <= w_ / 2 && p.y >= -h_ / 2 && p.y <= h_ / 2;
-}
-
-float ScrollView::scrollX() const { return content_->x + w_ / 2; }
-
-void ScrollView::scrollTo(float sx) {
-    // The content's right end, measured from the strip's left edge.
-    float right = 0;
-    for (auto* c : content_->childList()) {
-        float cr = c->x + (1 - c->anchorX) * c->width() * std::fabs(c->xScale);
-        right = std::max(right, cr);
-    }
-    float minX = std::min(0.0f, w_ - right);
-    content_->x = -w_ / 2 + std::clamp(sx, minX, 0.0f);
-}
-
-bool ScrollView::onDrag(const Touch& t) {
-    Stage& st = Stage::get();
-    switch (t.phase) {
-        case Phase::Began:
-            dragStartX_ = scrollX();
-            dragging_ = false;
-            break;
-        case Phase::Moved:
-            if (!dragging_ && std::fabs(t.x - t.xStart) > st.tapSlop()) {
-                dragging_ = true;
-                st.setFocus(this, t.id);
-                st.cancelTap(t.id);
-            }
-            if (dragging_) scrollTo(dragStartX_ + (t.x - t.xStart));
-            break;
-        case Phase::Ended:
-        case Phase::Cancelled:
-            if (dragging_) st.setFocus(nullptr, t.id);
-            dragging_ = false;
-            break;
-    }
-    return true;
 }
 
 }  // namespace eng

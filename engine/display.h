@@ -110,10 +110,15 @@ public:
     Point contentToLocal(Point p) const { return contentTransform().inverse().apply(p); }
     Point contentPosition() const;    // the anchor point in content coordinates
     virtual Bounds contentBounds() const;
+    // The bounds of the object's shape under a transform that maps its local units somewhere.
+    virtual Bounds boundsUnder(const Affine& m) const;
     // Whether a content point lies on the object's transformed shape.
     virtual bool hitTest(Point content) const;
     // Visible on screen through all its parents, with a non-zero alpha all the way up.
     bool shownInTree() const;
+    // Whether this object is drawn over `other` in the same tree (a child counts as over its group);
+    // false for objects of different trees.
+    bool drawnAbove(const DisplayObject& other) const;
 
     void onTouch(TouchListener l) { touch_ = std::move(l); }
     void onTap(TapListener l) { tap_ = std::move(l); }
@@ -196,10 +201,19 @@ public:
     DisplayObject* find(const std::string& name) const;
     void findAll(const std::string& name, std::vector<DisplayObject*>& out) const;
 
+    // Orders the children by a key, smallest first (drawn first); equal keys keep their order.
+    void sortChildren(const std::function<float(const DisplayObject&)>& key);
+
+    // The bounds of the shown children in the group's own units, before its own scale and turn.
+    Bounds localBounds() const;
+    // Makes the local point p the group's reference point, the one its position, scale and turn
+    // refer to, without moving anything on the screen: the children shift by -p.
+    void setReferencePoint(Point p);
+
     bool isGroup() const override { return true; }
     float width() const override { return contentBounds().width(); }
     float height() const override { return contentBounds().height(); }
-    Bounds contentBounds() const override;
+    Bounds boundsUnder(const Affine& m) const override;
     bool hitTest(Point content) const override;
     void draw(RenderContext& rc, const Affine& parentT, float parentAlpha, const Color& parentTint) const override;
     void advanceFrame(double dtMs) override;
@@ -328,27 +342,6 @@ private:
     mutable float w_ = -1, h_ = 0;
     mutable std::shared_ptr<void> image_;  // the rasterised text, owned by the renderer side
     mutable float imageScale_ = 0;
-};
-
-// A group that scrolls its content sideways under a drag; taps on the content still reach their
-// listeners, while a drag is never reported as a tap.
-class ScrollView : public Group {
-public:
-    ScrollView(float width, float height);
-    Group& content() { return *content_; }
-    float width() const override { return w_; }
-    float height() const override { return h_; }
-    Bounds contentBounds() const override;
-    bool hitTest(Point content) const override;
-    float scrollX() const;
-    void scrollTo(float x);
-
-private:
-    bool onDrag(const Touch& t);
-    float w_, h_;
-    Group* content_;
-    float dragStartX_ = 0;
-    bool dragging_ = false;
 };
 
 }  // namespace eng

@@ -234,7 +234,11 @@ public:
 
 private:
     struct PendingTouch { Phase phase; int id; float x, y; };
-    struct TouchState { float xStart, yStart, maxTravel = 0; bool tapCancelled = false; };
+    struct TouchState {
+        float xStart, yStart, maxTravel = 0;
+        bool tapCancelled = false;
+        Ref<DisplayObject> consumer;  // what took the touch: no tap reaches what lies beneath it
+    };
     struct Pending { std::string name; Effect effect; double ms; };
     struct EffectState {
         bool active = false;
@@ -245,6 +249,7 @@ private:
     };
 
     void dispatchTouch(const PendingTouch& t);
+    void alertTouch(const PendingTouch& t);
     void dispatchKey(const KeyEvent& k);
     void collectHits(DisplayObject& obj, Point p, bool taps, std::vector<DisplayObject*>& out) const;
     void runGoto(const Pending& p);
