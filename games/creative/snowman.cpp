@@ -128,8 +128,6 @@ private:
     void stop() override {
         // The falling flakes stop where they are until the scene goes.
         transitions().cancelAll();
-        for (auto& b : buttons)
-            if (b) b->clearTouch();
     }
 
     bool onPartButtonTouch(const eng::Touch& t) {
