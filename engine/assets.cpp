@@ -1,5 +1,7 @@
 #include "engine/assets.h"
 
+#include <filesystem>
+
 #include <SDL_image.h>
 
 #include <algorithm>
@@ -127,6 +129,16 @@ SDL_Surface* newSurface(int w, int h) {
 
 Assets::Assets(SDL_Renderer* r, std::string assetsDir, std::function<void(const std::string&)> log)
     : renderer_(r), dir_(std::move(assetsDir)), log_(std::move(log)) {
+  // A wrong --assets folder is said once by its name, before the files it lacks are listed.
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  const char* what = nullptr;
+  if (!fs::is_directory(dir_, ec))
+    what = "is missing";
+  else if (fs::directory_iterator(dir_, ec) == fs::directory_iterator())
+    what = "is empty";
+  if (what && log_)
+    log_("the assets folder \"" + dir_ + "\" " + what + ": pictures are placeholders and sounds are silent");
   // A folder without the note holds pictures at their base size.
   if (SDL_RWops* f = SDL_RWFromFile((dir_.empty() ? std::string("density.txt") : dir_ + "/density.txt").c_str(), "rb")) {
     char buf[8] = {};
