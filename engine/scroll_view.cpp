@@ -11,7 +11,7 @@ ScrollView::ScrollView(float width, float height) : w_(width), h_(height) {
     content_ = &add<Group>();
     content_->x = -w_ / 2;
     content_->y = -h_ / 2;
-    onTouch([this](const Touch& t) { return onDrag(t); });
+    onOwnTouch([this](const Touch& t) { return onDrag(t); });
 }
 
 Bounds ScrollView::boundsUnder(const Affine& m) const {

@@ -8,6 +8,7 @@
 #include "engine/stage.h"
 #include "shell/globals.h"
 #include "shell/helpers.h"
+#include "shell/shell_scene.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ const TileEntry kTiles[30] = {
     {"btnSpinner", "spinner"},     {"btnDoodle", "doodle"},       {"btnPencils", "pencils"},
 };
 
-class Chooser final : public eng::Scene {
+class Chooser final : public shell::ShellScene {
 public:
     void create() override {
         const float S = SCALE;
@@ -61,13 +62,9 @@ public:
         btnBack_->onTouch([this](const eng::Touch& t) { return onChooserButtonTouch(t); });
     }
 
-    void willHide() override {
-        timers().cancelAll();
+    void leave() override {
         transitions().cancelAll();
         shell::stopMusic();
-        clearKeyListener();
-        for (eng::DisplayObject* tile : tiles_) tile->clearTap();
-        btnBack_->clearTouch();
     }
 
 private:

@@ -369,6 +369,53 @@ TEST_F(EngineTest, UnknownSceneIsRefusedAndTheAppStays) {
     EXPECT_TRUE(logged);
 }
 
+TEST_F(EngineTest, TimersBoundToAnObjectAreDroppedUncalledOnceItIsRemoved) {
+    Harness h(bare());
+    h.goTo("p_one");
+    Group& v = h.current()->view();
+    TimerSet& timers = h.current()->timers();
+    // Each callback writes into its owner, so a call after the owner is freed is a use after free.
+    auto& lone = v.add<Rect>(10, 10);
+    auto& box = v.add<Group>();
+    auto& inBox = box.add<Rect>(10, 10);
+    auto& kept = v.add<Rect>(10, 10);
+    int ownerlessRuns = 0, keptRuns = 0;
+    // Due in the same frame, just before the timer it removes the owner of.
+    timers.after(100, [&lone] { lone.removeSelf(); });
+    TimerId a = timers.after(lone, 100, [&lone, &ownerlessRuns] { lone.x += 1, ++ownerlessRuns; });
+    TimerId b = timers.every(inBox, 50, 0, [&inBox, &ownerlessRuns] { inBox.x += 1, ++ownerlessRuns; });
+    timers.every(kept, 50, 3, [&kept, &keptRuns] { kept.x += 1, ++keptRuns; });
+    h.step();
+    box.removeSelf();  // the owner goes with its group
+    h.runFor(400);
+    EXPECT_EQ(ownerlessRuns, 0);
+    EXPECT_FALSE(timers.pending(a));
+    EXPECT_FALSE(timers.pending(b));
+    EXPECT_EQ(keptRuns, 3);
+}
+
+TEST_F(EngineTest, AnAlertClosesUnansweredWhenTheSceneThatOpenedItIsRemoved) {
+    Harness h(bare());
+    h.goTo("p_one");
+    auto* opener = static_cast<Probe*>(h.current());
+    int answers = 0;
+    // The answer reaches into the scene that opened the alert.
+    stage().showAlert("Title", "Text", {"OK"}, [opener, &answers](int) { opener->note("answered"), ++answers; });
+    h.goTo("p_two");
+    EXPECT_TRUE(stage().alertShown()) << "its scene is still built";
+    stage().removeScene("p_one");
+    h.step();
+    EXPECT_FALSE(stage().alertShown());
+    h.tap(480, 320 + 75);  // where its button was
+    EXPECT_EQ(answers, 0);
+
+    // An alert of the scene on the screen still answers.
+    int pressed = 0;
+    stage().showAlert("Title", "Text", {"OK"}, [&](int b) { pressed = b; });
+    h.tap(480, 320 + 75);
+    EXPECT_EQ(pressed, 1);
+}
+
 TEST_F(EngineTest, RemovedSceneRunsNoTimerTransitionOrFrameListenerAgain) {
     Harness h(bare());
     h.goTo("p_one");

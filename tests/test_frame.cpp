@@ -218,6 +218,24 @@ TEST_F(FrameTest, ShowAndHideStepsRunInTheirOrder) {
     EXPECT_EQ(g.frames, framesAtLeave);
 }
 
+TEST_F(FrameTest, LeavingCancelsTheScenesTimersAndClearsEveryListenerWithoutTheGamesHelp) {
+    Harness h(app());
+    FrameProbe& g = open(h);  // its stop() only takes notes
+    int timerRuns = 0;
+    g.timers().every(50, 0, [&] { ++timerRuns; });
+    eng::Ref<DisplayObject> ground(get(h, "ground")), above(get(h, "aboveFrame"));
+    above->onTap([](const eng::Tap&) { return true; });
+    h.tapObject(get(h, "btnMenuGame"));
+    h.tapObject(get(h, "btnMenu"));
+    ASSERT_TRUE(h.stage().scene("t_frame")) << "still zooming out";
+    ASSERT_TRUE(ground && above);
+    EXPECT_FALSE(ground->hasTouchListener());
+    EXPECT_FALSE(above->hasTapListener());
+    const int runsAtLeave = timerRuns;
+    h.runFor(300);
+    EXPECT_EQ(timerRuns, runsAtLeave);
+}
+
 TEST_F(FrameTest, BackKeyOpensThePanelAndBringsItToTheFrontAgain) {
     Harness h(app());
     FrameProbe& g = open(h);

@@ -25,10 +25,6 @@ void glideHome(eng::TransitionSet& transitions, DisplayObject& piece) {
     transitions.to(piece, {.x = h->startX, .y = h->startY}, 100);
 }
 
-void clearTouches(eng::Group& group) {
-    for (DisplayObject* c : group.childList()) c->clearTouch();
-}
-
 namespace {
 void setScale(DisplayObject& o, float s) {
     o.xScale = s;

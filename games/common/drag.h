@@ -78,9 +78,6 @@ std::function<std::vector<eng::DisplayObject*>()> targetsIn(eng::Group& group);
 // Moves the piece in a straight line at even speed to its home in 100 ms.
 void glideHome(eng::TransitionSet& transitions, eng::DisplayObject& piece);
 
-// Detaches the touch handler of every child of the group (the pieces left when the scene leaves).
-void clearTouches(eng::Group& group);
-
 class PieceDrag {
 public:
     // Reads pausePanelOpen: while it is 1 nothing is grabbed and no touch point is stored.

@@ -130,17 +130,15 @@ void GameScene::didShow() {
 }
 
 void GameScene::willHide() {
-    // 1. the game's own timers and listeners
+    // 1. what the game adds of its own, then every timer of the scene and every listener on its
+    //    objects, the frame's included
     stop();
+    clearTimersAndListeners();
     // 2. every sound stops and the music is released
     shell::stopMusic();
     // 3. several fingers and the physics world
     if (options_.multitouch) eng::stage().setMultitouch(false);
     if (system) system->stop();
-    // 4. the frame's listeners
-    clearEnterFrame();
-    clearKeyListener();
-    for (DisplayObject* b : frameButtons()) b->clearTouch();
 }
 
 void GameScene::destroy() { onDestroy(); }

@@ -44,7 +44,8 @@ protected:
     virtual void beforeShow() {}
     // show "did", step 3: the game's own timers and listeners.
     virtual void start() {}
-    // hide "will", step 1: the game's own timers cancelled and listeners detached.
+    // hide "will", step 1: only what the game adds of its own (a looping sound). The frame cancels
+    // the scene's timers and clears every listener on its objects itself, right after.
     virtual void stop() {}
     // Once a frame while the scene is on the screen, panel open or not.
     virtual void onEnterFrame() {}

@@ -59,7 +59,6 @@ public:
     // Every listed piece (hanging, held or falling) and every pivot removed, the lists emptied.
     void clear();
     // Takes onPartTouch off every listed piece.
-    void detachTouches();
 
 private:
     eng::Joint* pivotOf(eng::DisplayObject& piece, PieceFields& f);

@@ -147,14 +147,6 @@ protected:
         if (paplavok) paplavok->onTouch([this](const eng::Touch& t) { return onFloatTouch(t); });
     }
 
-    void stop() override {
-        clearTouches(*catch_);
-        for (eng::DisplayObject* o : {static_cast<eng::DisplayObject*>(duck.get()),
-                                      static_cast<eng::DisplayObject*>(can.get()),
-                                      static_cast<eng::DisplayObject*>(paplavok.get())})
-            if (o) o->clearTouch();
-    }
-
     void onEnterFrame() override {
         fishDrag.follow();
         wormDrag.follow();
