@@ -74,7 +74,7 @@ void GameScene::act(DisplayObject& b) {
         closePausePanel();
     } else if (b.name == "btnFoto") {
         closePausePanel();
-        shell::sharePhoto(view());
+        takePhoto();
     } else if (b.name == "btnMenu") {
         eng::stage().loadScene("choose");
         if (options_.zoomBack)
@@ -96,6 +96,22 @@ bool GameScene::onFrameButtonTouch(const eng::Touch& t) {
     DisplayObject& b = *t.target;
     shell::pressEffect(b, t, {0.1f, true}, [this, &b] { act(b); });
     return true;
+}
+
+std::string GameScene::takePhoto() {
+    std::vector<DisplayObject*> hide = photoHides();
+    for (DisplayObject* p : {static_cast<DisplayObject*>(pausePanel.get()), static_cast<DisplayObject*>(btnMenu.get()),
+                             static_cast<DisplayObject*>(btnResume.get()), static_cast<DisplayObject*>(btnFoto.get())})
+        if (p) hide.push_back(p);
+    std::vector<std::pair<eng::Ref<DisplayObject>, bool>> was;
+    for (DisplayObject* o : hide) {
+        was.emplace_back(eng::Ref<DisplayObject>(o), o->isVisible);
+        o->isVisible = false;
+    }
+    std::string path = shell::sharePhoto(view());
+    for (auto& [o, shown] : was)
+        if (o) o->isVisible = shown;
+    return path;
 }
 
 void GameScene::addFrameButton(DisplayObject& button, std::function<void()> action) {

@@ -53,6 +53,11 @@ protected:
     virtual void onDestroy() {}
     void destroy() final;
 
+    // Saves and offers a photo of the view, drawn at once without the pause panel (whether or not it
+    // is open) and without what photoHides() names; they are all as before right after it.
+    std::string takePhoto();
+    virtual std::vector<eng::DisplayObject*> photoHides() { return {}; }
+
     // A further button handled by the frame's button handler, with the frame's press feedback.
     void addFrameButton(eng::DisplayObject& button, std::function<void()> action);
 

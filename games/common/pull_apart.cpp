@@ -133,4 +133,9 @@ void PullApart::clear() {
     resetLists();
 }
 
+void PullApart::detachTouches() {
+    for (auto& p : pieces)
+        if (DisplayObject* o = p.get()) o->clearTouch();
+}
+
 }  // namespace games
