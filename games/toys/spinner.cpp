@@ -54,26 +54,25 @@ private:
         background->onTouch([this](const eng::Touch& t) { return onBackgroundTouch(t); });
     }
 
-    void stop() override {
+    void onEnterFrame() override {
+        // The open panel holds every top still.
+        if (pausePanelOpen != 0) return;
         auto tops = spinnerGroup->childList();
-        for (auto it = tops.rbegin(); it != tops.rend(); ++it) (*it)->clearTouch();
-        if (background) background->clearTouch();
-    }
-
-    void newSpinner(float x, float y) {
-        Top& t = spinnerGroup->add<Top>(spinnerSheet(), spinnerLooks());
-        t.at(x, y);
-        t.name = "spinner";
-        t.KILL = 0;
-        t.left = RANDOM(2) == 1;
-        t.time = 100 + RANDOM(100);
-        t.setFrame(RANDOM(16));
-        t.rotation = static_cast<float>(RANDOM(360));
-        t.setAlpha(70 + RANDOM(3) * 10);
-        t.scale(0.05f * SCALE);
-        t.onTouch([this](const eng::Touch& e) { return onSpinnerTouch(e); });
-        const float size = (0.5f + RANDOM(30) / 100.0f) * SCALE;
-        transitions().to(t, {.xScale = size, .yScale = size}, 350);
+        for (auto it = tops.rbegin(); it != tops.rend(); ++it) {
+            auto* top = dynamic_cast<Top*>(*it);
+            if (!top) continue;
+            if (top->KILL == 0) {
+                const int turn = 15 + RANDOM(10);
+                top->rotation += top->left ? turn : -turn;
+                if (top->time > 0)
+                    --top->time;
+                else if (top->alphaHundredths > 10)
+                    top->setAlpha(top->alphaHundredths - 5);
+                else
+                    top->KILL = 1;
+            }
+            if (top->KILL == 1) top->removeSelf();
+        }
     }
 
     bool holds(const eng::DisplayObject* obj, int touchId) const { return obj && eng::stage().focus(touchId) == obj; }
@@ -112,25 +111,21 @@ private:
         return true;
     }
 
-    void onEnterFrame() override {
-        // The open panel holds every top still.
-        if (pausePanelOpen != 0) return;
-        auto tops = spinnerGroup->childList();
-        for (auto it = tops.rbegin(); it != tops.rend(); ++it) {
-            auto* top = dynamic_cast<Top*>(*it);
-            if (!top) continue;
-            if (top->KILL == 0) {
-                const int turn = 15 + RANDOM(10);
-                top->rotation += top->left ? turn : -turn;
-                if (top->time > 0)
-                    --top->time;
-                else if (top->alphaHundredths > 10)
-                    top->setAlpha(top->alphaHundredths - 5);
-                else
-                    top->KILL = 1;
-            }
-            if (top->KILL == 1) top->removeSelf();
-        }
+
+    void newSpinner(float x, float y) {
+        Top& t = spinnerGroup->add<Top>(spinnerSheet(), spinnerLooks());
+        t.at(x, y);
+        t.name = "spinner";
+        t.KILL = 0;
+        t.left = RANDOM(2) == 1;
+        t.time = 100 + RANDOM(100);
+        t.setFrame(RANDOM(16));
+        t.rotation = static_cast<float>(RANDOM(360));
+        t.setAlpha(70 + RANDOM(3) * 10);
+        t.scale(0.05f * SCALE);
+        t.onTouch([this](const eng::Touch& e) { return onSpinnerTouch(e); });
+        const float size = (0.5f + RANDOM(30) / 100.0f) * SCALE;
+        transitions().to(t, {.xScale = size, .yScale = size}, 350);
     }
 };
 
