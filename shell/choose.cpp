@@ -64,7 +64,7 @@ public:
 
     void leave() override {
         transitions().cancelAll();
-        shell::stopMusic();
+        shell::stopMusic(clickChannel_);  // the music goes, the click of the chosen tile plays out
     }
 
 private:
@@ -85,7 +85,7 @@ private:
         const char* scene = nullptr;
         for (const TileEntry& e : kTiles)
             if (tile.name == e.name) scene = e.scene;
-        shell::playButtonSound();
+        clickChannel_ = shell::playButtonSound();
         if (!scene || !eng::SceneRegistry::all().count(scene)) {
             shell::platform().log(std::string("chooser: the game \"") + (scene ? scene : tile.name.c_str()) +
                                   "\" is not in this build");
@@ -104,6 +104,7 @@ private:
     std::vector<eng::DisplayObject*> tiles_;
     eng::DisplayObject* btnBack_ = nullptr;
     int choiceMade_ = 0;
+    int clickChannel_ = -1;
 };
 
 WOBBLE_SCENE("choose", Chooser);

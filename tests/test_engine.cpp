@@ -205,6 +205,40 @@ TEST_F(EngineTest, ScrollViewScrollsSidewaysWithinItsContentAndReportsNoTapForAD
     EXPECT_EQ(taps, 1);
 }
 
+// Content scrolled outside the strip is neither drawn nor touched, also while the strip's scene is
+// scaled (the zoom of a scene change).
+TEST_F(EngineTest, ScrollViewClipsWhatItDrawsAndWhatItHits) {
+    Harness h(bare());
+    h.goTo("p_one");
+    Group& view = h.current()->view();
+    auto& sv = view.add<ScrollView>(400, 200);
+    sv.at(480, 320);  // the strip spans x 280..680, y 220..420
+    auto& wide = sv.content().add<Rect>(1200, 100);
+    wide.anchorX = 0;
+    wide.at(-100, 100);  // reaches from x 180 to 1380, past both ends
+    wide.fill = {1, 0, 0, 1};
+    int taps = 0;
+    wide.onTap([&](const Tap&) { return ++taps, true; });
+
+    struct Case {
+        float scale;
+        int x, y;
+        bool inside;
+    } cases[] = {
+        {1, 300, 320, true},   {1, 660, 320, true},   {1, 260, 320, false},
+        {1, 700, 320, false},  {1, 900, 320, false},  {0.5f, 200, 160, true},
+        {0.5f, 120, 160, false}, {0.5f, 360, 160, false},
+    };
+    for (const Case& c : cases) {
+        view.xScale = view.yScale = c.scale;
+        taps = 0;
+        uint32_t px = h.pixel(c.x, c.y);
+        EXPECT_EQ((px & 0xFF0000) != 0, c.inside) << "drawn at " << c.x << "," << c.y << " scale " << c.scale;
+        h.tap(static_cast<float>(c.x), static_cast<float>(c.y));
+        EXPECT_EQ(taps, c.inside ? 1 : 0) << "hit at " << c.x << "," << c.y << " scale " << c.scale;
+    }
+}
+
 TEST_F(EngineTest, TransitionsEndExactlyWithDelayAndCompletion) {
     Harness h(bare());
     h.goTo("p_one");

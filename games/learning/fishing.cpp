@@ -52,7 +52,9 @@ enum class FishingState { Pokoi, Klev, Visit, Fishout, Success };
 class Fishing : public GameScene {
 public:
     Fishing() : GameScene(GameOptions{.music = "fon_ogg.ogg", .zoomBack = true, .multitouch = false}) {
+        // Seeded before the first wait is drawn, so a cold start does not always bite on the same frame.
         shell::seedRandomFromClock();
+        biteCountdown = RANDOM(100) + 100;
     }
 
 protected:
@@ -259,7 +261,7 @@ private:
 
     float wx = 0, wy = 0;
     FishingState fishingState = FishingState::Pokoi;
-    int biteCountdown = RANDOM(100) + 100;
+    int biteCountdown = 0;  // drawn once the generator is seeded
     Deck<std::string> colours{namedTintNames()};
     PieceDrag fishDrag{*this, pausePanelOpen};
     PieceDrag wormDrag{*this, pausePanelOpen};

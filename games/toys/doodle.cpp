@@ -113,10 +113,6 @@ private:
         addFrameButton(w, [this] { onWinReleased(); });
     }
 
-    void stop() override {
-        for (eng::DisplayObject* d : crowdGroup->childList()) d->clearTouch();
-    }
-
     void onDoodleArrived(Doodle& d) {
         d.status = "ready";
         d.AnimationStep = 0;
