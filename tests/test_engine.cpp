@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "engine/gesture.h"
 #include "engine/scroll_view.h"
 #include "engine/stage.h"
 #include "tests/support/harness.h"
@@ -563,4 +564,67 @@ TEST_F(EngineTest, AFingerLiftedUnderAnAlertDoesNotBlockTheNextTouch) {
     EXPECT_FALSE(stage().alertShown());
     h.finger(3).down(100, 100).up();
     EXPECT_EQ(began, 2);
+}
+
+TEST_F(EngineTest, PressAndHoldTakesTheFocusLetsGoOnDragOffAndReleasesPerFinger) {
+    using From = PressHold::From;
+    struct Move { Phase phase; int finger; float x, y; };
+    struct Case {
+        const char* what;
+        bool enabled;
+        float dragOff;
+        From from;
+        std::vector<Move> moves;
+        std::string heard;
+    };
+    // The object is 100 x 100 at (300, 300).
+    const Case cases[] = {
+        {"lifted on the object", true, 50, From::Object,
+         {{Phase::Began, 1, 300, 300}, {Phase::Moved, 1, 320, 300}, {Phase::Ended, 1, 320, 300}}, "press release "},
+        {"dragged past the distance from the object", true, 50, From::Object,
+         {{Phase::Began, 1, 300, 300}, {Phase::Moved, 1, 340, 300}, {Phase::Moved, 1, 360, 300}, {Phase::Ended, 1, 300, 300}},
+         "press dragOff "},
+        {"measured from where the finger went down", true, 50, From::Start,
+         {{Phase::Began, 1, 340, 300}, {Phase::Moved, 1, 380, 300}, {Phase::Ended, 1, 380, 300}}, "press release "},
+        {"the same moves measured from the object", true, 50, From::Object,
+         {{Phase::Began, 1, 340, 300}, {Phase::Moved, 1, 380, 300}, {Phase::Ended, 1, 380, 300}}, "press dragOff "},
+        {"a cancelled touch releases", true, 50, From::Object,
+         {{Phase::Began, 1, 300, 300}, {Phase::Cancelled, 1, 300, 300}}, "press release "},
+        {"no distance: held wherever the finger goes", true, -1, From::Object,
+         {{Phase::Began, 1, 300, 300}, {Phase::Moved, 1, 900, 600}, {Phase::Ended, 1, 900, 600}}, "press release "},
+        {"each finger holds its own press", true, 50, From::Object,
+         {{Phase::Began, 1, 290, 300}, {Phase::Began, 2, 310, 300}, {Phase::Moved, 1, 200, 300},
+          {Phase::Ended, 2, 310, 300}, {Phase::Ended, 1, 200, 300}},
+         "press press dragOff release "},
+        {"disabled: a finger takes nothing", false, 50, From::Object,
+         {{Phase::Began, 1, 300, 300}, {Phase::Ended, 1, 300, 300}}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Harness h(bare());
+        h.goTo("p_one");
+        stage().setMultitouch(true);
+        std::string heard;
+        auto& r = h.current()->view().add<Rect>(100, 100);
+        r.at(300, 300);
+        r.onTouch([&](const Touch& t) {
+            return pressAndHold(r, t, {.enabled = c.enabled,
+                                       .dragOff = c.dragOff,
+                                       .from = c.from,
+                                       .onPress = [&] { heard += "press "; },
+                                       .onDragOff = [&] { heard += "dragOff "; },
+                                       .onRelease = [&] {
+                                           // The finger still holds the object while its release runs.
+                                           heard += stage().focus(1) == &r || stage().focus(2) == &r ? "release " : "unheld ";
+                                       }});
+        });
+        for (const Move& m : c.moves) {
+            h.touchOnly(m.phase, m.finger, m.x, m.y);
+            h.step();
+        }
+        EXPECT_EQ(heard, c.heard);
+        EXPECT_EQ(stage().focus(1), nullptr);
+        EXPECT_EQ(stage().focus(2), nullptr);
+        EXPECT_FALSE(r.isFocus);
+    }
 }
