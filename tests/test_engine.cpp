@@ -709,6 +709,7 @@ TEST_F(EngineTest, AStillPictureIsNotDrawnAgainAndEveryChangeIs) {
     EXPECT_EQ(presentedOver(3), 0);
     EXPECT_EQ(h.pixel(300, 200) & 0xFFFFFF, 0x00FF00u);
     EXPECT_EQ(h.pixel(150, 200) & 0xFFFFFF, 0u);
+}
 
 TEST_F(EngineTest, SpritesOfOneKindShareItAndStartOnTheNamedSequence) {
     Harness h(bare());
