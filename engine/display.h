@@ -308,6 +308,7 @@ public:
     void draw(RenderContext& rc, const Affine& parentT, float parentAlpha, const Color& parentTint) const override;
     void advanceFrame(double dtMs) override;
     const ImageSheet& sheet() const { return *sheet_; }
+    bool inverted = false;  // drawn with its colours inverted (its alpha kept)
 
 private:
     int length() const;
@@ -319,6 +320,8 @@ private:
     double elapsed_ = 0;
     bool playing_ = false;
     static inline const std::string noName_;
+    struct InvertedLook;
+    mutable std::shared_ptr<InvertedLook> invertedLook_;  // made when first drawn inverted
 };
 
 enum class TextAnchor { Center, Left };
