@@ -23,16 +23,6 @@ struct NumberTile : PieceOf<eng::Sprite> {
     int number = 0;  // its digit
 };
 
-std::shared_ptr<const eng::ImageSheet> numberSheet() {
-    static const auto s = std::make_shared<eng::ImageSheet>(eng::ImageSheet{"numbers_strip10.png", 150, 150, 10, 2});
-    return s;
-}
-
-const std::vector<eng::SequenceData>& numberLooks() {
-    static const std::vector<eng::SequenceData> looks = eng::numberedFrames(10);
-    return looks;
-}
-
 // Pieces pass through each other and meet only the walls; they glide to a stop when let go.
 eng::BodyOptions pieceBody() {
     eng::BodyOptions o;
@@ -134,8 +124,7 @@ private:
     }
 
     NumberTile& newNumberTile(int digit) {
-        auto& tile = leafGroup->add<NumberTile>(numberSheet(), numberLooks());
-        tile.setSequence(std::to_string(digit));
+        auto& tile = leafGroup->add<NumberTile>(numberKind(), std::to_string(digit));
         tile.scale(0.4f * SCALE);
         eng::Point p = randomSpot();
         tile.at(p.x, p.y);
