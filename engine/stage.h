@@ -30,6 +30,7 @@ class Audio;
 class Assets;
 class TextRenderer;
 class Stage;
+struct DrawList;
 
 constexpr int kFramesPerSecond = 30;
 constexpr double kFrameMs = 1000.0 / kFramesPerSecond;
@@ -197,7 +198,9 @@ public:
     void step();                     // one frame, without drawing
     double nowMs() const { return frame_ * kFrameMs; }
     uint64_t frameCount() const { return frame_; }
-    void draw(void* sdlRenderer);    // draws the current picture
+    // Draws the current picture. With onlyIfChanged, a picture whose draw list is the same as the
+    // last one drawn is not drawn again and false is returned: the screen already shows it.
+    bool draw(void* sdlRenderer, bool onlyIfChanged = false);
     struct DrawStats { int drawCalls = 0; long quads = 0; };
     DrawStats lastDrawStats() const { return drawStats_; }
 
@@ -240,6 +243,10 @@ public:
     void showAlert(const std::string& title, const std::string& text, std::vector<std::string> buttons,
                    std::function<void(int)> done);
     bool alertShown() const { return alert_ != nullptr; }
+
+    // The colour on the screen at a content point, as the frame is drawn: answered once this frame's
+    // step is over, never inside the caller; dropped when `owner` has gone by then.
+    void readColor(DisplayObject& owner, float x, float y, std::function<void(Color)> answer);
 
     // Saves a picture of a group as drawn now as a JPEG file; false when it cannot be written.
     bool saveJPEG(Group& g, const std::string& path);
@@ -287,6 +294,14 @@ private:
     std::vector<std::unique_ptr<Scene>> deadScenes_;
     std::vector<std::shared_ptr<DisplayObject>> graveyard_;
 
+    struct ColorRead {
+        Ref<DisplayObject> owner;
+        float x, y;
+        std::function<void(Color)> answer;
+    };
+    std::vector<ColorRead> colorReads_;
+    void answerColorReads();
+
     std::shared_ptr<Group> overlay_;
     TimerSet appTimers_;
     TransitionSet appTransitions_;
@@ -303,6 +318,7 @@ private:
     std::shared_ptr<AlertBox> alert_;
     void* renderer_ = nullptr;
     DrawStats drawStats_;
+    std::unique_ptr<DrawList> lastFrame_;  // the list last sent to the screen
 };
 
 // Shorthand for the stage's services.
