@@ -26,16 +26,19 @@ def melody_button(c, i, n):
     circle(c, cx, cy + r * 0.07, r, darker(col(face), 0.35))
     circle(c, cx, cy, r, c.shaded(face, light=0.45, shade=0.2))
     ellipse(c, cx - r * 0.35, cy - r * 0.45, r * 0.35, r * 0.18, "#ffffff", outline=False, opacity=0.45, rotate=-30)
-    # A short staff and, on it, i + 1 notes climbing in a shape of their own, so each button differs.
+    # A short staff with a little tune of its own on it, and below it one dot for each of the
+    # button's number, so the seven tell apart at a glance.
     for k in range(3):
-        y = cy - r * 0.25 + k * r * 0.25
+        y = cy - r * 0.35 + k * r * 0.22
         line(c, [(cx - r * 0.62, y), (cx + r * 0.62, y)], width=c.line * 0.45, colour=lighter(col(face), 0.6))
-    count = i + 1
-    for k in range(count):
-        t = (k + 0.5) / count
-        x = cx - r * 0.5 + t * r * 0.95
-        lift = math.sin((t + i * 0.13) * math.pi * (1 + i % 3)) * r * 0.28
-        small_note(c, x - r * 0.05, cy + r * 0.22 - lift, r * (0.15 if count > 4 else 0.19))
+    shapes = [(0,), (0, 1), (0, 1, 2), (2, 1, 0), (0, 2, 1), (1, 0, 2), (2, 0, 1)]
+    notes = shapes[i]
+    for k, step in enumerate(notes):
+        x = cx - r * 0.38 + k * r * 0.62 / max(1, len(notes) - 1) if len(notes) > 1 else cx - r * 0.08
+        small_note(c, x, cy + r * 0.05 - step * r * 0.2, r * 0.17)
+    for k in range(i + 1):
+        x = cx + (k - i / 2) * r * 0.2
+        circle(c, x, cy + r * 0.62, r * 0.065, "#ffffff", stroke_width=c.line * 0.4)
 
 
 @picture("star.png", shown=0.7)
