@@ -32,8 +32,9 @@ def ear(c, x, y, r, fur, inner, kind, side):
         path(c, poly([(x - r * 0.75, y + r * 0.2), tip, (x + r * 0.75, y + r * 0.2)]), fill=c.shaded(fur))
         path(c, poly([(x - r * 0.38, y), (tip[0], tip[1] + r * 0.55), (x + r * 0.38, y)]), fill=inner, outline=False)
     elif kind == "long":
-        ellipse(c, x + side * r * 0.3, y - r * 1.2, r * 0.42, r * 1.3, c.shaded(fur), rotate=side * 14)
-        ellipse(c, x + side * r * 0.3, y - r * 1.15, r * 0.2, r * 0.9, inner, outline=False, rotate=side * 14)
+        # Set wide apart and leaning out, as a donkey's do.
+        ellipse(c, x + side * r * 0.9, y - r * 0.9, r * 0.42, r * 1.2, c.shaded(fur), rotate=side * 38)
+        ellipse(c, x + side * r * 0.9, y - r * 0.85, r * 0.2, r * 0.8, inner, outline=False, rotate=side * 38)
     elif kind == "floppy":
         ellipse(c, x + side * r * 0.7, y + r * 0.1, r * 0.85, r * 0.4, c.shaded(fur), rotate=side * 25)
         ellipse(c, x + side * r * 0.7, y + r * 0.12, r * 0.5, r * 0.2, inner, outline=False, rotate=side * 25)
@@ -164,7 +165,15 @@ def animal(c, name, i, n):
         line(c, [(cx + hr * 0.2, hy - hr * 0.95), (cx + hr * 0.15, hy - hr * 0.72)], width=c.line * 0.9)
     if name == "monkey":
         ellipse(c, cx, hy + hr * 0.12, hr * 0.75, hr * 0.72, belly, stroke_width=c.line * 0.5)
-    if name == "bear" or name == "osel" or name == "tiger" or name == "volf":
+    if name == "osel":
+        # A tuft of mane between the ears and a long pale muzzle.
+        for k in (-1, 0, 1):
+            ellipse(c, cx + k * hr * 0.16, hy - hr * 0.95, hr * 0.12, hr * 0.22, darker(fur, 0.35), rotate=k * 20,
+                    stroke_width=c.line * 0.5)
+        ellipse(c, cx, hy + hr * 0.5, hr * 0.62, hr * 0.45, belly, stroke_width=c.line * 0.6)
+        for s_ in (-1, 1):
+            ellipse(c, cx + s_ * hr * 0.2, hy + hr * 0.45, hr * 0.06, hr * 0.09, INK, outline=False)
+    if name == "bear" or name == "tiger" or name == "volf":
         ellipse(c, cx, hy + hr * 0.42, hr * 0.5, hr * 0.36, belly, stroke_width=c.line * 0.6)
     if name == "koza":
         path(c, poly([(cx - hr * 0.18, hy + hr * 0.8), (cx, hy + hr * 1.35), (cx + hr * 0.18, hy + hr * 0.8)]),
@@ -190,7 +199,10 @@ def animal(c, name, i, n):
         mouth(c, cx - hr * 0.3, hy + hr * 0.55, hr * 0.16, p)
     else:
         nose_y = hy + hr * (0.3 if name in ("bear", "osel", "tiger", "volf") else 0.25)
-        ellipse(c, cx, nose_y, hr * 0.14, hr * 0.1, INK, outline=False)
+        if name == "osel":
+            nose_y += hr * 0.22
+        else:
+            ellipse(c, cx, nose_y, hr * 0.14, hr * 0.1, INK, outline=False)
         mouth(c, cx, nose_y + hr * 0.2, hr * 0.2, p)
     head.wrap(transform="rotate(%s %s %s)" % _pt(-12 * p if name == "volf" else 0, cx, hy))
 
