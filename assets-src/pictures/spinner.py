@@ -59,9 +59,6 @@ def top(c, i, n):
         a = 2 * math.pi * (k + 0.5) / segs
         circle(c, cx + r * 0.8 * math.cos(a), cy + r * 0.8 * math.sin(a), 7, "#ffffff", outline=False)
     circle(c, cx, cy, r, c.glow("#ffffff", 0.0), stroke=INK, stroke_width=c.line)
-    # Light from the top left over the whole disc.
-    circle(c, cx, cy, r, c.shaded("#ffffff", light=0.0, shade=0.0), outline=False, opacity=0.18)
-    ellipse(c, cx - r * 0.42, cy - r * 0.5, r * 0.3, r * 0.14, "#ffffff", outline=False, opacity=0.5, rotate=-35)
+    # No highlight on the disc itself: it would turn with the top instead of staying with the light.
     # The knob in the middle.
-    circle(c, cx, cy, 24, c.shaded(a_colours[2], light=0.55))
-    circle(c, cx - 7, cy - 8, 6, "#ffffff", outline=False, opacity=0.7)
+    circle(c, cx, cy, 24, c.shaded(a_colours[2], light=0.55, cx=0.5, cy=0.5))
