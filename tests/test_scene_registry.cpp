@@ -15,7 +15,6 @@ namespace {
 const std::vector<std::string> kNotBuiltYet = {
     "puzzle",
     "leafs",
-    "paint",
     "plants",
     "cards",
     "basket",
