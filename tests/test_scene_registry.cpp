@@ -14,7 +14,6 @@ namespace {
 // registered.
 const std::vector<std::string> kNotBuiltYet = {
     "puzzle",
-    "leafs",
     "plants",
     "cards",
     "basket",
