@@ -178,13 +178,7 @@ private:
 
     void newFish(float x, float y) {
         auto& fish = catch_->add<Fish>("colorfish.png");
-        fish.name = "fish";
-        fish.startScale = 0.6f * SCALE;
-        fish.scale(fish.startScale);
-        fish.at(x, y);
-        fish.startX = x;
-        fish.startY = y;
-        fish.KILL = 0;
+        fish.rest("fish", x, y, 0.6f * SCALE);
         int i = RANDOM(5);
         fish.tint = namedTint(i);
         fish.color = namedTintName(i);
