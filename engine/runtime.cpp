@@ -44,9 +44,16 @@ Runtime::Runtime(Platform& platform, Audio& audio, RuntimeOptions o) : impl_(std
         impl_->renderer = SDL_CreateSoftwareRenderer(impl_->surface);
     } else {
         if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-            platform.log(std::string("cannot start video: ") + SDL_GetError());
+            error_ = std::string("video does not start: ") + SDL_GetError();
         } else {
             impl_->videoInit = true;
+            // Without a display SDL falls back to drivers that draw nowhere: a window nobody can see
+            // is no window, unless those drivers were asked for by name.
+            const char* driver = SDL_GetCurrentVideoDriver();
+            const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+            if (driver && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0) &&
+                !(asked && SDL_strcasecmp(asked, driver) == 0))
+                error_ = "no display to show a window on (is DISPLAY set?)";
         }
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -63,7 +70,8 @@ Runtime::Runtime(Platform& platform, Audio& audio, RuntimeOptions o) : impl_(std
         }
         if (ww <= 0) ww = 1280;
         if (wh <= 0) wh = 800;
-        impl_->window = SDL_CreateWindow("Wobblenook", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, ww, wh, flags);
+        if (error_.empty())
+            impl_->window = SDL_CreateWindow("Wobblenook", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, ww, wh, flags);
         if (impl_->window) {
             impl_->renderer = SDL_CreateRenderer(impl_->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
             if (!impl_->renderer) impl_->renderer = SDL_CreateRenderer(impl_->window, -1, SDL_RENDERER_SOFTWARE);
@@ -77,7 +85,7 @@ Runtime::Runtime(Platform& platform, Audio& audio, RuntimeOptions o) : impl_(std
                 impl_->pointScaleY = static_cast<float>(h_) / ph;
             }
         } else {
-            platform.log(std::string("cannot open a window: ") + SDL_GetError());
+            if (error_.empty()) error_ = *SDL_GetError() ? SDL_GetError() : "the video driver refused it";
             w_ = ww;
             h_ = wh;
         }

@@ -42,6 +42,9 @@ public:
     Runtime& operator=(const Runtime&) = delete;
 
     Stage& stage() { return *stage_; }
+    // False when a window was asked for and none could be opened; error() says why.
+    bool ok() const { return error_.empty(); }
+    const std::string& error() const { return error_; }
     // Runs at 30 frames a second until the platform is asked to exit or the window is closed.
     void run();
     // One frame: events, the stage's step, drawing and presenting.
@@ -62,6 +65,7 @@ private:
     Platform& platform_;
     int w_ = 0, h_ = 0;
     long drawCalls_ = 0;
+    std::string error_;
 };
 
 }  // namespace eng

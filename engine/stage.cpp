@@ -1,11 +1,13 @@
+// The scene manager and the frame loop: building, showing and removing scenes, the effects between
+// them, the order of one frame, and drawing.
 #include "engine/stage.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <cassert>
 
+#include "engine/alert.h"
 #include "engine/assets.h"
 #include "engine/platform.h"
 #include "engine/render.h"
@@ -15,160 +17,7 @@ namespace eng {
 
 namespace {
 Stage* gStage = nullptr;
-uint64_t gNextId = 0;
 }  // namespace
-
-// ---------------------------------------------------------------- timers
-
-TimerId TimerSet::after(double ms, std::function<void()> fn) { return every(ms, 1, std::move(fn)); }
-
-TimerId TimerSet::every(double ms, int count, std::function<void()> fn) {
-    double now = Stage::exists() ? Stage::get().nowMs() : 0;
-    TimerId id = ++gNextId;
-    timers_.push_back({id, now + std::max(0.0, ms), std::max(0.0, ms), std::max(0, count), std::move(fn)});
-    return id;
-}
-
-void TimerSet::cancel(TimerId id) {
-    for (auto& t : timers_)
-        if (t.id == id) t.fn = nullptr;
-}
-
-void TimerSet::cancelAll() {
-    for (auto& t : timers_) t.fn = nullptr;
-}
-
-bool TimerSet::pending(TimerId id) const {
-    for (auto& t : timers_)
-        if (t.id == id && t.fn) return true;
-    return false;
-}
-
-void TimerSet::step(double nowMs) {
-    // Timers made by a callback wait for the next frame; cancelled ones are dropped.
-    size_t n = timers_.size();
-    for (size_t i = 0; i < n && i < timers_.size(); ++i) {
-        if (!timers_[i].fn || timers_[i].due > nowMs + 1e-6) continue;
-        auto fn = timers_[i].fn;
-        if (timers_[i].remaining == 1) {
-            timers_[i].fn = nullptr;
-        } else {
-            if (timers_[i].remaining > 1) --timers_[i].remaining;
-            timers_[i].due += std::max(timers_[i].interval, 1e-3);
-        }
-        fn();
-    }
-    timers_.erase(std::remove_if(timers_.begin(), timers_.end(), [](const Timer& t) { return !t.fn; }),
-                  timers_.end());
-}
-
-// ---------------------------------------------------------------- transitions
-
-namespace {
-double ease(Ease e, double t) {
-    const double pi = 3.14159265358979323846;
-    switch (e) {
-        case Ease::Linear: return t;
-        case Ease::InQuad: return t * t;
-        case Ease::OutQuad: return t * (2 - t);
-        case Ease::InOutQuad: return t < 0.5 ? 2 * t * t : -1 + (4 - 2 * t) * t;
-        case Ease::OutSine: return std::sin(t * pi / 2);
-        case Ease::InOutSine: return -(std::cos(pi * t) - 1) / 2;
-        case Ease::OutBack: {
-            const double c1 = 1.70158, c3 = c1 + 1;
-            return 1 + c3 * std::pow(t - 1, 3) + c1 * std::pow(t - 1, 2);
-        }
-        case Ease::OutBounce: {
-            const double n1 = 7.5625, d1 = 2.75;
-            if (t < 1 / d1) return n1 * t * t;
-            if (t < 2 / d1) { t -= 1.5 / d1; return n1 * t * t + 0.75; }
-            if (t < 2.5 / d1) { t -= 2.25 / d1; return n1 * t * t + 0.9375; }
-            t -= 2.625 / d1;
-            return n1 * t * t + 0.984375;
-        }
-    }
-    return t;
-}
-
-}  // namespace
-
-TransitionId TransitionSet::to(DisplayObject& obj, Props props, double ms, TransitionOptions opt) {
-    TransitionId id = ++gNextId;
-    double now = Stage::exists() ? Stage::get().nowMs() : 0;
-    items_.push_back({id, Ref<DisplayObject>(obj), obj.serial(), props, {}, now, std::max(0.0, ms), std::move(opt)});
-    return id;
-}
-
-void TransitionSet::cancel(TransitionId id) {
-    for (auto& it : items_)
-        if (it.id == id) it.target.reset();
-}
-
-void TransitionSet::cancel(const DisplayObject& obj) {
-    for (auto& it : items_)
-        if (it.target.get() == &obj) it.target.reset();
-}
-
-void TransitionSet::cancelAll() {
-    for (auto& it : items_) it.target.reset();
-}
-
-bool TransitionSet::running(TransitionId id) const {
-    for (auto& it : items_)
-        if (it.id == id && it.target) return true;
-    return false;
-}
-
-void TransitionSet::step(double nowMs) {
-    size_t n = items_.size();
-    for (size_t i = 0; i < n && i < items_.size(); ++i) {
-        DisplayObject* o = items_[i].target.get();
-        if (!o) continue;  // cancelled, or its object is gone: no completion
-        Item& it = items_[i];
-        double local = nowMs - it.created - it.opt.delay;
-        if (local < 0) continue;
-        if (!it.started) {
-            it.started = true;
-            // Capture where each animated property starts.
-            it.from = {};
-            if (it.to.x) it.from.x = o->x;
-            if (it.to.y) it.from.y = o->y;
-            if (it.to.alpha) it.from.alpha = o->alpha;
-            if (it.to.xScale) it.from.xScale = o->xScale;
-            if (it.to.yScale) it.from.yScale = o->yScale;
-            if (it.to.rotation) it.from.rotation = o->rotation;
-            if (it.opt.delta) {
-                if (it.to.x) *it.to.x += *it.from.x;
-                if (it.to.y) *it.to.y += *it.from.y;
-                if (it.to.alpha) *it.to.alpha += *it.from.alpha;
-                if (it.to.xScale) *it.to.xScale += *it.from.xScale;
-                if (it.to.yScale) *it.to.yScale += *it.from.yScale;
-                if (it.to.rotation) *it.to.rotation += *it.from.rotation;
-            }
-        }
-        double t = it.time <= 0 ? 1.0 : std::min(1.0, local / it.time);
-        bool done = t >= 1.0;
-        double k = done ? 1.0 : ease(it.opt.ease, t);
-        auto lerp = [&](const std::optional<float>& from, const std::optional<float>& goal, float& cur) {
-            if (!goal) return;
-            // The end values are written exactly.
-            cur = done ? *goal : static_cast<float>(*from + (*goal - *from) * k);
-        };
-        lerp(it.from.x, it.to.x, o->x);
-        lerp(it.from.y, it.to.y, o->y);
-        lerp(it.from.alpha, it.to.alpha, o->alpha);
-        lerp(it.from.xScale, it.to.xScale, o->xScale);
-        lerp(it.from.yScale, it.to.yScale, o->yScale);
-        lerp(it.from.rotation, it.to.rotation, o->rotation);
-        if (done) {
-            auto cb = std::move(it.opt.onComplete);
-            items_[i].target.reset();
-            if (cb) cb();  // may add transitions: items_ may grow here
-        }
-    }
-    items_.erase(std::remove_if(items_.begin(), items_.end(), [](const Item& it) { return !it.target; }),
-                 items_.end());
-}
 
 // ---------------------------------------------------------------- scenes
 
@@ -187,13 +36,6 @@ bool SceneRegistry::add(const std::string& name, Factory f) {
     all()[name] = std::move(f);
     return true;
 }
-
-// ---------------------------------------------------------------- alert box
-
-struct Stage::AlertBox {
-    std::shared_ptr<Group> group;
-    std::function<void(int)> done;
-};
 
 // ---------------------------------------------------------------- stage
 
@@ -379,149 +221,6 @@ void Stage::finishEffect() {
     if (to && scene(to->name_) == to) to->didShow();
 }
 
-// ---------------------------------------------------------------- input
-
-void Stage::queueTouch(Phase phase, int id, float x, float y) { touchQueue_.push_back({phase, id, x, y}); }
-
-void Stage::queueKey(const std::string& name, KeyEvent::Phase phase) { keyQueue_.push_back({name, phase}); }
-
-void Stage::setFocus(DisplayObject* obj, int touchId) {
-    if (obj)
-        focus_[touchId] = Ref<DisplayObject>(obj);
-    else
-        focus_.erase(touchId);
-}
-
-DisplayObject* Stage::focus(int touchId) const {
-    auto it = focus_.find(touchId);
-    return it == focus_.end() ? nullptr : it->second.get();
-}
-
-void Stage::cancelTap(int touchId) {
-    auto it = touches_.find(touchId);
-    if (it != touches_.end()) it->second.tapCancelled = true;
-}
-
-void Stage::collectHits(DisplayObject& obj, Point p, bool taps, std::vector<DisplayObject*>& out) const {
-    if (!obj.isVisible || obj.alpha <= 0 || obj.removed()) return;
-    if (auto* g = dynamic_cast<Group*>(&obj)) {
-        auto* sv = dynamic_cast<ScrollView*>(&obj);
-        if (sv && !sv->hitTest(p)) return;
-        auto kids = g->childList();
-        for (auto it = kids.rbegin(); it != kids.rend(); ++it) collectHits(**it, p, taps, out);
-        bool listens = taps ? obj.hasTapListener() : obj.hasTouchListener();
-        if (listens && obj.hitTest(p)) out.push_back(&obj);
-        return;
-    }
-    bool listens = taps ? obj.hasTapListener() : obj.hasTouchListener();
-    if (listens && obj.hitTest(p)) out.push_back(&obj);
-}
-
-void Stage::dispatchTouch(const PendingTouch& pt) {
-    // No touch reaches a scene while the scenes change, or under an alert.
-    if (effect_.active || !pendingGotos_.empty()) return;
-    if (alert_) {
-        if (pt.phase == Phase::Ended || pt.phase == Phase::Cancelled) {
-            // A finger lifted under the alert ends its touch, so it does not block the next one.
-            touches_.erase(pt.id);
-            focus_.erase(pt.id);
-            if (firstFinger_ == pt.id) firstFinger_ = -1;
-        }
-        if (pt.phase == Phase::Ended) {
-            Group& g = *alert_->group;
-            for (auto* c : g.childList())
-                if (c->name.rfind("alertButton", 0) == 0 && c->hitTest({pt.x, pt.y})) {
-                    int index = std::stoi(c->name.substr(11));
-                    auto box = alert_;
-                    alert_.reset();
-                    box->group->removeAll();
-                    if (box->done) box->done(index);
-                    break;
-                }
-        }
-        return;
-    }
-    if (pt.phase == Phase::Began) {
-        if (!multitouch_ && firstFinger_ >= 0 && firstFinger_ != pt.id) return;
-        if (!multitouch_) firstFinger_ = pt.id;
-        touches_[pt.id] = {pt.x, pt.y, 0, false};
-    } else {
-        if (!touches_.count(pt.id)) return;  // a finger we never saw go down, or not the first one
-    }
-    TouchState& ts = touches_[pt.id];
-    ts.maxTravel = std::max(ts.maxTravel, std::hypot(pt.x - ts.xStart, pt.y - ts.yStart));
-    Touch t{pt.phase, pt.id, pt.x, pt.y, ts.xStart, ts.yStart, nullptr};
-    bool lifted = pt.phase == Phase::Ended || pt.phase == Phase::Cancelled;
-    bool tapCandidate = pt.phase == Phase::Ended && !ts.tapCancelled && ts.maxTravel <= tapSlop_;
-
-    Scene* sc = current_;
-    auto finish = [&] {
-        if (!lifted) return;
-        touches_.erase(pt.id);
-        focus_.erase(pt.id);
-        if (firstFinger_ == pt.id) firstFinger_ = -1;
-    };
-
-    auto fIt = focus_.find(pt.id);
-    if (fIt != focus_.end()) {
-        DisplayObject* f = fIt->second.get();
-        if (f) {
-            t.target = f;
-            f->dispatchTouch(t);
-            // A focused touch is the object's alone; a tap still counts when it did not travel.
-        } else {
-            focus_.erase(fIt);  // its object has gone: the touch is dropped
-            finish();
-            return;
-        }
-    } else {
-        std::vector<DisplayObject*> hits;
-        collectHits(*overlay_, {pt.x, pt.y}, false, hits);
-        if (sc) collectHits(*sc->view_, {pt.x, pt.y}, false, hits);
-        std::vector<Ref<DisplayObject>> refs(hits.begin(), hits.end());
-        bool handled = false;
-        for (auto& r : refs) {
-            DisplayObject* o = r.get();
-            if (!o) continue;
-            t.target = o;
-            if (o->dispatchTouch(t)) {
-                handled = true;
-                break;
-            }
-        }
-        if (!handled && sc && sc->screenTouch_ && scene(sc->name_) == sc) {
-            t.target = nullptr;
-            auto fn = sc->screenTouch_;
-            fn(t);
-        }
-    }
-    finish();
-
-    if (tapCandidate && current_ == sc && !effect_.active && pendingGotos_.empty()) {
-        std::vector<DisplayObject*> hits;
-        collectHits(*overlay_, {pt.x, pt.y}, true, hits);
-        if (sc) collectHits(*sc->view_, {pt.x, pt.y}, true, hits);
-        std::vector<Ref<DisplayObject>> refs(hits.begin(), hits.end());
-        for (auto& r : refs) {
-            DisplayObject* o = r.get();
-            if (!o) continue;
-            if (o->dispatchTap({pt.x, pt.y, o})) break;
-        }
-    }
-}
-
-void Stage::dispatchKey(const KeyEvent& k) {
-    bool handled = false;
-    if (effect_.active || !pendingGotos_.empty() || alert_) {
-        // The back key never leaves the app while the screens change or an alert is up.
-        handled = k.name == "back";
-    } else if (current_ && current_->key_) {
-        auto fn = current_->key_;
-        handled = fn(k);
-    }
-    if (!handled && onUnhandledKey) onUnhandledKey(k);
-}
-
 // ---------------------------------------------------------------- frame
 
 void Stage::step() {
@@ -607,74 +306,6 @@ void Stage::draw(void* r) {
     if (alert_) alert_->group->draw(rc, id, 1, white);
     rc.flush();
     drawStats_ = {rc.drawCalls, rc.quads};
-}
-
-void Stage::showAlert(const std::string& title, const std::string& text, std::vector<std::string> buttons,
-                      std::function<void(int)> done) {
-    if (alert_) alert_->group->removeAll();
-    alert_ = std::make_shared<AlertBox>();
-    alert_->group = std::make_shared<Group>();
-    alert_->done = std::move(done);
-    Group& g = *alert_->group;
-    float u = std::min(contentW_ / 960, contentH_ / 640);
-    float w = 520 * u, h = 240 * u;
-    auto& shade = g.add<Rect>(contentW_, contentH_);
-    shade.at(contentW_ / 2, contentH_ / 2);
-    shade.setFill(0, 0, 0, 0.45f);
-    auto& box = g.add<Rect>(w, h, 14 * u);
-    box.at(contentW_ / 2, contentH_ / 2);
-    box.setFill(0.97f, 0.97f, 0.97f).setStroke(2 * u, {0.3f, 0.3f, 0.3f, 1});
-    auto& t1 = g.add<Text>(title, FontSpec{24 * u, true, w - 40 * u});
-    t1.setFill(0.1f, 0.1f, 0.1f);
-    t1.at(contentW_ / 2, contentH_ / 2 - 70 * u);
-    auto& t2 = g.add<Text>(text, FontSpec{17 * u, false, w - 40 * u});
-    t2.setFill(0.2f, 0.2f, 0.2f);
-    t2.at(contentW_ / 2, contentH_ / 2 - 10 * u);
-    if (buttons.empty()) buttons.push_back("OK");
-    float bw = std::min(160 * u, (w - 40 * u) / buttons.size() - 10 * u);
-    for (size_t i = 0; i < buttons.size(); ++i) {
-        float bx = contentW_ / 2 + (static_cast<float>(i) - (buttons.size() - 1) / 2.0f) * (bw + 16 * u);
-        auto& b = g.add<Rect>(bw, 48 * u, 10 * u);
-        b.at(bx, contentH_ / 2 + 75 * u);
-        b.setFill(0.23f, 0.65f, 1);
-        b.name = "alertButton" + std::to_string(i + 1);
-        auto& l = g.add<Text>(buttons[i], FontSpec{20 * u, true});
-        l.at(bx, contentH_ / 2 + 75 * u);
-    }
-}
-
-bool Stage::saveJPEG(Group& g, const std::string& path) {
-    auto* r = static_cast<SDL_Renderer*>(renderer_);
-    if (!r) return false;
-    int w = static_cast<int>(contentW_), h = static_cast<int>(contentH_);
-    SDL_Texture* target = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
-    if (!target) return false;
-    SDL_Texture* before = SDL_GetRenderTarget(r);
-    SDL_SetRenderTarget(r, target);
-    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
-    SDL_RenderClear(r);
-    {
-        RenderContext rc(r, services_.assets, services_.text);
-        // Drawn as it stands, whether or not the group is on the screen at this moment.
-        bool vis = g.isVisible;
-        g.isVisible = true;
-        g.draw(rc, Affine{}, 1, Color{1, 1, 1, 1});
-        g.isVisible = vis;
-        rc.flush();
-    }
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-    bool ok = s && SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch) == 0;
-    SDL_SetRenderTarget(r, before);
-    SDL_DestroyTexture(target);
-    if (ok) ok = IMG_SaveJPG(s, path.c_str(), 90) == 0;
-    if (s) SDL_FreeSurface(s);
-    if (ok) {
-        // The JPEG writer can report success for a file it could not create.
-        SDL_RWops* f = SDL_RWFromFile(path.c_str(), "rb");
-        ok = f && SDL_RWsize(f) > 0;
-        if (f) SDL_RWclose(f);
-    }
-    return ok;
 }
 
 }  // namespace eng

@@ -245,6 +245,7 @@ private:
     };
 
     void dispatchTouch(const PendingTouch& t);
+    void alertTouch(const PendingTouch& t);
     void dispatchKey(const KeyEvent& k);
     void collectHits(DisplayObject& obj, Point p, bool taps, std::vector<DisplayObject*>& out) const;
     void runGoto(const Pending& p);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/platform.h"
+#include "engine/scroll_view.h"
 #include "engine/stage.h"
 #include "shell/globals.h"
 #include "shell/helpers.h"

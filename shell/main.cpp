@@ -3,10 +3,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "engine/audio.h"
 #include "engine/platform.h"
 #include "engine/runtime.h"
+#include "shell/options.h"
 #include "shell/startup.h"
 
 namespace {
@@ -14,7 +16,7 @@ namespace {
 void usage() {
     std::fprintf(stderr,
                  "usage: wobblenook [--window WxH] [--documents DIR] [--assets DIR]\n"
-                 "  --window WxH     a window of that size instead of full screen\n"
+                 "  --window WxH     a window of that size (64 to 16384 each way) instead of full screen\n"
                  "  --documents DIR  where the settings and photos go (default ~/.local/share/wobblenook)\n"
                  "  --assets DIR     the pictures and sounds (default: assets/ beside the program)\n");
 }
@@ -36,48 +38,35 @@ std::string defaultAssets(const char* argv0) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    eng::RuntimeOptions opt;
-    std::string documents;  // "": the platform's default, the user's data folder
-    std::string assets = defaultAssets(argv[0]);
-    for (int i = 1; i < argc; ++i) {
-        std::string a = argv[i];
-        auto next = [&]() -> std::string {
-            if (i + 1 >= argc) {
-                usage();
-                std::exit(2);
-            }
-            return argv[++i];
-        };
-        if (a == "--window") {
-            int w = 0, h = 0;
-            if (std::sscanf(next().c_str(), "%dx%d", &w, &h) != 2 || w < 64 || h < 64) {
-                usage();
-                return 2;
-            }
-            opt.fullscreen = false;
-            opt.width = w;
-            opt.height = h;
-        } else if (a == "--documents") {
-            documents = next();
-        } else if (a == "--assets") {
-            assets = next();
-        } else if (a == "--help" || a == "-h") {
-            usage();
-            return 0;
-        } else {
-            usage();
-            return 2;
-        }
+    auto cl = shell::parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    if (!cl) {
+        usage();
+        return 2;
     }
+    if (cl->help) {
+        usage();
+        return 0;
+    }
+    eng::RuntimeOptions opt;
+    if (cl->window) {
+        opt.fullscreen = false;
+        opt.width = cl->window->width;
+        opt.height = cl->window->height;
+    }
+    std::string assets = cl->assets ? *cl->assets : defaultAssets(argv[0]);
     eng::MediaSession media;
     if (!media.ok()) {
         std::fprintf(stderr, "wobblenook: cannot start the display: %s\n", media.error().c_str());
         return 1;
     }
-    auto platform = eng::makeDesktopPlatform(documents, assets);
+    auto platform = eng::makeDesktopPlatform(cl->documents, assets);
     auto audio = eng::makeMixerAudio(assets, [&](const std::string& s) { platform->log(s); });
     {
         eng::Runtime runtime(*platform, *audio, opt);
+        if (!runtime.ok()) {
+            std::fprintf(stderr, "wobblenook: cannot open a window: %s\n", runtime.error().c_str());
+            return 1;
+        }
         shell::startApp();
         runtime.run();
     }

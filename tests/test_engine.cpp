@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "engine/scroll_view.h"
 #include "engine/stage.h"
 #include "tests/support/harness.h"
 

@@ -208,3 +208,79 @@ TEST_F(TempDir, DesktopAlertGoesToThePresenterOrTheLog) {
 }
 
 }  // namespace
+
+// ---------------------------------------------------------------- the window
+
+#include "engine/audio.h"
+#include "engine/runtime.h"
+#include "shell/options.h"
+
+TEST(WindowOptionTest, OnlyPlainSizesWithinTheWindowRangeAreAccepted) {
+    struct Case {
+        const char* text;
+        int w, h;  // 0: refused
+    } cases[] = {
+        {"1280x800", 1280, 800}, {"64x64", 64, 64},     {"16384x16384", 16384, 16384},
+        {"63x800", 0, 0},        {"1280x63", 0, 0},     {"16385x800", 0, 0},
+        {"99999x99999", 0, 0},   {"1280x800junk", 0, 0}, {" 800x600", 0, 0},
+        {"800x 600", 0, 0},      {"+800x600", 0, 0},    {"-800x600", 0, 0},
+        {"abc", 0, 0},           {"800", 0, 0},         {"800x", 0, 0},
+        {"x600", 0, 0},          {"800x600x2", 0, 0},   {"", 0, 0},
+        {"0000800x600", 0, 0},
+    };
+    for (const Case& c : cases) {
+        auto got = shell::parseWindowSize(c.text);
+        if (c.w == 0) {
+            EXPECT_FALSE(got) << '"' << c.text << '"';
+        } else {
+            ASSERT_TRUE(got) << '"' << c.text << '"';
+            EXPECT_EQ(got->width, c.w) << c.text;
+            EXPECT_EQ(got->height, c.h) << c.text;
+        }
+    }
+}
+
+TEST(WindowOptionTest, CommandLineRefusesUnknownOptionsMissingValuesAndBadSizes) {
+    using Args = std::vector<std::string>;
+    for (const Args& bad : {Args{"--window"}, Args{"--window", "1280x800junk"}, Args{"--documents"},
+                            Args{"--assets"}, Args{"--fullscreen"}, Args{"1280x800"}})
+        EXPECT_FALSE(shell::parseCommandLine(bad)) << bad[0] << (bad.size() > 1 ? " " + bad[1] : "");
+
+    auto ok = shell::parseCommandLine({"--window", "1024x768", "--documents", "/tmp/d", "--assets", "/tmp/a"});
+    ASSERT_TRUE(ok);
+    ASSERT_TRUE(ok->window);
+    EXPECT_EQ(ok->window->width, 1024);
+    EXPECT_EQ(ok->window->height, 768);
+    EXPECT_EQ(ok->documents, "/tmp/d");
+    EXPECT_EQ(ok->assets, "/tmp/a");
+    auto none = shell::parseCommandLine({});
+    ASSERT_TRUE(none);
+    EXPECT_FALSE(none->window) << "no --window: full screen";
+}
+
+// The program exits with an error when the runtime reports that no window could be opened.
+TEST(WindowOptionTest, AWindowThatCannotBeOpenedIsReportedNotRunWithout) {
+    eng::RecordingPlatform platform;
+    eng::RecordingAudio audio;
+    {
+        eng::MediaSession media;
+        eng::RuntimeOptions o;
+        o.fullscreen = false;
+        o.width = o.height = 99999;
+        eng::Runtime rt(platform, audio, o);
+        EXPECT_FALSE(rt.ok());
+        EXPECT_FALSE(rt.error().empty());
+    }
+    {
+        // No display at all: the video layer falls back to a driver that shows nothing.
+        ScopedEnv noDriver("SDL_VIDEODRIVER", nullptr), noX("DISPLAY", nullptr), noW("WAYLAND_DISPLAY", nullptr);
+        eng::MediaSession media;
+        eng::RuntimeOptions o;
+        o.fullscreen = false;
+        o.width = 1280;
+        o.height = 800;
+        eng::Runtime rt(platform, audio, o);
+        EXPECT_FALSE(rt.ok());
+        EXPECT_NE(rt.error().find("display"), std::string::npos) << rt.error();
+    }
+}

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "engine/scroll_view.h"
 #include "engine/widgets.h"
 #include "shell/globals.h"
 #include "shell/helpers.h"

@@ -1,0 +1,29 @@
+// The sideways-scrolling strip.
+#pragma once
+
+#include "engine/display.h"
+
+namespace eng {
+
+// A group that scrolls its content sideways under a drag; taps on the content still reach their
+// listeners, while a drag is never reported as a tap.
+class ScrollView : public Group {
+public:
+    ScrollView(float width, float height);
+    Group& content() { return *content_; }
+    float width() const override { return w_; }
+    float height() const override { return h_; }
+    Bounds contentBounds() const override;
+    bool hitTest(Point content) const override;
+    float scrollX() const;
+    void scrollTo(float x);
+
+private:
+    bool onDrag(const Touch& t);
+    float w_, h_;
+    Group* content_;
+    float dragStartX_ = 0;
+    bool dragging_ = false;
+};
+
+}  // namespace eng
