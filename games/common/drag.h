@@ -60,6 +60,16 @@ Home* homeOf(eng::DisplayObject& obj);
 // The key that most games match on.
 bool sameName(eng::DisplayObject& piece, eng::DisplayObject& target);
 
+// The key held in a field of a game's own piece and target types: sameField(&Fish::color, &Bucket::color).
+template <class P, class T, class K>
+auto sameField(K P::*pieceKey, K T::*targetKey) {
+    return [pieceKey, targetKey](eng::DisplayObject& piece, eng::DisplayObject& target) {
+        auto* p = dynamic_cast<P*>(&piece);
+        auto* t = dynamic_cast<T*>(&target);
+        return p && t && p->*pieceKey == t->*targetKey;
+    };
+}
+
 struct DragRules {
     // The targets, in the order in which a drop is tested.
     std::function<std::vector<eng::DisplayObject*>()> targets;

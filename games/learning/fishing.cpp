@@ -111,11 +111,7 @@ protected:
         catch_->name = "catch";
 
         fishDrag.rules.targets = targetsIn(*buckets_);
-        fishDrag.rules.matches = [](eng::DisplayObject& piece, eng::DisplayObject& target) {
-            auto* fish = dynamic_cast<Fish*>(&piece);
-            auto* bucket = dynamic_cast<Bucket*>(&target);
-            return fish && bucket && fish->color == bucket->color;
-        };
+        fishDrag.rules.matches = sameField(&Fish::color, &Bucket::color);
         fishDrag.rules.dropRadius = 50 * SCALE;
         fishDrag.rules.growth = 0.1f;
         fishDrag.rules.onHit = [this](eng::DisplayObject&, eng::DisplayObject&) { fishingState = FishingState::Fishout; };
