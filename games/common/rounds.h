@@ -102,6 +102,15 @@ private:
     std::vector<Key> left_;
 };
 
+// Deals one piece to each place in turn, each with a key drawn from the deck (a row, a hand of cards).
+// A deck that runs out deals no further pieces.
+template <class Key>
+void dealFromDeck(Deck<Key>& deck, const std::vector<eng::Point>& places,
+                  const std::function<void(const Key& key, eng::Point place)>& deal) {
+    for (eng::Point p : places)
+        if (std::optional<Key> k = deck.draw()) deal(*k, p);
+}
+
 // Colour names with their tints, in index order 1 to 5: red, blue, yellow, purple, lblue.
 struct NamedTint {
     std::string name;
