@@ -22,7 +22,7 @@ class SilentAudio : public Audio {
 public:
     SoundId loadSound(const std::string&) override { return 0; }
     void releaseSound(SoundId) override {}
-    int play(SoundId, int) override { return -1; }
+    int play(SoundId, int, Bus) override { return -1; }
     void stopChannel(int) override {}
     void stopAll() override {}
     StreamId openStream(const std::string&) override { return 0; }
@@ -82,10 +82,16 @@ public:
         sounds_.erase(it);
     }
 
-    int play(SoundId id, int loops) override {
+    int play(SoundId id, int loops, Bus bus) override {
         auto it = sounds_.find(id);
         if (it == sounds_.end()) return -1;
-        return Mix_PlayChannel(-1, it->second.chunk, loops < 0 ? -1 : loops);
+        // The channel is picked here so that its volume is set before it starts to sound.
+        int channel = 0;
+        while (channel < kMixChannels && Mix_Playing(channel)) ++channel;
+        if (channel == kMixChannels) return -1;
+        interface_[channel] = bus == Bus::Interface;
+        Mix_Volume(channel, interface_[channel] ? MIX_MAX_VOLUME : mixVolume());
+        return Mix_PlayChannel(channel, it->second.chunk, loops < 0 ? -1 : loops);
     }
 
     void stopChannel(int channel) override {
@@ -135,9 +141,9 @@ public:
 
     void setMasterVolume(float v) override {
         volume_ = clampVolume(v);
-        const int mix = static_cast<int>(volume_ * MIX_MAX_VOLUME + 0.5f);
-        Mix_MasterVolume(mix);  // effects only
-        Mix_VolumeMusic(mix);
+        for (int ch = 0; ch < kMixChannels; ++ch)
+            if (!interface_[ch]) Mix_Volume(ch, mixVolume());
+        Mix_VolumeMusic(mixVolume());
     }
 
     float masterVolume() const override { return volume_; }
@@ -158,6 +164,7 @@ private:
         Mix_Music* music;
     };
 
+    int mixVolume() const { return static_cast<int>(volume_ * MIX_MAX_VOLUME + 0.5f); }
     std::string path(const std::string& file) const {
         return assets_.empty() ? file : (std::filesystem::path(assets_) / file).string();
     }
@@ -180,6 +187,7 @@ private:
     StreamId nextStream_ = 1;
     StreamId playing_ = 0;
     float volume_ = 1.0f;
+    bool interface_[kMixChannels] = {};  // the channel plays an interface sound, deaf to the master volume
 };
 
 }  // namespace
@@ -207,13 +215,17 @@ SoundId RecordingAudio::loadSound(const std::string& file) {
     return id;
 }
 
-int RecordingAudio::play(SoundId id, int loops) {
+void RecordingAudio::releaseSound(SoundId id) {
+    if (auto it = names_.find(id); it != names_.end()) released.push_back(it->second);
+}
+
+int RecordingAudio::play(SoundId id, int loops, Bus bus) {
     auto it = names_.find(id);
     if (it == names_.end()) return -1;
     const int channel = nextChannel_;
     nextChannel_ = (nextChannel_ + 1) % kChannels;
     played.push_back(it->second);
-    plays.push_back({it->second, loops, channel});
+    plays.push_back({it->second, loops, channel, bus == Bus::Interface ? 1.0f : volume_});
     return channel;
 }
 
@@ -266,6 +278,7 @@ void RecordingAudio::clear() {
     played.clear();
     plays.clear();
     streamsStarted.clear();
+    released.clear();
     stoppedChannels.clear();
     stopAllCount = 0;
 }

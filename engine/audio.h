@@ -10,6 +10,10 @@ namespace eng {
 using SoundId = int;   // 0 = none / missing (plays silently)
 using StreamId = int;  // 0 = none
 
+// What a sound answers to: the game's sounds and the music follow the master volume; the
+// interface's clicks always sound, so a game that mutes its own notes still has its buttons heard.
+enum class Bus { Game, Interface };
+
 class Audio {
 public:
     virtual ~Audio() = default;
@@ -19,14 +23,15 @@ public:
     virtual void releaseSound(SoundId) = 0;
     // loops: 0 once, n = n more times, -1 for ever. Returns the channel, or -1 when nothing plays
     // (silent sound, or every channel busy).
-    virtual int play(SoundId, int loops = 0) = 0;
+    virtual int play(SoundId, int loops = 0, Bus bus = Bus::Game) = 0;
     virtual void stopChannel(int channel) = 0;
     virtual void stopAll() = 0;  // effects and music
     // Played from the file as it goes, never decoded whole; 0 when it cannot be opened.
     virtual StreamId openStream(const std::string& file) = 0;
     virtual void playStream(StreamId, int loops = -1) = 0;
     virtual void releaseStream(StreamId) = 0;   // stops it if playing
-    virtual void setMasterVolume(float v) = 0;  // 0..1 for effects and music
+    // 0..1 for the music and the game's effects, those playing and those played later.
+    virtual void setMasterVolume(float v) = 0;
     virtual float masterVolume() const = 0;
     virtual std::string soundName(SoundId) const = 0;
 };
@@ -42,11 +47,13 @@ public:
         std::string file;
         int loops;
         int channel;
+        float volume;  // what it sounds at: the master volume, or 1 on the interface's bus
     };
 
     SoundId loadSound(const std::string& file) override;
-    void releaseSound(SoundId) override {}  // kept, so ids stay valid for the checks of a test
-    int play(SoundId, int loops = 0) override;
+    // Recorded in `released`; the id stays valid for the checks of a test.
+    void releaseSound(SoundId) override;
+    int play(SoundId, int loops = 0, Bus bus = Bus::Game) override;
     void stopChannel(int channel) override;
     void stopAll() override;
     StreamId openStream(const std::string& file) override;
@@ -63,6 +70,7 @@ public:
     std::vector<std::string> played;  // file of each play, in order
     std::vector<Play> plays;          // the same with loops and channel
     std::vector<std::string> streamsStarted;
+    std::vector<std::string> released;  // file of each sound released, in order
     std::vector<int> stoppedChannels;
     std::string streamPlaying;  // file of the stream playing now, "" for none
     int stopAllCount = 0;

@@ -130,9 +130,10 @@ Point DisplayObject::contentPosition() const {
     return parent_->contentTransform().apply({x, y});
 }
 
-Bounds DisplayObject::contentBounds() const {
+Bounds DisplayObject::contentBounds() const { return boundsUnder(contentTransform()); }
+
+Bounds DisplayObject::boundsUnder(const Affine& m) const {
     Bounds b;
-    Affine m = contentTransform();
     float l = left(), t = top(), r = l + width(), btm = t + height();
     b.include(m.apply({l, t}));
     b.include(m.apply({r, t}));
@@ -151,6 +152,23 @@ bool DisplayObject::shownInTree() const {
     for (const DisplayObject* o = this; o; o = o->parent_)
         if (!o->isVisible || o->alpha <= 0) return false;
     return !removed_;
+}
+
+bool DisplayObject::drawnAbove(const DisplayObject& other) const {
+    auto chain = [](const DisplayObject* o) {
+        std::vector<const DisplayObject*> c;
+        for (; o; o = o->parent_) c.push_back(o);
+        std::reverse(c.begin(), c.end());  // root first
+        return c;
+    };
+    auto a = chain(this), b = chain(&other);
+    if (a.empty() || b.empty() || a[0] != b[0]) return false;
+    size_t i = 1;
+    while (i < a.size() && i < b.size() && a[i] == b[i]) ++i;
+    if (i == a.size()) return false;  // this is other or one of its groups
+    if (i == b.size()) return true;   // this lies inside other
+    const auto* g = static_cast<const Group*>(a[i - 1]);  // the common group
+    return g->indexOf(*a[i]) > g->indexOf(*b[i]);
 }
 
 bool DisplayObject::dispatchTouch(const Touch& t) {
@@ -232,16 +250,36 @@ void Group::findAll(const std::string& n, std::vector<DisplayObject*>& out) cons
     }
 }
 
-Bounds Group::contentBounds() const {
+Bounds Group::boundsUnder(const Affine& m) const {
     Bounds b;
     for (auto& c : children_) {
         if (!c->isVisible) continue;
-        Bounds cb = c->contentBounds();
+        Bounds cb = c->boundsUnder(m * c->localTransform());
         if (cb.empty) continue;
         b.include({cb.xMin, cb.yMin});
         b.include({cb.xMax, cb.yMax});
     }
     return b;
+}
+
+Bounds Group::localBounds() const { return boundsUnder(Affine{}); }
+
+void Group::setReferencePoint(Point p) {
+    Point at = localTransform().apply(p);
+    x = at.x;
+    y = at.y;
+    for (auto& c : children_) {
+        c->x -= p.x;
+        c->y -= p.y;
+    }
+}
+
+void Group::sortChildren(const std::function<float(const DisplayObject&)>& key) {
+    std::vector<std::pair<float, std::shared_ptr<DisplayObject>>> keyed;
+    keyed.reserve(children_.size());
+    for (auto& c : children_) keyed.emplace_back(key(*c), c);
+    std::stable_sort(keyed.begin(), keyed.end(), [](auto& a, auto& b) { return a.first < b.first; });
+    for (size_t i = 0; i < keyed.size(); ++i) children_[i] = std::move(keyed[i].second);
 }
 
 bool Group::hitTest(Point content) const {

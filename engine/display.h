@@ -110,10 +110,15 @@ public:
     Point contentToLocal(Point p) const { return contentTransform().inverse().apply(p); }
     Point contentPosition() const;    // the anchor point in content coordinates
     virtual Bounds contentBounds() const;
+    // The bounds of the object's shape under a transform that maps its local units somewhere.
+    virtual Bounds boundsUnder(const Affine& m) const;
     // Whether a content point lies on the object's transformed shape.
     virtual bool hitTest(Point content) const;
     // Visible on screen through all its parents, with a non-zero alpha all the way up.
     bool shownInTree() const;
+    // Whether this object is drawn over `other` in the same tree (a child counts as over its group);
+    // false for objects of different trees.
+    bool drawnAbove(const DisplayObject& other) const;
 
     void onTouch(TouchListener l) { touch_ = std::move(l); }
     void onTap(TapListener l) { tap_ = std::move(l); }
@@ -196,10 +201,19 @@ public:
     DisplayObject* find(const std::string& name) const;
     void findAll(const std::string& name, std::vector<DisplayObject*>& out) const;
 
+    // Orders the children by a key, smallest first (drawn first); equal keys keep their order.
+    void sortChildren(const std::function<float(const DisplayObject&)>& key);
+
+    // The bounds of the shown children in the group's own units, before its own scale and turn.
+    Bounds localBounds() const;
+    // Makes the local point p the group's reference point, the one its position, scale and turn
+    // refer to, without moving anything on the screen: the children shift by -p.
+    void setReferencePoint(Point p);
+
     bool isGroup() const override { return true; }
     float width() const override { return contentBounds().width(); }
     float height() const override { return contentBounds().height(); }
-    Bounds contentBounds() const override;
+    Bounds boundsUnder(const Affine& m) const override;
     bool hitTest(Point content) const override;
     void draw(RenderContext& rc, const Affine& parentT, float parentAlpha, const Color& parentTint) const override;
     void advanceFrame(double dtMs) override;

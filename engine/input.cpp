@@ -67,6 +67,7 @@ void Stage::dispatchTouch(const PendingTouch& pt) {
     bool tapCandidate = pt.phase == Phase::Ended && !ts.tapCancelled && ts.maxTravel <= tapSlop_;
 
     Scene* sc = current_;
+    Ref<DisplayObject> consumer;
     auto finish = [&] {
         if (!lifted) return;
         touches_.erase(pt.id);
@@ -79,6 +80,7 @@ void Stage::dispatchTouch(const PendingTouch& pt) {
         DisplayObject* f = fIt->second.get();
         if (f) {
             t.target = f;
+            if (!touches_[pt.id].consumer) touches_[pt.id].consumer = Ref<DisplayObject>(f);
             f->dispatchTouch(t);
             // A focused touch is the object's alone; a tap still counts when it did not travel.
         } else {
@@ -98,6 +100,8 @@ void Stage::dispatchTouch(const PendingTouch& pt) {
             t.target = o;
             if (o->dispatchTouch(t)) {
                 handled = true;
+                auto ts2 = touches_.find(pt.id);
+                if (ts2 != touches_.end() && !ts2->second.consumer) ts2->second.consumer = r;
                 break;
             }
         }
@@ -106,6 +110,10 @@ void Stage::dispatchTouch(const PendingTouch& pt) {
             auto fn = sc->screenTouch_;
             fn(t);
         }
+    }
+    {
+        auto it = touches_.find(pt.id);
+        if (it != touches_.end()) consumer = it->second.consumer;
     }
     finish();
 
@@ -117,6 +125,9 @@ void Stage::dispatchTouch(const PendingTouch& pt) {
         for (auto& r : refs) {
             DisplayObject* o = r.get();
             if (!o) continue;
+            // A touch taken by an object over this one (a piece lying on its figure) is not a tap here.
+            DisplayObject* c = consumer.get();
+            if (c && c != o && c->drawnAbove(*o)) break;
             if (o->dispatchTap({pt.x, pt.y, o})) break;
         }
     }

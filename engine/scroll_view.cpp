@@ -14,9 +14,8 @@ ScrollView::ScrollView(float width, float height) : w_(width), h_(height) {
     onTouch([this](const Touch& t) { return onDrag(t); });
 }
 
-Bounds ScrollView::contentBounds() const {
+Bounds ScrollView::boundsUnder(const Affine& m) const {
     Bounds b;
-    Affine m = contentTransform();
     b.include(m.apply({-w_ / 2, -h_ / 2}));
     b.include(m.apply({w_ / 2, -h_ / 2}));
     b.include(m.apply({-w_ / 2, h_ / 2}));

@@ -13,7 +13,7 @@ public:
     Group& content() { return *content_; }
     float width() const override { return w_; }
     float height() const override { return h_; }
-    Bounds contentBounds() const override;
+    Bounds boundsUnder(const Affine& m) const override;
     bool hitTest(Point content) const override;
     float scrollX() const;
     void scrollTo(float x);

@@ -234,7 +234,11 @@ public:
 
 private:
     struct PendingTouch { Phase phase; int id; float x, y; };
-    struct TouchState { float xStart, yStart, maxTravel = 0; bool tapCancelled = false; };
+    struct TouchState {
+        float xStart, yStart, maxTravel = 0;
+        bool tapCancelled = false;
+        Ref<DisplayObject> consumer;  // what took the touch: no tap reaches what lies beneath it
+    };
     struct Pending { std::string name; Effect effect; double ms; };
     struct EffectState {
         bool active = false;

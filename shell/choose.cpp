@@ -88,7 +88,7 @@ private:
         const char* scene = nullptr;
         for (const TileEntry& e : kTiles)
             if (tile.name == e.name) scene = e.scene;
-        shell::playSound(sndButton);
+        shell::playButtonSound();
         if (!scene || !eng::SceneRegistry::all().count(scene)) {
             shell::platform().log(std::string("chooser: the game \"") + (scene ? scene : tile.name.c_str()) +
                                   "\" is not in this build");

@@ -29,6 +29,11 @@ int playSound(eng::SoundId id, int loops) {
     return audio().play(id, loops);
 }
 
+int playButtonSound() {
+    if (SOUND != 1) return -1;
+    return audio().play(sndButton, 0, eng::Bus::Interface);
+}
+
 bool pressEffect(eng::DisplayObject& b, const eng::Touch& t, const PressSettings& s, const std::function<void()>& act) {
     auto setScale = [&b](float v) {
         b.xScale = b.xScale < 0 ? -v : v;
@@ -39,7 +44,7 @@ bool pressEffect(eng::DisplayObject& b, const eng::Touch& t, const PressSettings
         case eng::Phase::Began:
             st.setFocus(&b, t.id);
             b.isFocus = true;
-            if (s.sound) playSound(sndButton);
+            if (s.sound) playButtonSound();
             setScale(b.startScale + s.growth);
             break;
         case eng::Phase::Moved: {

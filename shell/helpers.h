@@ -21,6 +21,8 @@ eng::Audio& audio();
 
 // Plays a shared or scene effect while SOUND is 1; returns its channel or -1.
 int playSound(eng::SoundId id, int loops = 0);
+// sndButton while SOUND is 1, on the interface's bus: heard whatever a game did to the master volume.
+int playButtonSound();
 
 struct PressSettings {
     float growth = 0.1f;

@@ -1,0 +1,173 @@
+// "cars": a picture of a vehicle cut into six square tiles. The game turns the tiles out of true one
+// quarter turn at a time, then the child taps them upright again; a solved picture rings a coin and
+// the next picture follows about a second later.
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "games/common/game_scene.h"
+#include "games/common/rounds.h"
+#include "shell/globals.h"
+#include "shell/helpers.h"
+
+namespace games {
+namespace {
+
+struct Tile : eng::Sprite {
+    using Sprite::Sprite;
+    bool turning = false;  // a quarter turn is under way; set the moment it is asked for
+};
+
+std::shared_ptr<const eng::ImageSheet> pictureSheet(const std::string& name) {
+    return std::make_shared<eng::ImageSheet>(eng::ImageSheet{name + ".png", 180, 180, 6, 3});
+}
+
+const std::vector<eng::SequenceData>& tileLooks() {
+    static const std::vector<eng::SequenceData> looks = eng::numberedFrames(6);
+    return looks;
+}
+
+constexpr int kStepEvery = 15;  // a scramble step on every 16th frame
+constexpr int kPauseAfterSolved = 30;
+
+class Cars final : public GameScene {
+public:
+    Cars() : GameScene({.music = "", .zoomBack = true, .multitouch = true}) {}
+
+private:
+    enum class TilePhase { Idle, Scrambling, Play };
+
+    eng::Group* tileGroup = nullptr;
+    std::array<eng::Ref<Tile>, 6> tiles;
+    Bag<std::string> carsBag{{"firecar", "helicopter", "medcar", "policecar", "ship", "tank", "ufo"}};
+    TilePhase tilePhase = TilePhase::Idle;
+    std::array<int, 6> turnsToDo{};
+    int scrambleTile = 1, turnsDone = 0, stepFrames = 0;
+    RoundCountdown roundCountdown{10};
+
+    void build() override {
+        shell::newBackground(view(), "fonCars.jpg");
+        // Made below the frame, so tiles laid out later never cover the open pause panel.
+        tileGroup = &view().add<eng::Group>();
+        tileGroup->name = "tileGroup";
+    }
+
+    void stop() override {
+        for (auto& t : tiles)
+            if (t) t->clearTouch();
+    }
+
+    void onEnterFrame() override {
+        if (tilePhase == TilePhase::Scrambling) {
+            if (stepFrames == kStepEvery) {
+                scrambleStep();
+                stepFrames = 0;
+            } else {
+                ++stepFrames;
+            }
+        }
+        roundCountdown.step([this] { newCarsPicture(); });
+        if (tilePhase == TilePhase::Play) checkSolved();
+    }
+
+    void scrambleStep() {
+        if (scrambleTile > 6) {
+            tilePhase = TilePhase::Play;
+            return;
+        }
+        Tile* t = tiles[scrambleTile - 1].get();
+        if (t && turnsDone < turnsToDo[scrambleTile - 1]) {
+            turnTile(*t);
+        } else {
+            ++scrambleTile;
+            turnsDone = 0;
+        }
+    }
+
+    void checkSolved() {
+        bool upright = true;
+        for (auto& t : tiles) {
+            if (!t) continue;
+            if (t->rotation == 360) t->rotation = 0;
+            if (t->rotation != 0) upright = false;
+        }
+        if (!upright) return;
+        shell::playSound(sndCoin);
+        tilePhase = TilePhase::Idle;
+        roundCountdown.arm(kPauseAfterSolved);
+    }
+
+    void turnTile(Tile& tile) {
+        tile.turning = true;
+        const float to = tile.rotation + 90;
+        eng::Ref<Tile> ref(tile);
+        transitions().to(tile, {.rotation = to}, 200, {.onComplete = [ref, to] {
+                                                          if (!ref) return;
+                                                          ref->rotation = to;
+                                                          ref->turning = false;
+                                                      }});
+        ++turnsDone;
+    }
+
+    Tile& newPictureTile(const std::shared_ptr<const eng::ImageSheet>& sheet, float x, float y, int k) {
+        Tile& t = tileGroup->add<Tile>(sheet, tileLooks());
+        t.setSequence(std::to_string(k));
+        t.startScale = 0.8f * SCALE;
+        t.scale(t.startScale);
+        t.at(x, y);
+        t.name = "tile" + std::to_string(k);
+        t.onTouch([this](const eng::Touch& e) { return onTileTouch(e); });
+        return t;
+    }
+
+    void newCarsPicture() {
+        for (auto& t : tiles)
+            if (t) {
+                t->clearTouch();
+                t->removeSelf();
+            }
+        auto sheet = pictureSheet(drawFromBag(carsBag));
+        const float xs[3] = {WIDTH / 2 - 149 * SCALE, WIDTH / 2, WIDTH / 2 + 149 * SCALE};
+        const float ys[2] = {HEIGHT / 2 - 77 * SCALE, HEIGHT / 2 + 72 * SCALE};
+        for (int k = 1; k <= 6; ++k) tiles[k - 1] = &newPictureTile(sheet, xs[(k - 1) % 3], ys[(k - 1) / 3], k);
+        scrambleTile = 1;
+        turnsDone = 0;
+        for (int& n : turnsToDo) n = RANDOM(3);
+        tilePhase = TilePhase::Scrambling;
+    }
+
+    // A turn from 270 rests at 360 until the next check sets it to 0; it is not tapped on from there.
+    static bool restsSquare(const Tile& t) {
+        return t.rotation == 0 || t.rotation == 90 || t.rotation == 180 || t.rotation == 270;
+    }
+
+    bool onTileTouch(const eng::Touch& e) {
+        auto* tile = dynamic_cast<Tile*>(e.target);
+        if (!tile) return true;
+        eng::Stage& st = eng::stage();
+        const bool playing = pausePanelOpen == 0 && tilePhase == TilePhase::Play;
+        switch (e.phase) {
+            case eng::Phase::Began:
+                if (!playing) break;
+                st.setFocus(tile, e.id);
+                shell::playSound(sndButton);
+                break;
+            case eng::Phase::Moved:
+                break;
+            case eng::Phase::Ended:
+            case eng::Phase::Cancelled:
+                // Each finger answers only for the tile it pressed.
+                if (st.focus(e.id) != tile) break;
+                if (playing && !tile->turning && restsSquare(*tile)) turnTile(*tile);
+                st.setFocus(nullptr, e.id);
+                break;
+        }
+        return true;
+    }
+};
+
+WOBBLE_SCENE("cars", Cars);
+
+}  // namespace
+}  // namespace games
