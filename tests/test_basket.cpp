@@ -160,13 +160,13 @@ TEST(BasketTest, AMushroomHeldWhenTheRoundEndsGoesAndTheFingerHoldsNothing) {
     EXPECT_FALSE(held);
     auto next = group(h, "mushrooms").childList();
     ASSERT_EQ(next.size(), 5u);
+    auto nb = baskets(h);  // the old baskets have gone with their round
     std::vector<float> xs;
     for (auto* m : next) xs.push_back(m->x);
-    f.move(next[2]->x, next[2]->y).move(bs[0].basket->x, bs[0].basket->y).up();
+    f.move(next[2]->x, next[2]->y).move(nb[0].basket->x, nb[0].basket->y).up();
     for (size_t i = 0; i < next.size(); ++i) EXPECT_FLOAT_EQ(next[i]->x, xs[i]) << "nothing follows the old finger";
     EXPECT_TRUE(marks(h).empty());
 
-    auto nb = baskets(h);
     drop(h, *next[1], nb[1].basket->x, nb[1].basket->y);
     EXPECT_EQ(marks(h).size(), 1u) << "the next mushroom can be taken";
 }
