@@ -107,6 +107,22 @@ void clearTouches(eng::Group& group);
 // Puts a piece at `from` and moves it to its home in `ms` (a piece dealt or sliding into its place).
 void flyHome(eng::TransitionSet& transitions, eng::DisplayObject& piece, eng::Point from, double ms);
 
+// A palette that offers one piece of each kind: the kind of a piece just used is made anew at its
+// place in the next frame, while the used piece goes with the sweep.
+class PaletteRefill {
+public:
+    void used(std::string kind) { placed_ = std::move(kind); }
+    void refill(const std::function<void(const std::string& kind)>& make) {
+        if (!placed_) return;
+        std::string kind = std::move(*placed_);
+        placed_.reset();
+        make(kind);
+    }
+
+private:
+    std::optional<std::string> placed_;
+};
+
 class PieceDrag {
 public:
     // Reads pausePanelOpen: while it is 1 nothing is grabbed and no touch point is stored.
