@@ -46,6 +46,14 @@ void Stage::showAlert(const std::string& title, const std::string& text, std::ve
                       std::function<void(int)> done) {
     if (alert_) alert_->group->removeAll();
     alert_ = std::make_shared<AlertBox>(contentW_, contentH_, title, text, std::move(buttons), std::move(done));
+    alert_->owner = current_;
+}
+
+void Stage::closeAlertOf(const Scene* owner) {
+    if (!alert_ || alert_->owner != owner) return;
+    // No answer: the scene its callback would reach is going.
+    auto box = std::move(alert_);
+    box->group->removeAll();
 }
 
 void Stage::alertTouch(const PendingTouch& pt) {

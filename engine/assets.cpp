@@ -1,5 +1,7 @@
 #include "engine/assets.h"
 
+#include <filesystem>
+
 #include <SDL_image.h>
 
 #include <algorithm>
@@ -125,7 +127,18 @@ SDL_Surface* newSurface(int w, int h) {
 }  // namespace
 
 Assets::Assets(SDL_Renderer* r, std::string assetsDir, std::function<void(const std::string&)> log)
-    : renderer_(r), dir_(std::move(assetsDir)), log_(std::move(log)) {}
+    : renderer_(r), dir_(std::move(assetsDir)), log_(std::move(log)) {
+  // A wrong --assets folder is said once by its name, before the files it lacks are listed.
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  const char* what = nullptr;
+  if (!fs::is_directory(dir_, ec))
+    what = "is missing";
+  else if (fs::directory_iterator(dir_, ec) == fs::directory_iterator())
+    what = "is empty";
+  if (what && log_)
+    log_("the assets folder \"" + dir_ + "\" " + what + ": pictures are placeholders and sounds are silent");
+}
 
 Assets::~Assets() {
   for (auto* cache : {&pictures_, &sheets_})

@@ -24,7 +24,7 @@ public:
     void releaseSound(SoundId) override {}
     int play(SoundId, int, Bus) override { return -1; }
     void stopChannel(int) override {}
-    void stopAll() override {}
+    void stopAllExcept(int) override {}
     StreamId openStream(const std::string&) override { return 0; }
     void playStream(StreamId, int) override {}
     void releaseStream(StreamId) override {}
@@ -99,8 +99,13 @@ public:
         if (channel >= 0 && channel < kMixChannels) Mix_HaltChannel(channel);
     }
 
-    void stopAll() override {
-        Mix_HaltChannel(-1);
+    void stopAllExcept(int spare) override {
+        if (spare < 0 || spare >= kMixChannels) {
+            Mix_HaltChannel(-1);
+        } else {
+            for (int c = 0; c < kMixChannels; ++c)
+                if (c != spare) Mix_HaltChannel(c);
+        }
         Mix_HaltMusic();
         playing_ = 0;
     }
@@ -226,15 +231,20 @@ int RecordingAudio::play(SoundId id, int loops, Bus bus) {
     nextChannel_ = (nextChannel_ + 1) % kChannels;
     played.push_back(it->second);
     plays.push_back({it->second, loops, channel, bus == Bus::Interface ? 1.0f : volume_});
+    channelsSounding.insert(channel);
     return channel;
 }
 
 void RecordingAudio::stopChannel(int channel) {
     if (channel >= 0) stoppedChannels.push_back(channel);
+    channelsSounding.erase(channel);
 }
 
-void RecordingAudio::stopAll() {
+void RecordingAudio::stopAllExcept(int spare) {
     stopAllCount++;
+    bool keep = channelsSounding.count(spare) > 0;
+    channelsSounding.clear();
+    if (keep) channelsSounding.insert(spare);
     streamPlaying.clear();
     playingStream_ = 0;
 }

@@ -2,6 +2,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -25,7 +26,10 @@ public:
     // (silent sound, or every channel busy).
     virtual int play(SoundId, int loops = 0, Bus bus = Bus::Game) = 0;
     virtual void stopChannel(int channel) = 0;
-    virtual void stopAll() = 0;  // effects and music
+    // Effects and music; stopAllExcept spares one effect channel (-1: none), such as the click of
+    // the tap that makes a scene leave.
+    void stopAll() { stopAllExcept(-1); }
+    virtual void stopAllExcept(int channel) = 0;
     // Played from the file as it goes, never decoded whole; 0 when it cannot be opened.
     virtual StreamId openStream(const std::string& file) = 0;
     virtual void playStream(StreamId, int loops = -1) = 0;
@@ -55,7 +59,7 @@ public:
     void releaseSound(SoundId) override;
     int play(SoundId, int loops = 0, Bus bus = Bus::Game) override;
     void stopChannel(int channel) override;
-    void stopAll() override;
+    void stopAllExcept(int channel) override;
     StreamId openStream(const std::string& file) override;
     void playStream(StreamId, int loops = -1) override;
     void releaseStream(StreamId) override;
@@ -74,6 +78,8 @@ public:
     std::vector<int> stoppedChannels;
     std::string streamPlaying;  // file of the stream playing now, "" for none
     int stopAllCount = 0;
+    // Channels played and not stopped since (a recording has no end of a sound).
+    std::set<int> channelsSounding;
 
 private:
     std::map<std::string, SoundId> ids_;

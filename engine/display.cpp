@@ -186,6 +186,12 @@ bool DisplayObject::dispatchTap(const Tap& t) {
     return l(t);
 }
 
+void DisplayObject::clearListeners() {
+    if (!ownTouch_) touch_ = nullptr;
+    tap_ = nullptr;
+    if (body) body->clearListeners();
+}
+
 // ---------------------------------------------------------------- Group
 
 Group::~Group() {
@@ -225,6 +231,11 @@ void Group::removeAll() {
         c->markRemoved();
         if (Stage::exists()) Stage::get().bury(std::move(c));
     }
+}
+
+void Group::clearListeners() {
+    DisplayObject::clearListeners();
+    for (auto& c : children_) c->clearListeners();
 }
 
 int Group::indexOf(const DisplayObject& obj) const {

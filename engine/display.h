@@ -42,6 +42,8 @@ enum class Phase { Began, Moved, Ended, Cancelled };
 class DisplayObject;
 class Group;
 
+// Handed to a listener for the call only: `target` may be removed by the handler or later, so code
+// that needs the object afterwards keeps a Ref<T>, never the pointer.
 struct Touch {
     Phase phase = Phase::Began;
     int id = 0;
@@ -50,6 +52,7 @@ struct Touch {
     DisplayObject* target = nullptr;
 };
 
+// Valid for the call only, as Touch.
 struct Tap {
     float x = 0, y = 0;
     DisplayObject* target = nullptr;
@@ -61,6 +64,8 @@ using TapListener = std::function<bool(const Tap&)>;
 // Anything that must die with its display object (a physics body, for instance).
 struct Attachment {
     virtual ~Attachment() = default;
+    // Drops the listeners scene code gave it (a body's collision listener).
+    virtual void clearListeners() {}
 };
 
 class RenderContext;
@@ -120,8 +125,11 @@ public:
     // false for objects of different trees.
     bool drawnAbove(const DisplayObject& other) const;
 
-    void onTouch(TouchListener l) { touch_ = std::move(l); }
+    void onTouch(TouchListener l) { touch_ = std::move(l); ownTouch_ = false; }
     void onTap(TapListener l) { tap_ = std::move(l); }
+    // Drops the listeners scene code attached (touch, tap, the body's collisions). A widget's own
+    // touch handling (a scroll view's drag, a button's press) stays, as it was made with the widget.
+    virtual void clearListeners();
     void clearTouch() { touch_ = nullptr; }
     void clearTap() { tap_ = nullptr; }
     bool hasTouchListener() const { return static_cast<bool>(touch_); }
@@ -138,6 +146,8 @@ public:
     uint64_t serial() const { return serial_; }
 
 protected:
+    // The widget's own touch handling, kept by clearListeners.
+    void onOwnTouch(TouchListener l) { touch_ = std::move(l); ownTouch_ = true; }
     // Local rectangle of the shape, anchor at the origin.
     float left() const { return -anchorX * width(); }
     float top() const { return -anchorY * height(); }
@@ -148,6 +158,7 @@ private:
     Group* parent_ = nullptr;
     bool removed_ = false;
     TouchListener touch_;
+    bool ownTouch_ = false;
     TapListener tap_;
     uint64_t serial_ = nextSerial();
     static uint64_t nextSerial();
@@ -200,6 +211,9 @@ public:
     // Depth-first search by name (this group included).
     DisplayObject* find(const std::string& name) const;
     void findAll(const std::string& name, std::vector<DisplayObject*>& out) const;
+
+    // Its own listeners and those of everything inside it.
+    void clearListeners() override;
 
     // Orders the children by a key, smallest first (drawn first); equal keys keep their order.
     void sortChildren(const std::function<float(const DisplayObject&)>& key);

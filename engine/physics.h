@@ -57,6 +57,8 @@ struct BodyOptions {
 
 enum class ContactPhase { Began, Ended };
 
+// Valid for the call only: either object may be removed by the listener or soon after, so code that
+// needs one later keeps a Ref<T>.
 struct Collision {
     ContactPhase phase = ContactPhase::Began;
     DisplayObject* self = nullptr;   // the object whose listener runs
@@ -85,6 +87,7 @@ public:
 
     void onCollision(CollisionListener l) { listener_ = std::move(l); }
     void clearCollision() { listener_ = nullptr; }
+    void clearListeners() override { clearCollision(); }
     bool hasCollisionListener() const { return static_cast<bool>(listener_); }
 
 private:

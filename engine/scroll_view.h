@@ -15,6 +15,8 @@ public:
     float height() const override { return h_; }
     Bounds boundsUnder(const Affine& m) const override;
     bool hitTest(Point content) const override;
+    // Only what lies inside the strip's rectangle is drawn, whatever its transform.
+    void draw(RenderContext& rc, const Affine& parentT, float parentAlpha, const Color& parentTint) const override;
     float scrollX() const;
     void scrollTo(float x);
 
@@ -24,6 +26,7 @@ private:
     Group* content_;
     float dragStartX_ = 0;
     bool dragging_ = false;
+    int pressId_ = -1;  // the touch that went down on the strip, -1 for none
 };
 
 }  // namespace eng

@@ -27,6 +27,14 @@ Scene::~Scene() {
     if (view_) view_->removeAll();
 }
 
+void Scene::clearTimersAndListeners() {
+    timers_.cancelAll();
+    view_->clearListeners();
+    enterFrame_ = nullptr;
+    key_ = nullptr;
+    screenTouch_ = nullptr;
+}
+
 std::map<std::string, SceneRegistry::Factory>& SceneRegistry::all() {
     static std::map<std::string, Factory> m;
     return m;
@@ -113,6 +121,7 @@ void Stage::removeScene(const std::string& name) {
     if (effect_.from == s.get()) effect_.from = nullptr;
     if (effect_.to == s.get()) effect_.to = nullptr;
     s->destroy();
+    closeAlertOf(s.get());
     // Nothing of the scene runs again: its timers, transitions and listeners go before its objects.
     s->timers_.cancelAll();
     s->transitions_.cancelAll();

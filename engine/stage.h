@@ -42,6 +42,10 @@ public:
     TimerId after(double ms, std::function<void()> fn);
     // Runs fn every ms, count times (0: for ever).
     TimerId every(double ms, int count, std::function<void()> fn);
+    // Bound to an object: once the owner is removed the timer is dropped without a call, so fn may
+    // use the owner freely.
+    TimerId after(DisplayObject& owner, double ms, std::function<void()> fn);
+    TimerId every(DisplayObject& owner, double ms, int count, std::function<void()> fn);
     void cancel(TimerId id);
     void cancelAll();
     bool pending(TimerId id) const;
@@ -54,7 +58,11 @@ private:
         double due, interval;
         int remaining;  // 0: for ever
         std::function<void()> fn;
+        bool owned = false;
+        Ref<DisplayObject> owner;
+        bool live() const { return fn && (!owned || owner); }
     };
+    TimerId add(double ms, int count, std::function<void()> fn, DisplayObject* owner);
     std::vector<Timer> timers_;
 };
 
@@ -133,6 +141,11 @@ public:
     // Touches that no object of the scene handled.
     void setScreenTouch(TouchListener fn) { screenTouch_ = std::move(fn); }
     void clearScreenTouch() { screenTouch_ = nullptr; }
+
+    // What a leaving scene takes down in one call: every timer of the scene, the listeners on its
+    // objects (touch, tap, collisions; widgets keep their own handling) and its frame, key and
+    // screen-touch listeners.
+    void clearTimersAndListeners();
 
     std::unique_ptr<SceneSystem> system;  // stepped in the physics slot of the frame
 
@@ -222,6 +235,8 @@ public:
     void bury(std::shared_ptr<DisplayObject> obj);  // freed at the end of the frame step
 
     // --- alerts drawn by the engine on top of everything
+    // The alert belongs to the scene shown when it opens: removing that scene closes it without
+    // an answer, so `done` never runs into a removed scene.
     void showAlert(const std::string& title, const std::string& text, std::vector<std::string> buttons,
                    std::function<void(int)> done);
     bool alertShown() const { return alert_ != nullptr; }
@@ -250,6 +265,7 @@ private:
 
     void dispatchTouch(const PendingTouch& t);
     void alertTouch(const PendingTouch& t);
+    void closeAlertOf(const Scene* owner);
     void dispatchKey(const KeyEvent& k);
     void collectHits(DisplayObject& obj, Point p, bool taps, std::vector<DisplayObject*>& out) const;
     void runGoto(const Pending& p);

@@ -13,12 +13,29 @@ uint64_t gNextId = 0;
 
 // ---------------------------------------------------------------- timers
 
-TimerId TimerSet::after(double ms, std::function<void()> fn) { return every(ms, 1, std::move(fn)); }
+TimerId TimerSet::after(double ms, std::function<void()> fn) { return add(ms, 1, std::move(fn), nullptr); }
 
 TimerId TimerSet::every(double ms, int count, std::function<void()> fn) {
+    return add(ms, count, std::move(fn), nullptr);
+}
+
+TimerId TimerSet::after(DisplayObject& owner, double ms, std::function<void()> fn) {
+    return add(ms, 1, std::move(fn), &owner);
+}
+
+TimerId TimerSet::every(DisplayObject& owner, double ms, int count, std::function<void()> fn) {
+    return add(ms, count, std::move(fn), &owner);
+}
+
+TimerId TimerSet::add(double ms, int count, std::function<void()> fn, DisplayObject* owner) {
     double now = Stage::exists() ? Stage::get().nowMs() : 0;
     TimerId id = ++gNextId;
-    timers_.push_back({id, now + std::max(0.0, ms), std::max(0.0, ms), std::max(0, count), std::move(fn)});
+    Timer t{id, now + std::max(0.0, ms), std::max(0.0, ms), std::max(0, count), std::move(fn)};
+    if (owner) {
+        t.owned = true;
+        t.owner = Ref<DisplayObject>(owner);
+    }
+    timers_.push_back(std::move(t));
     return id;
 }
 
@@ -33,7 +50,7 @@ void TimerSet::cancelAll() {
 
 bool TimerSet::pending(TimerId id) const {
     for (auto& t : timers_)
-        if (t.id == id && t.fn) return true;
+        if (t.id == id && t.live()) return true;
     return false;
 }
 
@@ -41,7 +58,11 @@ void TimerSet::step(double nowMs) {
     // Timers made by a callback wait for the next frame; cancelled ones are dropped.
     size_t n = timers_.size();
     for (size_t i = 0; i < n && i < timers_.size(); ++i) {
-        if (!timers_[i].fn || timers_[i].due > nowMs + 1e-6) continue;
+        if (!timers_[i].live()) {
+            timers_[i].fn = nullptr;  // its owner has gone: dropped without a call
+            continue;
+        }
+        if (timers_[i].due > nowMs + 1e-6) continue;
         auto fn = timers_[i].fn;
         if (timers_[i].remaining == 1) {
             timers_[i].fn = nullptr;

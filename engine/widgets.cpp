@@ -9,7 +9,12 @@ LabelButton::LabelButton(float width, float height, float cornerRadius, std::str
     font.align = TextAnchor::Center;
     label_ = &add<Text>(std::move(label), font);
     show(false);
-    onTouch([this](const Touch& t) { return onTouchEvent(t); });
+    onOwnTouch([this](const Touch& t) { return onTouchEvent(t); });
+}
+
+void LabelButton::clearListeners() {
+    listener_ = nullptr;
+    Group::clearListeners();
 }
 
 void LabelButton::setLook(ButtonLook rest, ButtonLook pressed) {

@@ -30,6 +30,7 @@ public:
     void setLook(ButtonLook rest, ButtonLook pressed);
     void setListener(Listener l) { listener_ = std::move(l); }
     void clearListener() { listener_ = nullptr; }
+    void clearListeners() override;
     bool pressed() const { return pressed_; }
 
     Rect& shape() { return *shape_; }

@@ -8,6 +8,7 @@
 #include "engine/stage.h"
 #include "shell/globals.h"
 #include "shell/helpers.h"
+#include "shell/shell_scene.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ const TileEntry kTiles[30] = {
     {"btnSpinner", "spinner"},     {"btnDoodle", "doodle"},       {"btnPencils", "pencils"},
 };
 
-class Chooser final : public eng::Scene {
+class Chooser final : public shell::ShellScene {
 public:
     void create() override {
         const float S = SCALE;
@@ -61,13 +62,9 @@ public:
         btnBack_->onTouch([this](const eng::Touch& t) { return onChooserButtonTouch(t); });
     }
 
-    void willHide() override {
-        timers().cancelAll();
+    void leave() override {
         transitions().cancelAll();
-        shell::stopMusic();
-        clearKeyListener();
-        for (eng::DisplayObject* tile : tiles_) tile->clearTap();
-        btnBack_->clearTouch();
+        shell::stopMusic(clickChannel_);  // the music goes, the click of the chosen tile plays out
     }
 
 private:
@@ -88,7 +85,7 @@ private:
         const char* scene = nullptr;
         for (const TileEntry& e : kTiles)
             if (tile.name == e.name) scene = e.scene;
-        shell::playButtonSound();
+        clickChannel_ = shell::playButtonSound();
         if (!scene || !eng::SceneRegistry::all().count(scene)) {
             shell::platform().log(std::string("chooser: the game \"") + (scene ? scene : tile.name.c_str()) +
                                   "\" is not in this build");
@@ -107,6 +104,7 @@ private:
     std::vector<eng::DisplayObject*> tiles_;
     eng::DisplayObject* btnBack_ = nullptr;
     int choiceMade_ = 0;
+    int clickChannel_ = -1;
 };
 
 WOBBLE_SCENE("choose", Chooser);

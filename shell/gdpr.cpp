@@ -5,6 +5,7 @@
 #include "engine/widgets.h"
 #include "shell/globals.h"
 #include "shell/helpers.h"
+#include "shell/shell_scene.h"
 #include "shell/texts.h"
 
 namespace {
@@ -12,7 +13,7 @@ namespace {
 // The system's default text colour.
 constexpr eng::Color kTextColour{1, 1, 1, 1};
 
-class Consent final : public eng::Scene {
+class Consent final : public shell::ShellScene {
 public:
     void create() override {
         const float S = SCALE;
@@ -53,13 +54,6 @@ public:
         yes_->setListener([](eng::LabelButton& b, const eng::Touch& t) { onAnswer(b, t, "yes", true); });
         no_->setListener([](eng::LabelButton& b, const eng::Touch& t) { onAnswer(b, t, "no", false); });
         setKeyListener([](const eng::KeyEvent& k) { return k.name == "back"; });
-    }
-
-    void willHide() override {
-        link_->clearListener();
-        yes_->clearListener();
-        no_->clearListener();
-        clearKeyListener();
     }
 
 private:

@@ -1,5 +1,6 @@
 #include "shell/helpers.h"
 
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 
@@ -113,12 +114,32 @@ void offerShare(const std::string& message, const std::string& image) {
 }
 }  // namespace
 
+namespace {
+// The clock's name, or when a photo of the same second is already there the next free one with a
+// suffix ("ss_..._2.jpg"). The file is created here, exclusively, so no photo is ever written over.
+std::string newPhotoPath(const eng::Platform& p) {
+    std::string base = photoFileName(p);
+    base.resize(base.size() - 4);  // without ".jpg"
+    for (int n = 1; n <= 1000; ++n) {
+        std::string path = p.documentsDir() + "/" + base + (n == 1 ? "" : "_" + std::to_string(n)) + ".jpg";
+        errno = 0;
+        if (std::FILE* f = std::fopen(path.c_str(), "wbx")) {
+            std::fclose(f);
+            return path;
+        }
+        if (errno != EEXIST) return "";
+    }
+    return "";
+}
+}  // namespace
+
 std::string sharePhoto(eng::Group& view) {
     eng::Platform& p = platform();
-    std::string path = p.documentsDir() + "/" + photoFileName(p);
-    if (!eng::stage().saveJPEG(view, path)) {
+    std::string path = newPhotoPath(p);
+    if (path.empty() || !eng::stage().saveJPEG(view, path)) {
         // A picture that could not be saved is not offered: the alert says the share failed.
-        p.log("cannot save the photo " + path);
+        p.log("cannot save the photo " + (path.empty() ? p.documentsDir() + "/" + photoFileName(p) : path));
+        if (!path.empty()) std::remove(path.c_str());
         p.showAlert({"Cannot send share message.", "Please setup your share account or check your network connection ",
                      {"OK"}},
                     [](int) {});
@@ -140,9 +161,9 @@ void startMusic(const std::string& file) {
     a.playStream(backgroundMusic, -1);
 }
 
-void stopMusic() {
+void stopMusic(int spareChannel) {
     eng::Audio& a = audio();
-    a.stopAll();
+    a.stopAllExcept(spareChannel);
     if (backgroundMusic) a.releaseStream(backgroundMusic);
     backgroundMusic = 0;
 }

@@ -50,7 +50,8 @@ void shareApp();
 std::string photoFileName(const eng::Platform& p);
 
 void startMusic(const std::string& file);
-void stopMusic();
+// Stops every sound but the effect on spareChannel (-1: none) and releases the music stream.
+void stopMusic(int spareChannel = -1);
 
 // A full-screen background: the 960 x 640 base design at SCALE, centred on the screen's centre.
 eng::Image& newBackground(eng::Group& into, const std::string& file);

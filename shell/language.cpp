@@ -7,6 +7,7 @@
 #include "shell/helpers.h"
 #include "shell/languages.h"
 #include "shell/settings_store.h"
+#include "shell/shell_scene.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ void saveLanguage(const std::string& code) {
     shell::saveLanguage(shell::settingsPath(), code, [&p](const std::string& s) { p.log(s); });
 }
 
-class LanguageScreen final : public eng::Scene {
+class LanguageScreen final : public shell::ShellScene {
 public:
     void create() override {
         auto& bg = view().add<eng::Rect>(realWIDTH, realHEIGHT);
@@ -50,12 +51,7 @@ public:
         setKeyListener([](const eng::KeyEvent& k) { return k.name == "back"; });
     }
 
-    void willHide() override {
-        timers().cancelAll();
-        transitions().cancelAll();
-        for (auto& f : flags_) f.image->clearTouch();
-        clearKeyListener();
-    }
+    void leave() override { transitions().cancelAll(); }
 
 private:
     bool onFlagTouch(eng::Image& flag, const std::string& code, const eng::Touch& t) {

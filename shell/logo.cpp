@@ -2,10 +2,11 @@
 #include "engine/stage.h"
 #include "shell/globals.h"
 #include "shell/languages.h"
+#include "shell/shell_scene.h"
 
 namespace {
 
-class Logo final : public eng::Scene {
+class Logo final : public shell::ShellScene {
 public:
     void create() override {
         auto& pic = view().add<eng::Image>("logo.jpg", 750, 530);

@@ -7,11 +7,12 @@
 #include "shell/globals.h"
 #include "shell/helpers.h"
 #include "shell/languages.h"
+#include "shell/shell_scene.h"
 #include "shell/texts.h"
 
 namespace {
 
-class Menu final : public eng::Scene {
+class Menu final : public shell::ShellScene {
 public:
     Menu() { MenuLoad = 1; }
 
@@ -71,12 +72,7 @@ public:
         setKeyListener([](const eng::KeyEvent& k) { return k.name == "back"; });
     }
 
-    // The music plays on into the chooser.
-    void willHide() override {
-        for (auto* b : menuButtons_) b->clearTouch();
-        for (auto* b : windowButtons_) b->clearTouch();
-        clearKeyListener();
-    }
+    // Nothing of its own to undo when it leaves: the music plays on into the chooser.
 
 private:
     static eng::DisplayObject& newSheet(eng::Group& into, const char* sequence) {

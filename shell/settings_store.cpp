@@ -38,6 +38,13 @@ public:
         sqlite3_free(err);
         return false;
     }
+    // True when the query gives a row; false when it gives none or cannot run.
+    bool has(const char* sql) {
+        sqlite3_stmt* st = nullptr;
+        bool row = sqlite3_prepare_v2(db_, sql, -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW;
+        sqlite3_finalize(st);
+        return row;
+    }
     void fail(const char* what) { say(log_, std::string("settings: ") + what + ": " + sqlite3_errmsg(db_)); }
 
 private:
@@ -64,9 +71,13 @@ std::string readLanguage(const std::string& dbPath, const Log& log) {
     {
         Db db(dbPath, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, log);
         if (!db) return "";
+        // Written only when the table or its row is missing, so a store that cannot be written (a
+        // read-only file, or one another program holds) is still read without a complaint.
         // A file that is not a database fails here without being written to.
-        db.exec("CREATE TABLE IF NOT EXISTS settings (id INTEGER PRIMARY KEY, name text, value integer)");
-        db.exec("INSERT OR IGNORE INTO settings (id, name, value) VALUES (1, 'LANGUAGE', '')");
+        if (!db.has("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'settings'"))
+            db.exec("CREATE TABLE IF NOT EXISTS settings (id INTEGER PRIMARY KEY, name text, value integer)");
+        if (!db.has("SELECT 1 FROM settings WHERE id = 1"))
+            db.exec("INSERT OR IGNORE INTO settings (id, name, value) VALUES (1, 'LANGUAGE', '')");
     }
 
     // Reading never needs to write, so the second connection cannot change the file.

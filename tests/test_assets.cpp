@@ -125,6 +125,31 @@ TEST_F(AssetsTest, UnreadablePicturesBecomePlaceholdersLoggedOnce) {
   EXPECT_EQ(log_.size(), 4u);
 }
 
+TEST_F(AssetsTest, AMissingOrEmptyFolderIsNamedOnceBesideEachMissingFile) {
+  const std::string missing = (dir_ / "no-such-folder").string();
+  struct Case {
+    std::string folder;
+    const char* says;  // nullptr: the folder is not mentioned
+  } cases[] = {{missing, "is missing"}, {dir_.string(), "is empty"}, {"", "is missing"}};
+  for (const Case& c : cases) {
+    log_.clear();
+    eng::Assets assets(renderer_, c.folder, logger());
+    assets.picture("fonMainMenu.jpg");
+    assets.picture("tittle.png");
+    assets.picture("tittle.png");
+    int named = 0;
+    for (const auto& l : log_) named += l.find("assets folder") != std::string::npos;
+    EXPECT_EQ(named, 1) << c.folder;
+    EXPECT_NE(log_.front().find("\"" + c.folder + "\" " + c.says), std::string::npos) << log_.front();
+    EXPECT_EQ(logged("missing picture: tittle.png"), 1) << c.folder;
+  }
+  writePicture("tittle.png", 48, 28);
+  log_.clear();
+  eng::Assets full(renderer_, dir_.string(), logger());
+  full.picture("fonMainMenu.jpg");
+  EXPECT_EQ(log_, std::vector<std::string>{"missing picture: fonMainMenu.jpg"});
+}
+
 TEST_F(AssetsTest, PlaceholderShowsABorderedBoxWithItsName) {
   eng::Assets assets(renderer_, dir_.string(), logger());
   const eng::Texture& t = assets.picture("btnShare.png");
@@ -143,6 +168,7 @@ TEST_F(AssetsTest, PlaceholderShowsABorderedBoxWithItsName) {
 }
 
 TEST_F(AssetsTest, MissingSheetIsAGridOfNumberedCells) {
+  writeBytes("other.png", "");  // a folder with something in it: only the sheet is reported
   eng::Assets assets(renderer_, dir_.string(), logger());
   const eng::Texture& t = assets.sheet("buttons_strip11.png", 110, 110, 11, 4);
   EXPECT_TRUE(t.placeholder);

@@ -205,6 +205,40 @@ TEST_F(EngineTest, ScrollViewScrollsSidewaysWithinItsContentAndReportsNoTapForAD
     EXPECT_EQ(taps, 1);
 }
 
+// Content scrolled outside the strip is neither drawn nor touched, also while the strip's scene is
+// scaled (the zoom of a scene change).
+TEST_F(EngineTest, ScrollViewClipsWhatItDrawsAndWhatItHits) {
+    Harness h(bare());
+    h.goTo("p_one");
+    Group& view = h.current()->view();
+    auto& sv = view.add<ScrollView>(400, 200);
+    sv.at(480, 320);  // the strip spans x 280..680, y 220..420
+    auto& wide = sv.content().add<Rect>(1200, 100);
+    wide.anchorX = 0;
+    wide.at(-100, 100);  // reaches from x 180 to 1380, past both ends
+    wide.fill = {1, 0, 0, 1};
+    int taps = 0;
+    wide.onTap([&](const Tap&) { return ++taps, true; });
+
+    struct Case {
+        float scale;
+        int x, y;
+        bool inside;
+    } cases[] = {
+        {1, 300, 320, true},   {1, 660, 320, true},   {1, 260, 320, false},
+        {1, 700, 320, false},  {1, 900, 320, false},  {0.5f, 200, 160, true},
+        {0.5f, 120, 160, false}, {0.5f, 360, 160, false},
+    };
+    for (const Case& c : cases) {
+        view.xScale = view.yScale = c.scale;
+        taps = 0;
+        uint32_t px = h.pixel(c.x, c.y);
+        EXPECT_EQ((px & 0xFF0000) != 0, c.inside) << "drawn at " << c.x << "," << c.y << " scale " << c.scale;
+        h.tap(static_cast<float>(c.x), static_cast<float>(c.y));
+        EXPECT_EQ(taps, c.inside ? 1 : 0) << "hit at " << c.x << "," << c.y << " scale " << c.scale;
+    }
+}
+
 TEST_F(EngineTest, TransitionsEndExactlyWithDelayAndCompletion) {
     Harness h(bare());
     h.goTo("p_one");
@@ -367,6 +401,53 @@ TEST_F(EngineTest, UnknownSceneIsRefusedAndTheAppStays) {
     bool logged = false;
     for (auto& l : h.platform().logs) logged |= l.find("no_such_scene") != std::string::npos;
     EXPECT_TRUE(logged);
+}
+
+TEST_F(EngineTest, TimersBoundToAnObjectAreDroppedUncalledOnceItIsRemoved) {
+    Harness h(bare());
+    h.goTo("p_one");
+    Group& v = h.current()->view();
+    TimerSet& timers = h.current()->timers();
+    // Each callback writes into its owner, so a call after the owner is freed is a use after free.
+    auto& lone = v.add<Rect>(10, 10);
+    auto& box = v.add<Group>();
+    auto& inBox = box.add<Rect>(10, 10);
+    auto& kept = v.add<Rect>(10, 10);
+    int ownerlessRuns = 0, keptRuns = 0;
+    // Due in the same frame, just before the timer it removes the owner of.
+    timers.after(100, [&lone] { lone.removeSelf(); });
+    TimerId a = timers.after(lone, 100, [&lone, &ownerlessRuns] { lone.x += 1, ++ownerlessRuns; });
+    TimerId b = timers.every(inBox, 50, 0, [&inBox, &ownerlessRuns] { inBox.x += 1, ++ownerlessRuns; });
+    timers.every(kept, 50, 3, [&kept, &keptRuns] { kept.x += 1, ++keptRuns; });
+    h.step();
+    box.removeSelf();  // the owner goes with its group
+    h.runFor(400);
+    EXPECT_EQ(ownerlessRuns, 0);
+    EXPECT_FALSE(timers.pending(a));
+    EXPECT_FALSE(timers.pending(b));
+    EXPECT_EQ(keptRuns, 3);
+}
+
+TEST_F(EngineTest, AnAlertClosesUnansweredWhenTheSceneThatOpenedItIsRemoved) {
+    Harness h(bare());
+    h.goTo("p_one");
+    auto* opener = static_cast<Probe*>(h.current());
+    int answers = 0;
+    // The answer reaches into the scene that opened the alert.
+    stage().showAlert("Title", "Text", {"OK"}, [opener, &answers](int) { opener->note("answered"), ++answers; });
+    h.goTo("p_two");
+    EXPECT_TRUE(stage().alertShown()) << "its scene is still built";
+    stage().removeScene("p_one");
+    h.step();
+    EXPECT_FALSE(stage().alertShown());
+    h.tap(480, 320 + 75);  // where its button was
+    EXPECT_EQ(answers, 0);
+
+    // An alert of the scene on the screen still answers.
+    int pressed = 0;
+    stage().showAlert("Title", "Text", {"OK"}, [&](int b) { pressed = b; });
+    h.tap(480, 320 + 75);
+    EXPECT_EQ(pressed, 1);
 }
 
 TEST_F(EngineTest, RemovedSceneRunsNoTimerTransitionOrFrameListenerAgain) {

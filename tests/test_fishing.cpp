@@ -8,6 +8,8 @@
 #include "engine/display.h"
 #include "games/common/game_scene.h"
 #include "games/common/rounds.h"
+#include "shell/globals.h"
+#include "shell/helpers.h"
 #include "tests/support/harness.h"
 
 namespace {
@@ -165,4 +167,23 @@ TEST(FishingTest, DuckQuacksAndTiltsWhileHeld) {
     EXPECT_FLOAT_EQ(duck->rotation, -8);
     f.up();
     EXPECT_FLOAT_EQ(duck->rotation, 0);
+}
+
+// The first wait is drawn after the generator is seeded from the clock, so it follows the clock and
+// not whatever was drawn before the game was opened.
+TEST(FishingTest, FirstBiteWaitIsDrawnFromTheClockSeededGenerator) {
+    for (int second : {0, 17, 42}) {
+        Harness h(app());
+        h.platform().now.second = second;
+        RANDOM(1000);  // a draw before the game, as the shell's screens may make
+        ASSERT_TRUE(h.goTo("fishing"));
+        int frames = 0;
+        while (floatOf(h).sequence() != "kluet" && frames < 400) {
+            h.step();
+            ++frames;
+        }
+        shell::seedRandomFromClock();
+        int wait = RANDOM(100) + 100;
+        EXPECT_EQ(frames, wait) << "clock second " << second;
+    }
 }

@@ -2,8 +2,6 @@
 // back key, the press feedback of its buttons, the photo and the way back to the chooser.
 #include <gtest/gtest.h>
 
-#include <SDL.h>
-#include <SDL_image.h>
 
 #include <cmath>
 #include <filesystem>
@@ -14,6 +12,7 @@
 #include "games/common/game_scene.h"
 #include "shell/globals.h"
 #include "tests/support/harness.h"
+#include "tests/support/pictures.h"
 
 namespace fs = std::filesystem;
 using eng::DisplayObject;
@@ -118,31 +117,6 @@ bool panelHidden(Harness& h) {
     return true;
 }
 
-std::vector<std::string> photos(const std::string& dir) {
-    std::vector<std::string> out;
-    for (auto& e : fs::directory_iterator(dir))
-        if (e.path().filename().string().rfind("ss_", 0) == 0) out.push_back(e.path().filename().string());
-    return out;
-}
-
-// The colour of a picture file at a point, 0xRRGGBB.
-uint32_t filePixel(const std::string& path, int x, int y) {
-    SDL_Surface* raw = IMG_Load(path.c_str());
-    if (!raw) return 0xFFFFFFFF;
-    SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(raw);
-    if (!s) return 0xFFFFFFFF;
-    uint32_t v = static_cast<uint32_t*>(s->pixels)[y * (s->pitch / 4) + x] & 0xFFFFFF;
-    SDL_FreeSurface(s);
-    return v;
-}
-
-int channelDistance(uint32_t a, uint32_t b) {
-    int d = 0;
-    for (int shift : {0, 8, 16}) d = std::max(d, std::abs(int((a >> shift) & 0xFF) - int((b >> shift) & 0xFF)));
-    return d;
-}
-
 }  // namespace
 
 TEST_F(FrameTest, FrameIsMadeAboveTheGameClosedAndScaled) {
@@ -216,6 +190,24 @@ TEST_F(FrameTest, ShowAndHideStepsRunInTheirOrder) {
         EXPECT_FALSE(g.view().find(b)->hasTouchListener()) << b;
     h.step(5);
     EXPECT_EQ(g.frames, framesAtLeave);
+}
+
+TEST_F(FrameTest, LeavingCancelsTheScenesTimersAndClearsEveryListenerWithoutTheGamesHelp) {
+    Harness h(app());
+    FrameProbe& g = open(h);  // its stop() only takes notes
+    int timerRuns = 0;
+    g.timers().every(50, 0, [&] { ++timerRuns; });
+    eng::Ref<DisplayObject> ground(get(h, "ground")), above(get(h, "aboveFrame"));
+    above->onTap([](const eng::Tap&) { return true; });
+    h.tapObject(get(h, "btnMenuGame"));
+    h.tapObject(get(h, "btnMenu"));
+    ASSERT_TRUE(h.stage().scene("t_frame")) << "still zooming out";
+    ASSERT_TRUE(ground && above);
+    EXPECT_FALSE(ground->hasTouchListener());
+    EXPECT_FALSE(above->hasTapListener());
+    const int runsAtLeave = timerRuns;
+    h.runFor(300);
+    EXPECT_EQ(timerRuns, runsAtLeave);
 }
 
 TEST_F(FrameTest, BackKeyOpensThePanelAndBringsItToTheFrontAgain) {

@@ -255,13 +255,20 @@ TEST_F(ShellTest, PhotoIsSavedUnderTheClockAndOfferedOrAlerted) {
     EXPECT_EQ(h.platform().alerts[0].text, "Please setup your share account or check your network connection ");
     EXPECT_EQ(h.platform().alerts[0].buttons, std::vector<std::string>{"OK"});
 
+    // The same second again: a name of its own, the first photo stays as it was.
+    const auto firstSize = fs::file_size(path);
+    h.current()->view().add<eng::Rect>(300, 300).at(400, 300);
     h.platform().shareAvailable = true;
-    shell::sharePhoto(h.current()->view());
-    ASSERT_EQ(h.platform().shares.size(), 1u);
+    std::string second = shell::sharePhoto(h.current()->view());
+    EXPECT_EQ(fs::path(second).filename(), "ss_20270304050607_2.jpg");
+    EXPECT_EQ(fs::file_size(path), firstSize);
+    EXPECT_GT(fs::file_size(second), 100u);
+    EXPECT_EQ(fs::path(shell::sharePhoto(h.current()->view())).filename(), "ss_20270304050607_3.jpg");
+    ASSERT_EQ(h.platform().shares.size(), 2u);
     auto& s = h.platform().shares[0];
     EXPECT_EQ(s.service, "share");
     EXPECT_EQ(s.message, "Wobblenook");
-    EXPECT_EQ(s.images, std::vector<std::string>{path});
+    EXPECT_EQ(s.images, std::vector<std::string>{second});
     EXPECT_EQ(s.urls, std::vector<std::string>{shell::buildSettings().storeAddress});
     h.platform().completeShare(0, {"popup", "social", "sent", false});
     EXPECT_EQ(h.platform().logs.back(), "name(popup) type(social) action(sent) limitReached(false)");

@@ -533,6 +533,20 @@ TEST_F(ChooserTest, SidewaysDragScrollsAndOpensNothingWhileAnUpOrDownDragDoesNot
     EXPECT_NEAR(last->contentBounds().xMax, realWIDTH, 0.5);
 }
 
+TEST_F(ChooserTest, APressDraggedOffTheBackButtonNeitherLeavesNorMovesTheStrip) {
+    eng::Point p = where(*h, "btnHouse");
+    h->finger(1).down(p.x, p.y).move(p.x - 100, p.y).move(p.x - 300, p.y).up();
+    ASSERT_FLOAT_EQ(strip().scrollX(), -300);
+    eng::Point b = h->find("btnBack")->contentPosition();
+    h->finger(1).down(b.x, b.y).move(b.x + 200, b.y - 200).move(b.x + 400, b.y - 250).move(b.x + 500, b.y - 250).up();
+    EXPECT_FLOAT_EQ(strip().scrollX(), -300) << "a drag that began on the button is not the strip's";
+    h->runFor(700);
+    EXPECT_EQ(h->scene(), "choose");
+    // The strip still answers its own drags afterwards.
+    h->finger(1).down(p.x, p.y).move(p.x + 100, p.y).move(p.x + 200, p.y).up();
+    EXPECT_FLOAT_EQ(strip().scrollX(), -100);
+}
+
 TEST_F(ChooserTest, TappedTileOpensItsGameAndASecondQuickTapIsIgnored) {
     eng::Point doodle = where(*h, "btnDoodle");
     EXPECT_GT(doodle.x, realWIDTH);  // off screen until scrolled to
@@ -549,6 +563,10 @@ TEST_F(ChooserTest, TappedTileOpensItsGameAndASecondQuickTapIsIgnored) {
     EXPECT_EQ(h->scene(), "loading");
     EXPECT_TRUE(h->stage().transitionRunning());
     EXPECT_EQ(h->audio().streamPlaying, "");  // the chooser stops its music as it leaves
+    // ... but not the click of the tap that chose the game.
+    ASSERT_FALSE(h->audio().plays.empty());
+    EXPECT_EQ(h->audio().plays.back().file, "sndButton.ogg");
+    EXPECT_TRUE(h->audio().channelsSounding.count(h->audio().plays.back().channel));
     ASSERT_TRUE(h->waitFor("doodle", 2000));
     EXPECT_EQ(h->stage().scene("choose"), nullptr);
 }

@@ -183,3 +183,31 @@ TEST_F(StoreTest, WorksWithoutALogger) {
 }
 
 }  // namespace
+
+// A store that cannot be written at the moment (another program holds its write lock; a read-only
+// file acts the same) is read with nothing logged when it already holds the table and the row.
+TEST_F(StoreTest, StoreThatCannotBeWrittenIsReadSilentlyWhenNothingNeedsWriting) {
+    ASSERT_EQ(shell::readLanguage(db, log), "");
+    ASSERT_TRUE(shell::saveLanguage(db, "ko", log));
+    logs.clear();
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(db.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+
+    EXPECT_EQ(shell::readLanguage(db, log), "ko");
+    EXPECT_TRUE(logs.empty()) << (logs.empty() ? "" : logs.front());
+
+    // A fresh store that cannot be made still says so.
+    std::string fresh = (dir / "fresh.db").string();
+    {
+        sqlite3* f = nullptr;
+        ASSERT_EQ(sqlite3_open(fresh.c_str(), &f), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(f, "CREATE TABLE other (x); BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+        EXPECT_EQ(shell::readLanguage(fresh, log), "");
+        EXPECT_FALSE(logs.empty());
+        sqlite3_exec(f, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(f);
+    }
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+}

@@ -29,10 +29,6 @@ void glideHomeIn(eng::TransitionSet& transitions, DisplayObject& piece, double m
 
 void glideHome(eng::TransitionSet& transitions, DisplayObject& piece) { glideHomeIn(transitions, piece, 100); }
 
-void clearTouches(eng::Group& group) {
-    for (DisplayObject* c : group.childList()) c->clearTouch();
-}
-
 void flyHome(eng::TransitionSet& transitions, DisplayObject& piece, eng::Point from, double ms) {
     piece.at(from.x, from.y);
     glideHomeIn(transitions, piece, ms);

@@ -101,9 +101,6 @@ std::function<std::vector<eng::DisplayObject*>()> targetsIn(eng::Group& group);
 // Moves the piece in a straight line at even speed to its home in 100 ms.
 void glideHome(eng::TransitionSet& transitions, eng::DisplayObject& piece);
 
-// Detaches the touch handler of every child of the group (the pieces left when the scene leaves).
-void clearTouches(eng::Group& group);
-
 // Puts a piece at `from` and moves it to its home in `ms` (a piece dealt or sliding into its place).
 void flyHome(eng::TransitionSet& transitions, eng::DisplayObject& piece, eng::Point from, double ms);
 

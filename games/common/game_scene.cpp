@@ -74,7 +74,7 @@ void GameScene::act(DisplayObject& b) {
         closePausePanel();
     } else if (b.name == "btnFoto") {
         closePausePanel();
-        shell::sharePhoto(view());
+        takePhoto();
     } else if (b.name == "btnMenu") {
         eng::stage().loadScene("choose");
         if (options_.zoomBack)
@@ -96,6 +96,22 @@ bool GameScene::onFrameButtonTouch(const eng::Touch& t) {
     DisplayObject& b = *t.target;
     shell::pressEffect(b, t, {0.1f, true}, [this, &b] { act(b); });
     return true;
+}
+
+std::string GameScene::takePhoto() {
+    std::vector<DisplayObject*> hide = photoHides();
+    for (DisplayObject* p : {static_cast<DisplayObject*>(pausePanel.get()), static_cast<DisplayObject*>(btnMenu.get()),
+                             static_cast<DisplayObject*>(btnResume.get()), static_cast<DisplayObject*>(btnFoto.get())})
+        if (p) hide.push_back(p);
+    std::vector<std::pair<eng::Ref<DisplayObject>, bool>> was;
+    for (DisplayObject* o : hide) {
+        was.emplace_back(eng::Ref<DisplayObject>(o), o->isVisible);
+        o->isVisible = false;
+    }
+    std::string path = shell::sharePhoto(view());
+    for (auto& [o, shown] : was)
+        if (o) o->isVisible = shown;
+    return path;
 }
 
 void GameScene::addFrameButton(DisplayObject& button, std::function<void()> action) {
@@ -130,17 +146,15 @@ void GameScene::didShow() {
 }
 
 void GameScene::willHide() {
-    // 1. the game's own timers and listeners
+    // 1. what the game adds of its own, then every timer of the scene and every listener on its
+    //    objects, the frame's included
     stop();
+    clearTimersAndListeners();
     // 2. every sound stops and the music is released
     shell::stopMusic();
     // 3. several fingers and the physics world
     if (options_.multitouch) eng::stage().setMultitouch(false);
     if (system) system->stop();
-    // 4. the frame's listeners
-    clearEnterFrame();
-    clearKeyListener();
-    for (DisplayObject* b : frameButtons()) b->clearTouch();
 }
 
 void GameScene::destroy() { onDestroy(); }

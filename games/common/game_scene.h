@@ -44,13 +44,19 @@ protected:
     virtual void beforeShow() {}
     // show "did", step 3: the game's own timers and listeners.
     virtual void start() {}
-    // hide "will", step 1: the game's own timers cancelled and listeners detached.
+    // hide "will", step 1: only what the game adds of its own (a looping sound). The frame cancels
+    // the scene's timers and clears every listener on its objects itself, right after.
     virtual void stop() {}
     // Once a frame while the scene is on the screen, panel open or not.
     virtual void onEnterFrame() {}
     // destroy: what a game undoes of its own.
     virtual void onDestroy() {}
     void destroy() final;
+
+    // Saves and offers a photo of the view, drawn at once without the pause panel (whether or not it
+    // is open) and without what photoHides() names; they are all as before right after it.
+    std::string takePhoto();
+    virtual std::vector<eng::DisplayObject*> photoHides() { return {}; }
 
     // A further button handled by the frame's button handler, with the frame's press feedback.
     void addFrameButton(eng::DisplayObject& button, std::function<void()> action);

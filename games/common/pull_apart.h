@@ -58,7 +58,7 @@ public:
     void removePiece(eng::DisplayObject& piece);
     // Every listed piece (hanging, held or falling) and every pivot removed, the lists emptied.
     void clear();
-    // Takes onPartTouch off every listed piece.
+    // Takes onPartTouch off every listed piece (leaving the scene does this for every object already).
     void detachTouches();
 
 private:

@@ -107,14 +107,6 @@ private:
         if (centre) centre->onTap([this](const eng::Tap&) { return onCentreTap(); });
     }
 
-    void stop() override {
-        if (killer) eng::bodyOf(*killer)->clearCollision();
-        for (auto& b : buttons)
-            if (b) b->clearTap();
-        if (centre) centre->clearTap();
-        pull.detachTouches();
-    }
-
     // Petals: the present ones are those still in the list, hanging or falling.
     void repaintPetals() {
         for (auto& p : pull.pieces)

@@ -136,16 +136,6 @@ private:
         if (head) head->onTap([this](const eng::Tap&) { return onHeadTap(); });
     }
 
-    void stop() override {
-        if (killer) eng::bodyOf(*killer)->clearCollision();
-        for (eng::DisplayObject* o : {static_cast<eng::DisplayObject*>(btnWool.get()),
-                                      static_cast<eng::DisplayObject*>(btnRegrow.get()),
-                                      static_cast<eng::DisplayObject*>(body.get()), static_cast<eng::DisplayObject*>(head.get())})
-            if (o) o->clearTap();
-        if (glasses) glasses->clearTouch();
-        pull.detachTouches();
-    }
-
     // The idle twitches run on whether or not the panel is open.
     void onEnterFrame() override {
         for (auto& l : legs.sprites) stopPast(l.get(), legs.stopAbove);

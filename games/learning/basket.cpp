@@ -65,9 +65,17 @@ const std::vector<eng::SequenceData>& mushroomLooks() {
 
 const std::vector<int> kNumbers = {1, 2, 3, 4, 5};
 
-class BasketGame : public GameScene {
+class BasketGame final : public GameScene {
 public:
     BasketGame() : GameScene(GameOptions{.music = "", .zoomBack = false, .multitouch = false}) {}
+
+private:
+    Deck<int> decks_[2];  // the numbers left for each mushroom colour this round
+    int dropCount = 0;
+    RoundCountdown roundCountdown{5};
+    PieceDrag drag{*this, pausePanelOpen};
+    eng::Group* baskets_ = nullptr;
+    eng::Group* mushrooms_ = nullptr;
 
 protected:
     void build() override {
@@ -96,8 +104,6 @@ protected:
             intoBasket(static_cast<Mushroom&>(piece), static_cast<Basket&>(target));
         };
     }
-
-    void stop() override { clearTouches(*mushrooms_); }
 
     void onEnterFrame() override {
         if (dropCount >= 2) {
@@ -186,13 +192,6 @@ private:
         mark.KILL = 0;
         shell::playSound(right ? sndCoin : sndGudok);
     }
-
-    Deck<int> decks_[2];  // the numbers left for each mushroom colour this round
-    int dropCount = 0;
-    RoundCountdown roundCountdown{5};
-    PieceDrag drag{*this, pausePanelOpen};
-    eng::Group* baskets_ = nullptr;
-    eng::Group* mushrooms_ = nullptr;
 };
 
 WOBBLE_SCENE("basket", BasketGame);

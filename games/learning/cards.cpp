@@ -33,11 +33,21 @@ const std::vector<eng::SequenceData>& cardLooks() {
 
 const std::vector<std::string> kPictures = {"1", "2", "3", "4", "5", "6", "7"};
 
-class Cards : public GameScene {
+class Cards final : public GameScene {
 public:
     Cards() : GameScene(GameOptions{.music = "", .zoomBack = true, .multitouch = false}) {
         shell::seedRandomFromClock();
     }
+
+private:
+    Deck<std::string> tableNumbers;
+    int slotsToFill = 2;
+    int cardsRound = 0;
+    RoundCountdown roundCountdown{10};
+    RoundCountdown memoriseCountdown{countdownIdle};
+    PieceDrag drag{*this, pausePanelOpen};
+    eng::Group* topRow_ = nullptr;
+    eng::Group* hand_ = nullptr;
 
 protected:
     void build() override {
@@ -120,15 +130,6 @@ private:
         for (int i = 1; i <= 7; ++i) places.push_back({i * c(), 7 * r()});
         deal(places, *hand_);
     }
-
-    Deck<std::string> tableNumbers;
-    int slotsToFill = 2;
-    int cardsRound = 0;
-    RoundCountdown roundCountdown{10};
-    RoundCountdown memoriseCountdown{countdownIdle};
-    PieceDrag drag{*this, pausePanelOpen};
-    eng::Group* topRow_ = nullptr;
-    eng::Group* hand_ = nullptr;
 };
 
 WOBBLE_SCENE("cards", Cards);

@@ -52,7 +52,9 @@ enum class FishingState { Pokoi, Klev, Visit, Fishout, Success };
 class Fishing : public GameScene {
 public:
     Fishing() : GameScene(GameOptions{.music = "fon_ogg.ogg", .zoomBack = true, .multitouch = false}) {
+        // Seeded before the first wait is drawn, so a cold start does not always bite on the same frame.
         shell::seedRandomFromClock();
+        biteCountdown = RANDOM(100) + 100;
     }
 
 protected:
@@ -141,14 +143,6 @@ protected:
         if (duck) duck->onTouch([this](const eng::Touch& t) { return onDuckTouch(t); });
         if (can) can->onTouch(wormDrag.handler());
         if (paplavok) paplavok->onTouch([this](const eng::Touch& t) { return onFloatTouch(t); });
-    }
-
-    void stop() override {
-        clearTouches(*catch_);
-        for (eng::DisplayObject* o : {static_cast<eng::DisplayObject*>(duck.get()),
-                                      static_cast<eng::DisplayObject*>(can.get()),
-                                      static_cast<eng::DisplayObject*>(paplavok.get())})
-            if (o) o->clearTouch();
     }
 
     void onEnterFrame() override {
@@ -257,7 +251,7 @@ private:
 
     float wx = 0, wy = 0;
     FishingState fishingState = FishingState::Pokoi;
-    int biteCountdown = RANDOM(100) + 100;
+    int biteCountdown = 0;  // drawn once the generator is seeded
     Deck<std::string> colours{namedTintNames()};
     PieceDrag fishDrag{*this, pausePanelOpen};
     PieceDrag wormDrag{*this, pausePanelOpen};

@@ -44,8 +44,6 @@ protected:
         };
     }
 
-    void stop() override { clearTouches(*pieces_); }
-
     void onEnterFrame() override {
         countdownStep(slotsToFill, roundCountdown, 25, [this] { newRound(); });
         drag.follow();

@@ -87,11 +87,6 @@ protected:
             b->onTouch([this](const eng::Touch& t) { return onNumberTouch(t); });
     }
 
-    void stop() override {
-        for (eng::DisplayObject* b : numbers_->childList()) b->clearTouch();
-        for (eng::DisplayObject* p : pigs_->childList()) p->clearTouch();
-    }
-
     void onEnterFrame() override {
         for (eng::DisplayObject* c : pigs_->childList()) {
             auto* pig = dynamic_cast<Pig*>(c);

@@ -52,9 +52,15 @@ const std::vector<eng::SequenceData>& itemLooks() {
 
 const std::vector<std::string> kPictures = {"1", "2", "3", "4", "5", "6"};
 
-class Plants : public GameScene {
+class Plants final : public GameScene {
 public:
     Plants() : GameScene(GameOptions{.music = "", .zoomBack = true, .multitouch = true}) {}
+
+private:
+    Bag<std::string> bags_[3] = {Bag<std::string>(kPictures), Bag<std::string>(kPictures), Bag<std::string>(kPictures)};
+    PieceDrag drag{*this, pausePanelOpen};
+    eng::Group* places_ = nullptr;
+    eng::Group* items_ = nullptr;
 
 protected:
     void build() override {
@@ -83,8 +89,6 @@ protected:
         newPlantItem();
     }
 
-    void stop() override { clearTouches(*items_); }
-
     void onEnterFrame() override {
         drag.follow();
         sweepKilled(*items_, [this](eng::DisplayObject&) { newPlantItem(); });
@@ -100,11 +104,6 @@ private:
         item.type = kKinds[kind - 1].type;
         item.onTouch(drag.handler());
     }
-
-    Bag<std::string> bags_[3] = {Bag<std::string>(kPictures), Bag<std::string>(kPictures), Bag<std::string>(kPictures)};
-    PieceDrag drag{*this, pausePanelOpen};
-    eng::Group* places_ = nullptr;
-    eng::Group* items_ = nullptr;
 };
 
 WOBBLE_SCENE("plants", Plants);

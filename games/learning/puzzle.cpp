@@ -19,9 +19,16 @@ using Picture = Piece<eng::Image>;
 const std::vector<std::string> kPictures = {"ananas", "apple",  "baklajan", "banana",   "grusha",
                                             "klubnika", "lemon", "morkov",   "mushroom", "pepper"};
 
-class Puzzle : public GameScene {
+class Puzzle final : public GameScene {
 public:
     Puzzle() : GameScene(GameOptions{.music = "", .zoomBack = true, .multitouch = false}) {}
+
+private:
+    Deck<std::string> puzzleBag;  // its emptiness marks the last piece of a round
+    RoundCountdown roundCountdown{5};
+    PieceDrag drag{*this, pausePanelOpen};
+    eng::Group* silhouettes_ = nullptr;
+    eng::Group* pieceLayer_ = nullptr;
 
 protected:
     void build() override {
@@ -39,8 +46,6 @@ protected:
         drag.rules.growth = 0.3f;
         drag.rules.judgeAtRelease = false;
     }
-
-    void stop() override { clearTouches(*pieceLayer_); }
 
     void onEnterFrame() override {
         roundCountdown.step([this] { newPuzzleRound(); });
@@ -89,12 +94,6 @@ private:
         puzzleBag.fill(kPictures);
         newPiece();
     }
-
-    Deck<std::string> puzzleBag;  // its emptiness marks the last piece of a round
-    RoundCountdown roundCountdown{5};
-    PieceDrag drag{*this, pausePanelOpen};
-    eng::Group* silhouettes_ = nullptr;
-    eng::Group* pieceLayer_ = nullptr;
 };
 
 WOBBLE_SCENE("puzzle", Puzzle);

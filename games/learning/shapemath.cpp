@@ -98,11 +98,21 @@ Exercise makeExercise(int number) {
 
 bool isShape(const std::string& name) { return name == "circle" || name == "rect" || name == "triangle"; }
 
-class ShapeMath : public GameScene {
+class ShapeMath final : public GameScene {
 public:
     ShapeMath() : GameScene(GameOptions{.music = "", .zoomBack = true, .multitouch = false}) {
         shell::seedRandomFromClock();
     }
+
+private:
+    int slotsToFill = 1;
+    int exerciseNumber = 0;
+    RoundCountdown roundCountdown{10};
+    PaletteRefill palette;  // the shape just used, made anew in the next frame
+    PieceDrag drag{*this, pausePanelOpen};
+    eng::Group* slotRow_ = nullptr;
+    eng::Group* equationRow_ = nullptr;
+    eng::Group* palette_ = nullptr;
 
 protected:
     void build() override {
@@ -180,15 +190,6 @@ private:
         slotsToFill = static_cast<int>(e.slots.size());
         for (const std::string& shape : kShapes) newPaletteShape(shape);
     }
-
-    int slotsToFill = 1;
-    int exerciseNumber = 0;
-    RoundCountdown roundCountdown{10};
-    PaletteRefill palette;  // the shape just used, made anew in the next frame
-    PieceDrag drag{*this, pausePanelOpen};
-    eng::Group* slotRow_ = nullptr;
-    eng::Group* equationRow_ = nullptr;
-    eng::Group* palette_ = nullptr;
 };
 
 WOBBLE_SCENE("shapemath", ShapeMath);

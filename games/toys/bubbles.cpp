@@ -65,13 +65,6 @@ private:
         if (background) background->onTouch([this](const eng::Touch& t) { return onBlowTouch(t); });
     }
 
-    void stop() override {
-        for (auto* b : bubbleGroup->childList()) b->clearTouch();
-        if (PumpLeft) PumpLeft->clearTouch();
-        if (PumpRight) PumpRight->clearTouch();
-        if (background) background->clearTouch();
-    }
-
     Bubble& newBubble(float x, float y, float sizeFactor, eng::Group& group) {
         auto& b = group.add<Bubble>("bubble.png", 200, 200);
         b.at(x, y);

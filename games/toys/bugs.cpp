@@ -38,7 +38,6 @@ public:
 
 private:
     double spawnBound = 4000;  // ms: the longest wait before the next bug
-    eng::TimerId spawnTimer = 0;
     eng::Group* bugGroup = nullptr;
     eng::Group* splatGroup = nullptr;
 
@@ -52,12 +51,7 @@ private:
     }
 
     // The first bug is on its way before the scene it replaced is removed.
-    void beforeShow() override { spawnTimer = timers().after(20, [this] { spawnBug(); }); }
-
-    void stop() override {
-        timers().cancel(spawnTimer);
-        for (eng::DisplayObject* b : bugGroup->childList()) b->clearTouch();
-    }
+    void beforeShow() override { timers().after(20, [this] { spawnBug(); }); }
 
     void onEnterFrame() override {
         if (spawnBound > kShortestBound) spawnBound -= kBoundStep;
@@ -124,7 +118,7 @@ private:
             b.onTouch([this](const eng::Touch& t) { return onBugTouch(t); });
         }
         // The timer keeps running while paused and while the screen is full.
-        spawnTimer = timers().after(RANDOM(FLOOR(spawnBound)), [this] { spawnBug(); });
+        timers().after(RANDOM(FLOOR(spawnBound)), [this] { spawnBug(); });
     }
 
     bool onBugTouch(const eng::Touch& t) {

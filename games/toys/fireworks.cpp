@@ -63,10 +63,6 @@ private:
         if (sky) sky->onTouch([this](const eng::Touch& t) { return onLaunchTouch(t); });
     }
 
-    void stop() override {
-        if (sky) sky->clearTouch();
-    }
-
     void onEnterFrame() override {
         // Every rocket that has come up to the height of its point bursts in this same visit.
         for (eng::DisplayObject* c : rocketGroup->childList()) {

@@ -1,0 +1,205 @@
+// "snowman": a snowman to dress while snow falls. Eight buttons at the side edges step his eyes, nose,
+// scarf, feet, hat, mouth and arms through six looks each, or take a photo of him.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "games/common/game_scene.h"
+#include "shell/globals.h"
+#include "shell/helpers.h"
+
+namespace {
+
+constexpr int kVariants = 6;
+
+std::shared_ptr<const eng::ImageSheet> sheet(const char* file, int w, int h, int frames, int columns) {
+    return std::make_shared<eng::ImageSheet>(eng::ImageSheet{file, w, h, frames, columns});
+}
+
+int nextVariant(const eng::Sprite& s) { return std::stoi(s.sequence()) % kVariants + 1; }
+
+class Snowman : public games::GameScene {
+public:
+    Snowman() : GameScene({.music = "", .zoomBack = true, .multitouch = false}) { shell::seedRandomFromClock(); }
+
+    int snowCounter = 1;  // a flake on 1, counting to 5
+
+private:
+    std::shared_ptr<const eng::ImageSheet> snowSheet = sheet("snow_strip14.png", 40, 40, 14, 7);
+    std::shared_ptr<const eng::ImageSheet> buttonSheet = sheet("snowmanButtons_strip8.png", 150, 150, 8, 3);
+
+    eng::Ref<eng::Group> SnowGroup;
+    eng::Ref<eng::Image> snowman;
+    eng::Ref<eng::Sprite> eyes, hat, nose, mouth, scarf, leftHand, rightHand, leftFoot, rightFoot;
+    std::vector<eng::Ref<eng::Sprite>> buttons;
+
+    eng::Sprite& part(const char* name, std::shared_ptr<const eng::ImageSheet> s, float dx, float dy, float scale) {
+        auto& p = view().add<eng::Sprite>(std::move(s), eng::numberedFrames(kVariants));
+        p.name = name;
+        p.setSequence(std::to_string(RANDOM(kVariants)));
+        p.at(snowman->x + dx * SCALE, snowman->y + dy * SCALE);
+        p.scale(scale * SCALE);
+        return p;
+    }
+
+    void build() override {
+        eng::Group& v = view();
+        auto& bg = shell::newBackground(v, "fonSnowman.jpg");
+        SnowGroup = &v.add<eng::Group>();
+        const float R = realHEIGHT / 9;
+
+        auto& greeting = v.add<eng::Image>("happyNewYear.png");
+        greeting.at(WIDTH / 2, 2 * R);
+        greeting.scale(0.6f * SCALE);
+        greeting.alpha = 0.5f;
+        greeting.name = "happyText";
+
+        auto& man = v.add<eng::Image>("clearSnowman.png");
+        man.at(WIDTH / 2, 5.7f * R);
+        man.scale(0.55f * SCALE);
+        man.name = "snowman";
+        snowman = &man;
+
+        auto feet = sheet("nogiSnowman_strip6.png", 145, 90, kVariants, 3);
+        auto arms = sheet("rukiSnowman_strip6.png", 195, 185, kVariants, 3);
+        leftFoot = &part("leftFoot", feet, -50, 120, 0.6f);
+        rightFoot = &part("rightFoot", feet, 70, 120, 0.6f);
+        rightFoot->xScale = -0.6f * SCALE;
+        eyes = &part("glaza", sheet("glazaSnowman_strip6.png", 165, 75, kVariants, 2), 5, -90, 0.5f);
+        scarf = &part("sharf", sheet("sharfSnowman_strip6.png", 158, 143, kVariants, 2), 11, -4, 0.6f);
+        mouth = &part("rot", sheet("rotSnowman_strip6.png", 105, 63, kVariants, 3), 13, -45, 0.5f);
+        nose = &part("nos", sheet("nosSnowman_strip6.png", 144, 60, kVariants, 3), 40, -65, 0.5f);
+        hat = &part("hat", sheet("hatSnowman_strip6.png", 245, 235, kVariants, 3), -5, -100, 0.6f);
+        leftHand = &part("leftHand", arms, -75, -40, 0.6f);
+        rightHand = &part("rightHand", arms, 95, -40, 0.6f);
+        placeRightArm();
+
+        for (eng::DisplayObject* o : {static_cast<eng::DisplayObject*>(&bg), static_cast<eng::DisplayObject*>(SnowGroup.get()),
+                                      static_cast<eng::DisplayObject*>(&greeting), static_cast<eng::DisplayObject*>(rightHand.get()),
+                                      static_cast<eng::DisplayObject*>(rightFoot.get()), static_cast<eng::DisplayObject*>(leftFoot.get()),
+                                      static_cast<eng::DisplayObject*>(&man), static_cast<eng::DisplayObject*>(leftHand.get()),
+                                      static_cast<eng::DisplayObject*>(mouth.get()), static_cast<eng::DisplayObject*>(nose.get()),
+                                      static_cast<eng::DisplayObject*>(scarf.get()), static_cast<eng::DisplayObject*>(eyes.get()),
+                                      static_cast<eng::DisplayObject*>(hat.get())})
+            o->toFront();
+
+        std::vector<eng::SequenceData> seqs;
+        const char* names[] = {"icoFotka", "icoGlaza", "icoNogi", "icoNos", "icoRot", "icoRuka", "icoHat", "icoSharf"};
+        for (int i = 0; i < 8; ++i) seqs.push_back({.name = names[i], .start = i + 1, .count = 1});
+        struct Place {
+            const char* name;
+            bool left;
+            float row;
+        };
+        const Place places[] = {{"icoGlaza", true, 1.5f}, {"icoNos", true, 3.5f},  {"icoSharf", true, 5.5f},
+                                {"icoNogi", true, 7.5f},  {"icoHat", false, 1.5f}, {"icoRot", false, 3.5f},
+                                {"icoRuka", false, 5.5f}, {"icoFotka", false, 7.5f}};
+        for (const auto& p : places) {
+            auto& b = v.add<eng::Sprite>(buttonSheet, seqs);
+            b.setSequence(p.name);
+            b.name = p.name;
+            b.at(p.left ? LEFT + 60 * SCALE : RIGHT - 60 * SCALE, p.row * R);
+            b.scale(0.4f * SCALE);
+            buttons.push_back(&b);
+        }
+    }
+
+    // Upside down and lower at variant 4, upright otherwise; always mirrored.
+    void placeRightArm() {
+        if (!rightHand || !snowman) return;
+        const bool down = rightHand->sequence() == "4";
+        rightHand->xScale = -0.6f * SCALE;
+        rightHand->yScale = (down ? -0.6f : 0.6f) * SCALE;
+        rightHand->y = snowman->y - (down ? 10 : 40) * SCALE;
+    }
+
+    std::vector<eng::DisplayObject*> photoHides() override {
+        std::vector<eng::DisplayObject*> out;
+        for (auto& b : buttons)
+            if (b) out.push_back(b.get());
+        return out;
+    }
+
+    void start() override {
+        for (auto& b : buttons)
+            if (b) b->onTouch([this](const eng::Touch& t) { return onPartButtonTouch(t); });
+    }
+
+    void stop() override {
+        // The falling flakes stop where they are until the scene goes.
+        transitions().cancelAll();
+    }
+
+    bool onPartButtonTouch(const eng::Touch& t) {
+        eng::DisplayObject* b = t.target;
+        if (!b) return true;
+        switch (t.phase) {
+            case eng::Phase::Began:
+                if (pausePanelOpen != 0) return true;
+                eng::stage().setFocus(b, t.id);
+                b->isFocus = true;
+                shell::playSound(sndButton);
+                return true;
+            case eng::Phase::Moved:
+                return true;  // the press holds wherever the finger goes
+            case eng::Phase::Ended:
+            case eng::Phase::Cancelled:
+                if (!b->isFocus) return true;
+                act(b->name);
+                eng::stage().setFocus(nullptr, t.id);
+                b->isFocus = false;
+                return true;
+        }
+        return true;
+    }
+
+    void act(const std::string& name) {
+        auto step = [](eng::Ref<eng::Sprite>& s) {
+            if (s) s->setSequence(std::to_string(nextVariant(*s)));
+        };
+        if (name == "icoGlaza") step(eyes);
+        else if (name == "icoHat") step(hat);
+        else if (name == "icoNos") step(nose);
+        else if (name == "icoRot") step(mouth);
+        else if (name == "icoSharf") step(scarf);
+        else if (name == "icoRuka" && leftHand && rightHand) {
+            const std::string v = std::to_string(nextVariant(*leftHand));
+            leftHand->setSequence(v);
+            rightHand->setSequence(v);
+            placeRightArm();
+        } else if (name == "icoNogi" && leftFoot && rightFoot) {
+            const std::string v = std::to_string(nextVariant(*leftFoot));
+            leftFoot->setSequence(v);
+            rightFoot->setSequence(v);
+        } else if (name == "icoFotka") {
+            takePhoto();
+        }
+    }
+
+    void onEnterFrame() override {
+        if (pausePanelOpen != 0) return;
+        if (snowCounter == 1) newSnow(RANDOM(LEFT - 10, RIGHT + 10), TOP - 40 - RANDOM(30));
+        snowCounter = snowCounter % 5 + 1;
+    }
+
+    void newSnow(float x, float y) {
+        if (!SnowGroup) return;
+        auto& f = SnowGroup->add<eng::Sprite>(
+            snowSheet, std::vector<eng::SequenceData>{{.name = "play", .start = 1, .count = 10, .time = 1500}});
+        f.name = "snow";
+        f.play();
+        f.at(x, y);
+        f.alpha = 0.3f + RANDOM(6) / 10.0f;
+        f.scale((0.3f + RANDOM(6) / 10.0f) * SCALE);
+        const double ms = RANDOM(1000) + 4000;
+        const float toY = BOTTOM - 20 * SCALE - RANDOM(30) * SCALE;
+        eng::Ref<eng::Sprite> flake(f);
+        transitions().to(f, {.x = x + 100, .y = toY}, ms, {.onComplete = [flake] {
+                             if (flake) flake->removeSelf();
+                         }});
+    }
+};
+
+}  // namespace
+
+WOBBLE_SCENE("snowman", Snowman);

@@ -1,0 +1,140 @@
+// "insects": while a finger is held on the picture, butterflies, dragonflies and buzzing bees pour
+// out from under it, one a frame, each flying off beyond a random edge; the stream follows the finger.
+#include <memory>
+#include <vector>
+
+#include "games/common/game_scene.h"
+#include "games/common/sweep.h"
+#include "shell/globals.h"
+#include "shell/helpers.h"
+
+namespace games {
+namespace {
+
+struct Insect : eng::Sprite {
+    using Sprite::Sprite;
+    float targetX = 0, targetY = 0;  // the end of its flight
+};
+
+struct InsectKind {
+    std::shared_ptr<const eng::ImageSheet> sheet;
+    std::vector<eng::SequenceData> looks;
+};
+
+InsectKind kindOf(const char* file, int frameW, int frameH, int frames) {
+    // One sheet frame per display frame, for ever.
+    return {std::make_shared<eng::ImageSheet>(eng::ImageSheet{file, frameW, frameH, frames, frames}),
+            {{"play", 1, frames, {}, 0, 0}}};
+}
+
+const InsectKind& butterfly() {
+    static const InsectKind k = kindOf("baterfly_strip4.png", 100, 106, 4);
+    return k;
+}
+const InsectKind& dragonfly() {
+    static const InsectKind k = kindOf("strekoza_strip2.png", 100, 109, 2);
+    return k;
+}
+const InsectKind& bee() {
+    static const InsectKind k = kindOf("bee_strip2.png", 80, 63, 2);
+    return k;
+}
+
+class Insects final : public GameScene {
+public:
+    Insects() : GameScene({.music = "fon_ogg.ogg", .zoomBack = true, .multitouch = false}) {}
+
+private:
+    int fingerDown = 0;  // 1 while a finger is on the background
+    float fingerX = 0, fingerY = 0;
+    eng::Ref<eng::Image> background;
+
+    void build() override {
+        view().name = "insect";
+        background = &shell::newBackground(view(), "fonInsect.jpg");
+    }
+
+    void start() override {
+        background->onTouch([this](const eng::Touch& t) { return onInsectBackgroundTouch(t); });
+    }
+
+    void stop() override {
+        if (background) background->clearTouch();
+    }
+
+    void onEnterFrame() override {
+        if (pausePanelOpen == 0 && fingerDown == 1) launchInsect();
+    }
+
+    Insect& newInsect(float x, float y) {
+        const int draw = RANDOM(7);
+        const bool isBee = draw == 7;
+        const InsectKind& kind = draw <= 3 ? butterfly() : draw <= 6 ? dragonfly() : bee();
+        if (isBee) shell::playSound(RANDOM(2) == 1 ? sndBee1 : sndBee2);
+        Insect& i = view().add<Insect>(kind.sheet, kind.looks);
+        i.at(x, y);
+        i.scale((0.5f + RANDOM(30) / 100.0f) * SCALE);
+        i.name = "Insect";
+        // Bees keep their own colours.
+        if (!isBee) randomColor(&i);
+        i.setSequence("play");
+        i.play();
+        return i;
+    }
+
+    void launchInsect() {
+        Insect& i = newInsect(fingerX, fingerY);
+        switch (RANDOM(4)) {
+            case 1:
+                i.targetX = RANDOM(realWIDTH);
+                i.targetY = TOP - (RANDOM(100) + 200) * SCALE;
+                break;
+            case 2:
+                i.targetX = RANDOM(realWIDTH);
+                i.targetY = realHEIGHT + (RANDOM(100) + 200) * SCALE;
+                break;
+            case 3:
+                i.targetX = LEFT - (RANDOM(100) + 200) * SCALE;
+                i.targetY = RANDOM(realHEIGHT);
+                break;
+            default:
+                i.targetX = realWIDTH + (RANDOM(100) + 200) * SCALE;
+                i.targetY = RANDOM(realHEIGHT);
+                break;
+        }
+        // The picture faces left; one flying right is mirrored.
+        if (i.targetX > fingerX) i.xScale = -i.xScale;
+        eng::Ref<Insect> flier(i);
+        transitions().to(i, {.x = i.targetX, .y = i.targetY}, 2500 + RANDOM(1000), {.onComplete = [flier] {
+                             if (flier) flier->removeSelf();
+                         }});
+    }
+
+    // The background holds the touch, so the lift ends the stream wherever the finger is then
+    // (over the menu button or the open panel's buttons too).
+    bool onInsectBackgroundTouch(const eng::Touch& t) {
+        switch (t.phase) {
+            case eng::Phase::Began:
+                eng::stage().setFocus(t.target, t.id);
+                fingerDown = 1;
+                fingerX = t.x;
+                fingerY = t.y;
+                break;
+            case eng::Phase::Moved:
+                fingerX = t.x;
+                fingerY = t.y;
+                break;
+            case eng::Phase::Ended:
+            case eng::Phase::Cancelled:
+                fingerDown = 0;
+                eng::stage().setFocus(nullptr, t.id);
+                break;
+        }
+        return true;
+    }
+};
+
+WOBBLE_SCENE("insects", Insects);
+
+}  // namespace
+}  // namespace games
