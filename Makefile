@@ -1,6 +1,8 @@
 # make run   - install what is missing, build, start the app (ARGS="--window 1280x800" passes options)
 # make test  - install what is missing, build, run the tests (CI=true or SANITIZE=1 adds a sanitizer build)
 # make bench - build and run the benchmarks
+# make sounds - render the sound recipes in assets-src/sounds/ into the committed .ogg files (ONLY=scene,...)
+# make sheet SCENE=name - a contact sheet of one table's pictures in build/sheet-NAME.png
 
 SHELL := /bin/bash
 BUILD_DIR := build
@@ -10,7 +12,10 @@ ARGS ?=
 
 PACKAGES := libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev libbox2d-dev \
   libsqlite3-dev libfontconfig-dev googletest libgtest-dev libbenchmark-dev fonts-noto-core \
-  fonts-noto-cjk cmake ninja-build g++ pkg-config xvfb xauth
+  fonts-noto-cjk cmake ninja-build g++ pkg-config xvfb xauth python3 librsvg2-bin
+
+# Only `make sounds` needs these: the rendered sounds are committed, so a build does not.
+SOUND_PACKAGES := python3-numpy fluidsynth fluid-soundfont-gm vorbis-tools
 
 SUDO := $(shell [ "$$(id -u)" -eq 0 ] || echo sudo)
 
@@ -21,13 +26,14 @@ ifeq ($(SANITIZE),1)
   WITH_ASAN := 1
 endif
 
-.PHONY: all deps build run test bench asan
+.PHONY: all deps sound-deps build run test bench asan sounds sheet
 
 all: build
 
-deps:
+deps sound-deps: WANTED = $(if $(filter sound-deps,$@),$(SOUND_PACKAGES),$(PACKAGES))
+deps sound-deps:
 	@missing=""; \
-	for p in $(PACKAGES); do \
+	for p in $(WANTED); do \
 	  dpkg -s "$$p" 2>/dev/null | grep -q '^Status: install ok installed' || missing="$$missing $$p"; \
 	done; \
 	if [ -n "$$missing" ]; then \
@@ -65,3 +71,9 @@ asan: deps
 bench: build
 	@if [ -x $(BUILD_DIR)/wobblenook_bench ]; then $(BUILD_DIR)/wobblenook_bench; \
 	else echo "no benchmarks in this build (bench/ is empty or Google Benchmark is missing)"; exit 1; fi
+
+sounds: sound-deps
+	/usr/bin/python3 assets-src/tools/make_sounds.py --src assets-src $(if $(ONLY),--only $(ONLY))
+
+sheet: build
+	/usr/bin/python3 assets-src/tools/contact_sheet.py --src assets-src --scene "$(SCENE)" --out $(BUILD_DIR)/sheet-$(or $(SCENE),all).png

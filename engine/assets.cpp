@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdlib>
 #include <utility>
 
 #include "engine/text.h"
@@ -138,6 +139,14 @@ Assets::Assets(SDL_Renderer* r, std::string assetsDir, std::function<void(const 
     what = "is empty";
   if (what && log_)
     log_("the assets folder \"" + dir_ + "\" " + what + ": pictures are placeholders and sounds are silent");
+  // A folder without the note holds pictures at their base size.
+  if (SDL_RWops* f = SDL_RWFromFile((dir_.empty() ? std::string("density.txt") : dir_ + "/density.txt").c_str(), "rb")) {
+    char buf[8] = {};
+    SDL_RWread(f, buf, 1, sizeof buf - 1);
+    SDL_RWclose(f);
+    const int d = std::atoi(buf);
+    if (d >= 1 && d <= 4) density_ = d;
+  }
 }
 
 Assets::~Assets() {
@@ -187,14 +196,56 @@ bool Assets::load(const std::string& file, Texture& t) {
   SDL_FreeSurface(s);
   if (!tex) return false;
   t.sdl = tex;
-  t.w = w;
-  t.h = h;
+  t.w = (w + density_ / 2) / density_;
+  t.h = (h + density_ / 2) / density_;
   t.placeholder = false;
   return true;
 }
 
+void Assets::setCurrentOwner(std::function<std::string()> current) { currentOwner_ = std::move(current); }
+void Assets::pushOwner(const std::string& scene) { ownerStack_.push_back(scene); }
+void Assets::popOwner() {
+  if (!ownerStack_.empty()) ownerStack_.pop_back();
+}
+void Assets::keep(const std::string& file) { kept_.insert(file); }
+
+void Assets::noteOwner(const std::string& file) {
+  // Asked for on every draw, so the common case (already noted) must stay cheap.
+  std::string owner = !ownerStack_.empty() ? ownerStack_.back() : currentOwner_ ? currentOwner_() : std::string();
+  if (owner.empty()) {  // asked for outside every scene: the app's own, never released
+    kept_.insert(file);
+    return;
+  }
+  if (kept_.count(file)) return;
+  holders_[file].insert(std::move(owner));
+}
+
+void Assets::releaseScene(const std::string& scene) {
+  for (auto it = holders_.begin(); it != holders_.end();) {
+    it->second.erase(scene);
+    if (!it->second.empty() || kept_.count(it->first)) {
+      ++it;
+      continue;
+    }
+    auto p = pictures_.find(it->first);
+    if (p != pictures_.end() && p->second.sdl && !p->second.placeholder) {
+      SDL_DestroyTexture(p->second.sdl);
+      p->second = Texture{nullptr, 0, 0, false, p->second.file};
+    }
+    it = holders_.erase(it);
+  }
+}
+
+int Assets::loadedCount() const {
+  int n = 0;
+  for (auto* cache : {&pictures_, &sheets_})
+    for (auto& [name, t] : *cache) n += t.sdl ? 1 : 0;
+  return n;
+}
+
 const Texture& Assets::picture(const std::string& file) {
   Texture& t = pictures_[file];
+  if (renderer_) noteOwner(file);
   t.file = file;
   // A placeholder whose texture could not be made is not retried on every request.
   if (t.sdl || t.placeholder || !renderer_) return t;
@@ -219,6 +270,7 @@ const Texture& Assets::picture(const std::string& file) {
 
 const Texture& Assets::sheet(const std::string& file, int frameW, int frameH, int frameCount, int columns) {
   Texture& real = pictures_[file];
+  if (renderer_) noteOwner(file);
   real.file = file;
   if (!renderer_ || (real.sdl && !real.placeholder)) return real;
   if (!real.placeholder && !missing_.count(file) && load(file, real)) return real;

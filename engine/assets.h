@@ -1,6 +1,14 @@
-// Pictures loaded by file name from the asset folder, cached for the life of the Assets object.
-// A picture that cannot be read is replaced by a labelled placeholder, so a game without its art
-// still runs and shows what is missing where.
+// Pictures loaded by file name from the asset folder and cached. A picture that cannot be read is
+// replaced by a labelled placeholder, so a game without its art still runs and shows what is missing
+// where.
+//
+// Density: the asset folder may hold its pictures at a multiple of their base size (a file named
+// "density.txt" holding the factor, written by the build). Sizes are reported in base units, so a
+// picture drawn at its base size on a screen at SCALE 2 is shown pixel for pixel.
+//
+// Lifetime: a picture remembers which scenes asked for it. When a scene is removed, the pictures that
+// no other built scene asked for are freed (they load again if asked for later); pictures asked for
+// outside every scene, or marked with keep(), stay for the life of the Assets object.
 #pragma once
 
 #include <SDL.h>
@@ -10,6 +18,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace eng {
 
@@ -17,7 +26,7 @@ class TextRenderer;
 
 struct Texture {
   SDL_Texture* sdl = nullptr;  // null only while no renderer is set
-  int w = 0, h = 0;
+  int w = 0, h = 0;  // in base units (the file's pixels divided by the folder's density)
   bool placeholder = false;
   std::string file;
 };
@@ -41,12 +50,26 @@ public:
   // Textures belong to one renderer: a change frees them all and they are made again on the next
   // request, in the same cache entries. While the renderer is null nothing is loaded.
   void setRenderer(SDL_Renderer* r);
+  int density() const { return density_; }
+
+  // Which scene is asking: the stage names the scene it builds (pushOwner/popOwner around its
+  // create) and otherwise answers with the current scene through `current`.
+  void setCurrentOwner(std::function<std::string()> current);
+  void pushOwner(const std::string& scene);
+  void popOwner();
+  // The scene is gone: frees what only it asked for.
+  void releaseScene(const std::string& scene);
+  // Kept for the life of this object, whoever asks (the shared button sheet).
+  void keep(const std::string& file);
+  // Pictures with a texture now (real or placeholder), for memory checks.
+  int loadedCount() const;
 
 private:
   bool load(const std::string& file, Texture& t);
   void noteMissing(const std::string& file);
   TextRenderer& text();
   SDL_Texture* upload(SDL_Surface* s);
+  void noteOwner(const std::string& file);
 
   SDL_Renderer* renderer_;
   std::string dir_;
@@ -54,6 +77,11 @@ private:
   std::map<std::string, Texture> pictures_;
   std::map<std::string, Texture> sheets_;  // placeholders only, by file and layout
   std::set<std::string> missing_;
+  int density_ = 1;
+  std::function<std::string()> currentOwner_;
+  std::vector<std::string> ownerStack_;
+  std::map<std::string, std::set<std::string>> holders_;  // picture -> scenes that asked for it
+  std::set<std::string> kept_;
   std::unique_ptr<TextRenderer> text_;
 };
 

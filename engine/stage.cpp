@@ -52,6 +52,7 @@ Stage::Stage(Services services, float contentWidth, float contentHeight)
     assert(!gStage);
     gStage = this;
     tapSlop_ = std::max(8.0f, std::min(contentW_, contentH_) / 60);
+    if (services_.assets) services_.assets->setCurrentOwner([this] { return currentName(); });
 }
 
 Stage::~Stage() {
@@ -66,6 +67,7 @@ Stage::~Stage() {
     overlay_->removeAll();
     alert_.reset();
     graveyard_.clear();
+    if (services_.assets) services_.assets->setCurrentOwner(nullptr);
     gStage = nullptr;
 }
 
@@ -106,7 +108,10 @@ Scene* Stage::build(const std::string& name) {
     s->view_->isVisible = false;
     Scene* raw = s.get();
     scenes_[name] = std::move(s);
+    // What the scene loads while it builds is its own, released with it.
+    if (services_.assets) services_.assets->pushOwner(name);
     raw->create();
+    if (services_.assets) services_.assets->popOwner();
     return raw;
 }
 
@@ -130,6 +135,7 @@ void Stage::removeScene(const std::string& name) {
     s->screenTouch_ = nullptr;
     s->view_->removeAll();
     s->system.reset();
+    if (services_.assets) services_.assets->releaseScene(name);
     deadScenes_.push_back(std::move(s));  // freed at the end of the frame step
 }
 

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "engine/audio.h"
+#include "engine/gesture.h"
 #include "engine/platform.h"
 
 namespace shell {
@@ -40,39 +41,23 @@ bool pressEffect(eng::DisplayObject& b, const eng::Touch& t, const PressSettings
         b.xScale = b.xScale < 0 ? -v : v;
         b.yScale = v;
     };
-    eng::Stage& st = eng::stage();
-    switch (t.phase) {
-        case eng::Phase::Began:
-            st.setFocus(&b, t.id);
-            b.isFocus = true;
+    if (t.phase == eng::Phase::Moved) {
+        eng::Point c = b.contentPosition();
+        dlina = std::hypot(t.x - c.x, t.y - c.y);
+    }
+    return eng::pressAndHold(b, t, {
+        .dragOff = b.width() / 2 * (s.scaledDistance ? b.startScale : 1.0f),
+        .onPress = [&] {
             if (s.sound) playButtonSound();
             setScale(b.startScale + s.growth);
-            break;
-        case eng::Phase::Moved: {
-            eng::Point c = b.contentPosition();
-            dlina = std::hypot(t.x - c.x, t.y - c.y);
-            float limit = b.width() / 2 * (s.scaledDistance ? b.startScale : 1.0f);
-            if (dlina > limit && b.isFocus) {
-                st.setFocus(nullptr, t.id);
-                b.isFocus = false;
-                setScale(b.startScale);
-            }
-            break;
-        }
-        case eng::Phase::Ended:
-        case eng::Phase::Cancelled:
-            if (b.isFocus) {
-                setScale(b.startScale);
-                eng::Ref<eng::DisplayObject> keep(b);
-                // A button hidden while it was held (another finger closed its panel) does not act.
-                if (act && b.shownInTree()) act();
-                // The action may have removed the button.
-                if (keep) keep->isFocus = false;
-                st.setFocus(nullptr, t.id);
-            }
-            break;
-    }
-    return true;
+        },
+        .onDragOff = [&] { setScale(b.startScale); },
+        .onRelease = [&] {
+            setScale(b.startScale);
+            // A button hidden while it was held (another finger closed its panel) does not act.
+            if (act && b.shownInTree()) act();
+        },
+    });
 }
 
 void seedRandomFromClock() {

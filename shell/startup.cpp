@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/assets.h"
 #include "engine/audio.h"
 #include "engine/platform.h"
 #include "shell/globals.h"
@@ -52,6 +53,8 @@ void loadEffects(eng::Audio& a) {
 
 void makeButtonSheet() {
     ButtonsSetSheet = std::make_shared<eng::ImageSheet>(eng::ImageSheet{"buttons_strip11.png", 110, 110, 11, 4});
+    // Every scene shows it: it stays loaded from one scene to the next.
+    if (eng::Assets* a = eng::stage().services().assets) a->keep(ButtonsSetSheet->file);
     const char* names[] = {"btnPlay", "btnSoundOn", "btnSoundOff", "btnMusicOn", "btnMusicOff", "btnExit",
                            "btnMenu", "btnOk",     "btnBack",     "btnHelp",    "btnRate"};
     ButtonsSequenceData.clear();

@@ -229,3 +229,73 @@ TEST_F(AssetsTest, NothingLoadsUntilThereIsARenderer) {
 }
 
 }  // namespace
+
+namespace {
+
+class AssetsDensityTest : public AssetsTest {};
+
+TEST_F(AssetsDensityTest, PicturesAtTwiceTheirSizeReportTheirBaseSize) {
+  writeBytes("density.txt", "2\n");
+  writePicture("fonBug.jpg", 192, 128);
+  writePicture("buttons_strip11.png", 880, 660);
+  eng::Assets assets(renderer_, dir_.string(), logger());
+  EXPECT_EQ(assets.density(), 2);
+  const eng::Texture& bg = assets.picture("fonBug.jpg");
+  EXPECT_FALSE(bg.placeholder);
+  EXPECT_EQ(bg.w, 96);
+  EXPECT_EQ(bg.h, 64);
+  const eng::Texture& sheet = assets.sheet("buttons_strip11.png", 110, 110, 11, 4);
+  EXPECT_FALSE(sheet.placeholder);
+  EXPECT_EQ(sheet.w, 440);
+  EXPECT_EQ(sheet.h, 330);
+  int pw = 0;
+  SDL_QueryTexture(sheet.sdl, nullptr, nullptr, &pw, nullptr);
+  EXPECT_EQ(pw, 880);  // every pixel kept: the picture is sharp at SCALE 2
+  EXPECT_TRUE(log_.empty());
+}
+
+TEST_F(AssetsDensityTest, AFolderWithoutADensityNoteIsAtBaseSize) {
+  for (const char* note : {"", "0", "many", "9"}) {
+    if (*note) writeBytes("density.txt", note);
+    writePicture("tittle.png", 48, 28);
+    eng::Assets assets(renderer_, dir_.string(), logger());
+    EXPECT_EQ(assets.density(), 1) << note;
+    EXPECT_EQ(assets.picture("tittle.png").w, 48) << note;
+  }
+}
+
+TEST_F(AssetsTest, ScenePicturesAreFreedWithTheLastSceneThatAskedForThem) {
+  for (const char* f : {"fonBug.jpg", "bug.png", "fonMainMenu.jpg", "buttons.png", "logo.png"}) writePicture(f, 8, 8);
+  eng::Assets assets(renderer_, dir_.string(), logger());
+  std::string current;
+  assets.setCurrentOwner([&] { return current; });
+  assets.picture("logo.png");  // asked for before any scene: the app's own
+  assets.keep("buttons.png");
+  assets.pushOwner("bugs");  // what a scene loads while it builds
+  for (const char* f : {"fonBug.jpg", "buttons.png", "fonMainMenu.jpg"}) assets.picture(f);
+  assets.popOwner();
+  current = "bugs";  // and later, while it is shown
+  const eng::Texture& bug = assets.picture("bug.png");
+  const eng::Texture& bg = assets.picture("fonBug.jpg");
+  current = "menu";
+  const eng::Texture& menuBg = assets.picture("fonMainMenu.jpg");
+  auto loaded = [&](const char* f) { return assets.picture(f).sdl != nullptr; };
+  const int before = assets.loadedCount();
+  assets.releaseScene("bugs");
+  EXPECT_EQ(bg.sdl, nullptr);
+  EXPECT_EQ(bug.sdl, nullptr);
+  EXPECT_NE(menuBg.sdl, nullptr) << "the menu still shows it";
+  EXPECT_EQ(assets.loadedCount(), before - 2);
+  assets.releaseScene("menu");
+  EXPECT_EQ(menuBg.sdl, nullptr);
+  EXPECT_TRUE(loaded("logo.png"));
+  EXPECT_TRUE(loaded("buttons.png"));
+  // A freed picture asked for again loads again, in the same entry, at the same size.
+  current = "bugs";
+  EXPECT_EQ(&assets.picture("fonBug.jpg"), &bg);
+  EXPECT_NE(bg.sdl, nullptr);
+  EXPECT_EQ(bg.w, 8);
+  EXPECT_TRUE(log_.empty());
+}
+
+}  // namespace

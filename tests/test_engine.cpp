@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "engine/gesture.h"
 #include "engine/scroll_view.h"
 #include "engine/stage.h"
 #include "tests/support/harness.h"
@@ -547,6 +548,34 @@ TEST_F(EngineTest, ConsecutiveQuadsOfOneTextureGoInOneDrawCall) {
     EXPECT_EQ(stage().lastDrawStats().drawCalls, 3);
 }
 
+TEST_F(EngineTest, BackKeyClosesAnAlertOfOneButtonWithItsAnswerAndReachesNothingBeneath) {
+    Harness h(bare());
+    h.goTo("p_one");
+    std::vector<std::string> keys;
+    h.current()->setKeyListener([&](const KeyEvent& k) { return keys.push_back(k.name), true; });
+    int pressed = 0;
+    stage().showAlert("Title", "Text", {"OK"}, [&](int b) { pressed = b; });
+    h.key("back", KeyEvent::Phase::Down);
+    h.step();
+    EXPECT_TRUE(stage().alertShown()) << "closed on the release, as a button is";
+    h.key("back", KeyEvent::Phase::Up);
+    h.step();
+    EXPECT_FALSE(stage().alertShown());
+    EXPECT_EQ(pressed, 1);
+    EXPECT_TRUE(keys.empty()) << "neither half of the key reached the scene";
+    EXPECT_EQ(h.platform().exitCalls, 0);
+    h.back();
+    EXPECT_EQ(keys.size(), 2u) << "with the alert gone the scene hears the key again";
+
+    // Of several buttons none is the obvious answer: the key is taken and the alert stays.
+    pressed = 0;
+    stage().showAlert("Title", "Text", {"Yes", "No"}, [&](int b) { pressed = b; });
+    h.back();
+    EXPECT_TRUE(stage().alertShown());
+    EXPECT_EQ(pressed, 0);
+    EXPECT_EQ(keys.size(), 2u);
+}
+
 TEST_F(EngineTest, AFingerLiftedUnderAnAlertDoesNotBlockTheNextTouch) {
     Harness h(bare());
     h.goTo("p_one");
@@ -563,4 +592,67 @@ TEST_F(EngineTest, AFingerLiftedUnderAnAlertDoesNotBlockTheNextTouch) {
     EXPECT_FALSE(stage().alertShown());
     h.finger(3).down(100, 100).up();
     EXPECT_EQ(began, 2);
+}
+
+TEST_F(EngineTest, PressAndHoldTakesTheFocusLetsGoOnDragOffAndReleasesPerFinger) {
+    using From = PressHold::From;
+    struct Move { Phase phase; int finger; float x, y; };
+    struct Case {
+        const char* what;
+        bool enabled;
+        float dragOff;
+        From from;
+        std::vector<Move> moves;
+        std::string heard;
+    };
+    // The object is 100 x 100 at (300, 300).
+    const Case cases[] = {
+        {"lifted on the object", true, 50, From::Object,
+         {{Phase::Began, 1, 300, 300}, {Phase::Moved, 1, 320, 300}, {Phase::Ended, 1, 320, 300}}, "press release "},
+        {"dragged past the distance from the object", true, 50, From::Object,
+         {{Phase::Began, 1, 300, 300}, {Phase::Moved, 1, 340, 300}, {Phase::Moved, 1, 360, 300}, {Phase::Ended, 1, 300, 300}},
+         "press dragOff "},
+        {"measured from where the finger went down", true, 50, From::Start,
+         {{Phase::Began, 1, 340, 300}, {Phase::Moved, 1, 380, 300}, {Phase::Ended, 1, 380, 300}}, "press release "},
+        {"the same moves measured from the object", true, 50, From::Object,
+         {{Phase::Began, 1, 340, 300}, {Phase::Moved, 1, 380, 300}, {Phase::Ended, 1, 380, 300}}, "press dragOff "},
+        {"a cancelled touch releases", true, 50, From::Object,
+         {{Phase::Began, 1, 300, 300}, {Phase::Cancelled, 1, 300, 300}}, "press release "},
+        {"no distance: held wherever the finger goes", true, -1, From::Object,
+         {{Phase::Began, 1, 300, 300}, {Phase::Moved, 1, 900, 600}, {Phase::Ended, 1, 900, 600}}, "press release "},
+        {"each finger holds its own press", true, 50, From::Object,
+         {{Phase::Began, 1, 290, 300}, {Phase::Began, 2, 310, 300}, {Phase::Moved, 1, 200, 300},
+          {Phase::Ended, 2, 310, 300}, {Phase::Ended, 1, 200, 300}},
+         "press press dragOff release "},
+        {"disabled: a finger takes nothing", false, 50, From::Object,
+         {{Phase::Began, 1, 300, 300}, {Phase::Ended, 1, 300, 300}}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Harness h(bare());
+        h.goTo("p_one");
+        stage().setMultitouch(true);
+        std::string heard;
+        auto& r = h.current()->view().add<Rect>(100, 100);
+        r.at(300, 300);
+        r.onTouch([&](const Touch& t) {
+            return pressAndHold(r, t, {.enabled = c.enabled,
+                                       .dragOff = c.dragOff,
+                                       .from = c.from,
+                                       .onPress = [&] { heard += "press "; },
+                                       .onDragOff = [&] { heard += "dragOff "; },
+                                       .onRelease = [&] {
+                                           // The finger still holds the object while its release runs.
+                                           heard += stage().focus(1) == &r || stage().focus(2) == &r ? "release " : "unheld ";
+                                       }});
+        });
+        for (const Move& m : c.moves) {
+            h.touchOnly(m.phase, m.finger, m.x, m.y);
+            h.step();
+        }
+        EXPECT_EQ(heard, c.heard);
+        EXPECT_EQ(stage().focus(1), nullptr);
+        EXPECT_EQ(stage().focus(2), nullptr);
+        EXPECT_FALSE(r.isFocus);
+    }
 }

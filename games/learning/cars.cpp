@@ -53,11 +53,6 @@ private:
         tileGroup->name = "tileGroup";
     }
 
-    void stop() override {
-        for (auto& t : tiles)
-            if (t) t->clearTouch();
-    }
-
     void onEnterFrame() override {
         if (tilePhase == TilePhase::Scrambling) {
             if (stepFrames == kStepEvery) {

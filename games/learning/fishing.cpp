@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/gesture.h"
 #include "games/common/drag.h"
 #include "games/common/game_scene.h"
 #include "games/common/rounds.h"
@@ -186,20 +187,11 @@ private:
     }
 
     bool onFloatTouch(const eng::Touch& t) {
-        eng::DisplayObject* f = t.target;
-        if (!f) return true;
-        eng::Stage& st = eng::stage();
-        if (t.phase == eng::Phase::Began) {
-            if (pausePanelOpen != 0) return true;
-            st.setFocus(f, t.id);
-            f->isFocus = true;
-        } else if ((t.phase == eng::Phase::Ended || t.phase == eng::Phase::Cancelled) && f->isFocus) {
+        if (!t.target) return true;
+        return eng::pressAndHold(*t.target, t, {.enabled = pausePanelOpen == 0, .onRelease = [this] {
             if (fishingState == FishingState::Klev) pullOut();
             else if (fishingState == FishingState::Success) cast();
-            f->isFocus = false;
-            st.setFocus(nullptr, t.id);
-        }
-        return true;
+        }});
     }
 
     void pullOut() {
@@ -234,19 +226,12 @@ private:
     bool onDuckTouch(const eng::Touch& t) {
         eng::DisplayObject* d = t.target;
         if (!d) return true;
-        eng::Stage& st = eng::stage();
-        if (t.phase == eng::Phase::Began) {
-            if (pausePanelOpen != 0) return true;
-            st.setFocus(d, t.id);
-            d->isFocus = true;
-            shell::playSound(sndDuck);
-            d->rotation -= 8;
-        } else if ((t.phase == eng::Phase::Ended || t.phase == eng::Phase::Cancelled) && d->isFocus) {
-            st.setFocus(nullptr, t.id);
-            d->isFocus = false;
-            d->rotation = 0;
-        }
-        return true;
+        return eng::pressAndHold(*d, t, {.enabled = pausePanelOpen == 0,
+                                         .onPress = [d] {
+                                             shell::playSound(sndDuck);
+                                             d->rotation -= 8;
+                                         },
+                                         .onRelease = [d] { d->rotation = 0; }});
     }
 
     float wx = 0, wy = 0;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/gesture.h"
 #include "games/common/game_scene.h"
 #include "games/common/rounds.h"
 #include "shell/globals.h"
@@ -136,32 +137,13 @@ private:
     bool onPigTouch(const eng::Touch& t) {
         auto* pig = dynamic_cast<Pig*>(t.target);
         if (!pig) return true;
-        eng::Stage& st = eng::stage();
-        switch (t.phase) {
-            case eng::Phase::Began:
-                if (pausePanelOpen != 0) break;
-                st.setFocus(pig, t.id);
-                pig->isFocus = true;
-                break;
-            case eng::Phase::Moved:
-                // Half the pig's frame width, in content units.
-                if (pig->isFocus && std::hypot(t.x - pig->x, t.y - pig->y) > 70) {
-                    st.setFocus(nullptr, t.id);
-                    pig->isFocus = false;
-                }
-                break;
-            case eng::Phase::Ended:
-            case eng::Phase::Cancelled:
-                if (pig->isFocus) {
-                    pig->setSequence("press");
-                    pig->timePressPig = 5;
-                    shell::playSound(sndPig);
-                    st.setFocus(nullptr, t.id);
-                    pig->isFocus = false;
-                }
-                break;
-        }
-        return true;
+        return eng::pressAndHold(*pig, t, {.enabled = pausePanelOpen == 0,
+                                           .dragOff = 70,  // half the pig's frame width, in content units
+                                           .onRelease = [pig] {
+                                               pig->setSequence("press");
+                                               pig->timePressPig = 5;
+                                               shell::playSound(sndPig);
+                                           }});
     }
 
     // The press feedback of a button, grown by 0.3 and silent on the press.

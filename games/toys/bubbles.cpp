@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/audio.h"
+#include "engine/gesture.h"
 #include "engine/physics.h"
 #include "games/common/game_scene.h"
 #include "games/common/physics_world.h"
@@ -98,36 +99,20 @@ private:
 
     bool onBlowTouch(const eng::Touch& t) {
         if (!background) return true;
-        eng::Image& bg = *background;
-        eng::Stage& st = eng::stage();
-        auto letGo = [&] {
-            st.setFocus(nullptr, t.id);
-            bg.isFocus = false;
+        auto letGo = [this] {
             if (Bubble* b = bubble.get()) releaseBubble(*b);
             bubble.reset();
         };
-        switch (t.phase) {
-            case eng::Phase::Began:
-                if (pausePanelOpen != 0) break;
-                st.setFocus(&bg, t.id);
-                bg.isFocus = true;
-                bubble = &newBubble(t.x, t.y, 0.2f, *bubbleGroup);
-                break;
-            case eng::Phase::Moved:
-                if (bg.isFocus && std::hypot(t.x - t.xStart, t.y - t.yStart) > 100 * SCALE) letGo();
-                break;
-            case eng::Phase::Ended:
-            case eng::Phase::Cancelled:
-                if (bg.isFocus) letGo();
-                break;
-        }
-        return true;
+        return eng::pressAndHold(*background, t,
+                                 {.enabled = pausePanelOpen == 0,
+                                  .dragOff = 100 * SCALE,
+                                  .from = eng::PressHold::From::Start,
+                                  .onPress = [this, &t] { bubble = &newBubble(t.x, t.y, 0.2f, *bubbleGroup); },
+                                  .onDragOff = letGo,
+                                  .onRelease = letGo});
     }
 
-    void releasePump(eng::Sprite& p, int id) {
-        eng::Stage& st = eng::stage();
-        if (st.focus(id) == &p) st.setFocus(nullptr, id);
-        p.isFocus = false;
+    void releasePump(eng::Sprite& p) {
         bool left = p.name == "PumpLeft";
         int& loop = left ? leftPumpLoop : rightPumpLoop;
         if (SOUND == 1 && loop >= 0) shell::audio().stopChannel(loop);
@@ -139,27 +124,20 @@ private:
     bool onPumpTouch(const eng::Touch& t) {
         auto* p = dynamic_cast<eng::Sprite*>(t.target);
         if (!p) return true;
-        bool left = p->name == "PumpLeft";
-        switch (t.phase) {
-            case eng::Phase::Began: {
-                if (pausePanelOpen != 0) break;
-                int& loop = left ? leftPumpLoop : rightPumpLoop;
-                if (SOUND == 1) loop = shell::audio().play(sndBubbles, -1);
-                eng::stage().setFocus(p, t.id);
-                p->isFocus = true;
-                (left ? leftPumpHeld : rightPumpHeld) = 1;
-                p->setSequence("2");
-                break;
-            }
-            case eng::Phase::Moved:
-                if (p->isFocus && std::hypot(t.x - t.xStart, t.y - t.yStart) > 60) releasePump(*p, t.id);
-                break;
-            case eng::Phase::Ended:
-            case eng::Phase::Cancelled:
-                if (p->isFocus) releasePump(*p, t.id);
-                break;
-        }
-        return true;
+        auto release = [this, p] { releasePump(*p); };
+        return eng::pressAndHold(*p, t,
+                                 {.enabled = pausePanelOpen == 0,
+                                  .dragOff = 60,
+                                  .from = eng::PressHold::From::Start,
+                                  .onPress = [this, p] {
+                                      bool left = p->name == "PumpLeft";
+                                      int& loop = left ? leftPumpLoop : rightPumpLoop;
+                                      if (SOUND == 1) loop = shell::audio().play(sndBubbles, -1);
+                                      (left ? leftPumpHeld : rightPumpHeld) = 1;
+                                      p->setSequence("2");
+                                  },
+                                  .onDragOff = release,
+                                  .onRelease = release});
     }
 
     void pumpOut(const eng::Sprite& pump, float dx, float direction) {

@@ -1,0 +1,97 @@
+"""Pictures every scene shares: the button sheet."""
+import math
+
+from style import *
+
+# Frame order of the sheet: each button's face colour and the icon drawn on it.
+BUTTONS = [
+    ("btnPlay", "green"), ("btnSoundOn", "cyan"), ("btnSoundOff", "mid_grey"), ("btnMusicOn", "purple"),
+    ("btnMusicOff", "mid_grey"), ("btnExit", "red"), ("btnMenu", "orange"), ("btnOk", "green"),
+    ("btnBack", "blue"), ("btnHelp", "cyan"), ("btnRate", "yellow"),
+]
+
+
+def button_base(c, colour):
+    """A round, chunky button: a darker rim below, the shaded face, a soft highlight top left."""
+    cx, cy, r = c.w / 2, c.h / 2, c.w * 0.42
+    circle(c, cx, cy + r * 0.07, r, darker(col(colour), 0.35))
+    circle(c, cx, cy, r, c.shaded(colour, light=0.45, shade=0.2))
+    ellipse(c, cx - r * 0.35, cy - r * 0.45, r * 0.35, r * 0.18, "#ffffff", outline=False, opacity=0.45,
+            rotate=-30)
+    return cx, cy, r
+
+
+def icon(c, d, fill="#ffffff"):
+    path(c, d, fill=fill, stroke_width=c.line * 0.8)
+
+
+def speaker(c, cx, cy, r):
+    icon(c, poly([(cx - r * 0.55, cy - r * 0.2), (cx - r * 0.3, cy - r * 0.2), (cx, cy - r * 0.5),
+                  (cx, cy + r * 0.5), (cx - r * 0.3, cy + r * 0.2), (cx - r * 0.55, cy + r * 0.2)]))
+
+
+def note(c, cx, cy, r):
+    line(c, [(cx - r * 0.2, cy + r * 0.35), (cx - r * 0.2, cy - r * 0.5), (cx + r * 0.35, cy - r * 0.35),
+             (cx + r * 0.35, cy + r * 0.2)], width=c.line * 2.6)
+    line(c, [(cx - r * 0.2, cy + r * 0.35), (cx - r * 0.2, cy - r * 0.5), (cx + r * 0.35, cy - r * 0.35),
+             (cx + r * 0.35, cy + r * 0.2)], width=c.line * 1.1, colour="#ffffff")
+    for x, y in ((cx - r * 0.33, cy + r * 0.38), (cx + r * 0.22, cy + r * 0.23)):
+        ellipse(c, x, y, r * 0.17, r * 0.13, "#ffffff", rotate=-20, stroke_width=c.line * 0.8)
+
+
+def cross_out(c, cx, cy, r):
+    line(c, [(cx - r * 0.55, cy - r * 0.55), (cx + r * 0.55, cy + r * 0.55)], width=c.line * 2.8)
+    line(c, [(cx - r * 0.55, cy - r * 0.55), (cx + r * 0.55, cy + r * 0.55)], width=c.line * 1.2, colour="red")
+
+
+def thick(c, strokes, w=2.8):
+    """White strokes with an ink rim: every rim first, so crossing strokes read as one shape."""
+    for pts in strokes:
+        line(c, pts, width=c.line * w * 1.5)
+    for pts in strokes:
+        line(c, pts, width=c.line * w * 0.8, colour="#ffffff")
+
+
+def arc_pts(cx, cy, r, a0, a1, n=10):
+    return [(cx + r * math.cos(math.radians(a0 + (a1 - a0) * k / n)),
+             cy + r * math.sin(math.radians(a0 + (a1 - a0) * k / n))) for k in range(n + 1)]
+
+
+@sheet("buttons_strip11.png", shown=0.6)
+def buttons(c, i, n):
+    name, colour = BUTTONS[i]
+    cx, cy, r = button_base(c, colour)
+    s = r * 0.78
+    if name == "btnPlay":
+        icon(c, smooth([(cx - s * 0.38, cy - s * 0.62), (cx - s * 0.2, cy - s * 0.5), (cx + s * 0.55, cy - s * 0.08),
+                        (cx + s * 0.55, cy + s * 0.08), (cx - s * 0.2, cy + s * 0.5), (cx - s * 0.38, cy + s * 0.62),
+                        (cx - s * 0.42, cy)]))
+    elif name in ("btnSoundOn", "btnSoundOff"):
+        speaker(c, cx - s * 0.1, cy, s)
+        if name == "btnSoundOn":
+            thick(c, [arc_pts(cx + s * 0.05, cy, s * k, -50, 50) for k in (0.3, 0.58)], w=1.3)
+        else:
+            cross_out(c, cx, cy, s)
+    elif name in ("btnMusicOn", "btnMusicOff"):
+        note(c, cx, cy, s)
+        if name == "btnMusicOff":
+            cross_out(c, cx, cy, s)
+    elif name == "btnExit":
+        thick(c, [[(cx - s * 0.42, cy - s * 0.42), (cx + s * 0.42, cy + s * 0.42)],
+                  [(cx + s * 0.42, cy - s * 0.42), (cx - s * 0.42, cy + s * 0.42)]])
+    elif name == "btnMenu":
+        thick(c, [[(cx - s * 0.42, cy + dy * s * 0.36), (cx + s * 0.42, cy + dy * s * 0.36)] for dy in (-1, 0, 1)],
+              w=2.2)
+    elif name == "btnOk":
+        thick(c, [[(cx - s * 0.5, cy + s * 0.02), (cx - s * 0.12, cy + s * 0.42), (cx + s * 0.55, cy - s * 0.4)]])
+    elif name == "btnBack":
+        icon(c, poly([(cx - s * 0.6, cy), (cx - s * 0.02, cy - s * 0.55), (cx - s * 0.02, cy - s * 0.22),
+                      (cx + s * 0.55, cy - s * 0.22), (cx + s * 0.55, cy + s * 0.22), (cx - s * 0.02, cy + s * 0.22),
+                      (cx - s * 0.02, cy + s * 0.55)]))
+    elif name == "btnHelp":
+        # A question mark as a shape: a hook and a dot.
+        thick(c, [arc_pts(cx, cy - s * 0.25, s * 0.3, 180, 390) + [(cx, cy + s * 0.12), (cx, cy + s * 0.22)]],
+              w=2.0)
+        circle(c, cx, cy + s * 0.52, s * 0.13, "#ffffff", stroke_width=c.line * 0.8)
+    elif name == "btnRate":
+        star(c, cx, cy + s * 0.05, s * 0.7, fill="#ffffff", inner=0.48)

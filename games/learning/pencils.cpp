@@ -1,0 +1,137 @@
+// "pencils": pick-up sticks. Twenty-five pencils are dropped in a heap, each across the one before;
+// the child takes them off one at a time, always the top one. A cleared heap shows a "yes" mark, and
+// a tap on it drops a new heap.
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "games/common/game_scene.h"
+#include "games/common/sweep.h"
+#include "shell/globals.h"
+#include "shell/helpers.h"
+
+namespace games {
+namespace {
+
+struct Pencil : eng::Sprite {
+    using Sprite::Sprite;
+    int num = 0;  // its place in the drop order
+};
+
+std::shared_ptr<const eng::ImageSheet> pencilSheet() {
+    static const auto s = std::make_shared<eng::ImageSheet>(eng::ImageSheet{"pencils_strip8.png", 919, 75, 8, 1});
+    return s;
+}
+
+const std::vector<eng::SequenceData>& pencilLooks() {
+    static const std::vector<eng::SequenceData> looks = {{"play", 1, 8, {}, 0, 0}};
+    return looks;
+}
+
+constexpr int kHeap = 25;
+
+class Pencils final : public GameScene {
+public:
+    Pencils() : GameScene({.music = "", .zoomBack = false, .multitouch = false}) {}
+
+private:
+    eng::Group* pencilGroup = nullptr;
+    eng::Ref<eng::Image> icoYes;
+    eng::TransitionId yesFade = 0;
+    int pencilsLeft = 0;
+    float lastRotation = 0;
+
+    void build() override {
+        shell::newBackground(view(), "fonLeafs.jpg");
+        pencilGroup = &view().add<eng::Group>();
+        pencilGroup->name = "pencilGroup";
+        dropPencils();
+        auto& yes = view().add<eng::Image>("yes.png");
+        yes.at(WIDTH / 2, HEIGHT / 2);
+        yes.startScale = 0.6f * SCALE;
+        yes.scale(yes.startScale);
+        yes.name = "icoYes";
+        yes.alpha = 0;
+        icoYes = &yes;
+        addFrameButton(yes, [this] { onYesTap(); });
+    }
+
+    void onEnterFrame() override {
+        if (pausePanelOpen != 0) return;
+        sweepKilled(*pencilGroup, [this](eng::DisplayObject&) {
+            --pencilsLeft;
+            if (pencilsLeft > 0 || !icoYes) return;
+            shell::playSound(sndComplete);
+            yesFade = transitions().to(*icoYes, {.alpha = 1}, 1000);
+        });
+    }
+
+    Pencil& dropPencil() {
+        const float x = WIDTH / 2 + RANDOM(-150, 150) * SCALE;
+        const float y = HEIGHT / 2 + RANDOM(-150, 150) * SCALE;
+        Pencil& p = pencilGroup->add<Pencil>(pencilSheet(), pencilLooks());
+        p.at(x, y);
+        p.scale(0.8f * SCALE, 0.6f * SCALE);
+        if (pencilsLeft == 0) {
+            p.rotation = static_cast<float>(RANDOM(360));
+        } else {
+            float r = lastRotation + 40;
+            if (r > 360) r -= 360;
+            p.rotation = r + RANDOM(0, 100);
+        }
+        lastRotation = p.rotation;
+        ++pencilsLeft;
+        p.num = pencilsLeft;
+        p.setSequence("play");
+        p.setFrame(RANDOM(8));
+        p.name = "pencil";
+        p.KILL = 0;
+        p.onTouch([this](const eng::Touch& t) { return onPencilTouch(t); });
+        return p;
+    }
+
+    void dropPencils() {
+        for (int i = 0; i < kHeap; ++i) dropPencil();
+    }
+
+    void onYesTap() {
+        // A tap during the fade-in stops it, so the mark cannot come back over the new heap.
+        transitions().cancel(yesFade);
+        if (icoYes) icoYes->alpha = 0;
+        dropPencils();
+    }
+
+    bool onPencilTouch(const eng::Touch& t) {
+        auto* p = dynamic_cast<Pencil*>(t.target);
+        if (!p) return true;
+        eng::Stage& st = eng::stage();
+        switch (t.phase) {
+            case eng::Phase::Began:
+                st.setFocus(p, t.id);
+                break;
+            case eng::Phase::Moved: {
+                // Half the pencil's drawn length: a finger still on the pencil keeps its tap.
+                const float halfLength = 919 / 2.0f * std::fabs(p->xScale);
+                if (st.focus(t.id) == p && std::hypot(t.x - p->x, t.y - p->y) > halfLength) st.setFocus(nullptr, t.id);
+                break;
+            }
+            case eng::Phase::Ended:
+            case eng::Phase::Cancelled:
+                if (st.focus(t.id) != p) break;
+                if (p->num == pencilsLeft) {
+                    p->KILL = 1;
+                    shell::playSound(sndCoin);
+                } else {
+                    shell::playSound(sndGudok);
+                }
+                st.setFocus(nullptr, t.id);
+                break;
+        }
+        return true;
+    }
+};
+
+WOBBLE_SCENE("pencils", Pencils);
+
+}  // namespace
+}  // namespace games
