@@ -30,6 +30,7 @@ class Audio;
 class Assets;
 class TextRenderer;
 class Stage;
+struct DrawList;
 
 constexpr int kFramesPerSecond = 30;
 constexpr double kFrameMs = 1000.0 / kFramesPerSecond;
@@ -165,12 +166,17 @@ enum class Effect { None, Fade, SlideUp, ZoomOutInFade };
 struct SceneRegistry {
     using Factory = std::function<std::unique_ptr<Scene>()>;
     static std::map<std::string, Factory>& all();
+    // Refuses a name that is taken: the first registration stays, and false is returned.
     static bool add(const std::string& name, Factory f);
+    // The WOBBLE_SCENE form: a refused name is reported on the console and kept in clashes().
+    static bool declare(const std::string& name, Factory f, const char* file);
+    static const std::vector<std::string>& clashes();
 };
 
 // Registers a scene class under a name at start-up: WOBBLE_SCENE("bugs", Bugs);
-#define WOBBLE_SCENE(NAME, CLASS) \
-    static const bool wobble_registered_##CLASS = ::eng::SceneRegistry::add(NAME, [] { return std::make_unique<CLASS>(); })
+#define WOBBLE_SCENE(NAME, CLASS)                                                                             \
+    static const bool wobble_registered_##CLASS =                                                             \
+        ::eng::SceneRegistry::declare(NAME, [] { return std::make_unique<CLASS>(); }, __FILE__)
 
 struct Services {
     Platform* platform = nullptr;
@@ -197,7 +203,9 @@ public:
     void step();                     // one frame, without drawing
     double nowMs() const { return frame_ * kFrameMs; }
     uint64_t frameCount() const { return frame_; }
-    void draw(void* sdlRenderer);    // draws the current picture
+    // Draws the current picture. With onlyIfChanged, a picture whose draw list is the same as the
+    // last one drawn is not drawn again and false is returned: the screen already shows it.
+    bool draw(void* sdlRenderer, bool onlyIfChanged = false);
     struct DrawStats { int drawCalls = 0; long quads = 0; };
     DrawStats lastDrawStats() const { return drawStats_; }
 
@@ -315,6 +323,7 @@ private:
     std::shared_ptr<AlertBox> alert_;
     void* renderer_ = nullptr;
     DrawStats drawStats_;
+    std::unique_ptr<DrawList> lastFrame_;  // the list last sent to the screen
 };
 
 // Shorthand for the stage's services.

@@ -27,40 +27,25 @@ struct Mushroom : Piece<eng::Sprite> {
     int otvet = 0;  // 1 once it lies in a basket
 };
 
-std::shared_ptr<const eng::ImageSheet> chipSheet() {
-    static const auto s = std::make_shared<eng::ImageSheet>(eng::ImageSheet{"gribi_strip2.png", 100, 100, 2, 2});
-    return s;
+const eng::SpriteKindRef& chipKind() {
+    static const auto k = eng::spriteKind({"gribi_strip2.png", 100, 100, 2, 2}, eng::numberedFrames(2));
+    return k;
 }
 
-std::shared_ptr<const eng::ImageSheet> mushroomSheet(int color) {
-    static const auto p = std::make_shared<eng::ImageSheet>(eng::ImageSheet{"gribP_strip5.png", 150, 145, 5, 5});
-    static const auto y = std::make_shared<eng::ImageSheet>(eng::ImageSheet{"gribY_strip5.png", 150, 145, 5, 5});
+const eng::SpriteKindRef& mushroomKind(int color) {
+    static const auto p = eng::spriteKind({"gribP_strip5.png", 150, 145, 5, 5}, eng::numberedFrames(5));
+    static const auto y = eng::spriteKind({"gribY_strip5.png", 150, 145, 5, 5}, eng::numberedFrames(5));
     return color == 1 ? p : y;
 }
 
-std::shared_ptr<const eng::ImageSheet> digitSheet() {
-    static const auto s = std::make_shared<eng::ImageSheet>(eng::ImageSheet{"numbers_strip11.png", 100, 65, 11, 4});
-    return s;
-}
-
 // The digits 1 to 5 are the sheet's frames 2 to 6.
-const std::vector<eng::SequenceData>& digitLooks() {
-    static const std::vector<eng::SequenceData> looks = [] {
+const eng::SpriteKindRef& digitKind() {
+    static const auto k = [] {
         std::vector<eng::SequenceData> v;
         for (int n = 1; n <= 5; ++n) v.push_back({std::to_string(n), n + 1, 1, {}, 0, 0});
-        return v;
+        return eng::spriteKind({"numbers_strip11.png", 100, 65, 11, 4}, std::move(v));
     }();
-    return looks;
-}
-
-const std::vector<eng::SequenceData>& chipLooks() {
-    static const std::vector<eng::SequenceData> looks = eng::numberedFrames(2);
-    return looks;
-}
-
-const std::vector<eng::SequenceData>& mushroomLooks() {
-    static const std::vector<eng::SequenceData> looks = eng::numberedFrames(5);
-    return looks;
+    return k;
 }
 
 const std::vector<int> kNumbers = {1, 2, 3, 4, 5};
@@ -125,21 +110,19 @@ private:
         b.Color = color;
         b.Number = number;
 
-        auto& chip = baskets_->add<eng::Sprite>(chipSheet(), chipLooks());
-        chip.setSequence(std::to_string(color));
+        auto& chip = baskets_->add<eng::Sprite>(chipKind(), std::to_string(color));
         chip.at(x - 20 * SCALE, y + 35 * SCALE).scale(0.4f * SCALE);
         chip.name = "grib";
         chip.KILL = 0;
 
-        auto& digit = baskets_->add<eng::Sprite>(digitSheet(), digitLooks());
-        digit.setSequence(std::to_string(number));
+        auto& digit = baskets_->add<eng::Sprite>(digitKind(), std::to_string(number));
         digit.at(x + 20 * SCALE, y + 35 * SCALE).scale(0.4f * SCALE);
         digit.name = "number";
         digit.KILL = 0;
     }
 
     Mushroom& newMushroom(float x, float y, int color) {
-        auto& m = mushrooms_->add<Mushroom>(mushroomSheet(color), mushroomLooks());
+        auto& m = mushrooms_->add<Mushroom>(mushroomKind(color));
         m.Color = color;
         m.Number = decks_[color - 1].draw().value_or(1);
         m.setSequence(std::to_string(m.Number));

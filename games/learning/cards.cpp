@@ -20,15 +20,10 @@ struct Card : Piece<eng::Sprite> {
     int success = 0;  // a top-row card whose picture has been found
 };
 
-std::shared_ptr<const eng::ImageSheet> cardSheet() {
-    static const auto s = std::make_shared<eng::ImageSheet>(eng::ImageSheet{"cards_strip8.png", 180, 180, 8, 2});
-    return s;
-}
-
 // "1" to "7" are the pictures, "8" the back of a card.
-const std::vector<eng::SequenceData>& cardLooks() {
-    static const std::vector<eng::SequenceData> looks = eng::numberedFrames(8);
-    return looks;
+const eng::SpriteKindRef& cardKind() {
+    static const auto k = eng::spriteKind({"cards_strip8.png", 180, 180, 8, 2}, eng::numberedFrames(8));
+    return k;
 }
 
 const std::vector<std::string> kPictures = {"1", "2", "3", "4", "5", "6", "7"};
@@ -88,8 +83,7 @@ private:
     float r() const { return realHEIGHT / 9; }
 
     void newCard(const std::string& key, eng::Point place, eng::Group& group) {
-        auto& card = group.add<Card>(cardSheet(), cardLooks());
-        card.setSequence(key);
+        auto& card = group.add<Card>(cardKind(), key);
         bool inHand = &group == hand_;
         card.rest(key, place.x, place.y, (inHand ? 0.5f : 0.7f) * SCALE);
         if (inHand) card.onTouch(drag.handler());

@@ -36,18 +36,13 @@ const Kind kKinds[3] = {
     {"fruit", "fruits_strip6.png", "onTree.png", 240},
 };
 
-std::shared_ptr<const eng::ImageSheet> itemSheet(int kind) {
-    static const std::shared_ptr<const eng::ImageSheet> sheets[3] = {
-        std::make_shared<eng::ImageSheet>(eng::ImageSheet{kKinds[0].sheet, 250, 250, 6, 3}),
-        std::make_shared<eng::ImageSheet>(eng::ImageSheet{kKinds[1].sheet, 250, 250, 6, 3}),
-        std::make_shared<eng::ImageSheet>(eng::ImageSheet{kKinds[2].sheet, 250, 250, 6, 3}),
+const eng::SpriteKindRef& itemKind(int kind) {
+    static const eng::SpriteKindRef kinds[3] = {
+        eng::spriteKind({kKinds[0].sheet, 250, 250, 6, 3}, eng::numberedFrames(6)),
+        eng::spriteKind({kKinds[1].sheet, 250, 250, 6, 3}, eng::numberedFrames(6)),
+        eng::spriteKind({kKinds[2].sheet, 250, 250, 6, 3}, eng::numberedFrames(6)),
     };
-    return sheets[kind - 1];
-}
-
-const std::vector<eng::SequenceData>& itemLooks() {
-    static const std::vector<eng::SequenceData> looks = eng::numberedFrames(6);
-    return looks;
+    return kinds[kind - 1];
 }
 
 const std::vector<std::string> kPictures = {"1", "2", "3", "4", "5", "6"};
@@ -98,8 +93,7 @@ private:
     void newPlantItem() {
         int kind = RANDOM(3);
         std::string picture = drawFromBag(bags_[kind - 1]);
-        auto& item = items_->add<Item>(itemSheet(kind), itemLooks());
-        item.setSequence(picture);
+        auto& item = items_->add<Item>(itemKind(kind), picture);
         item.rest(picture, WIDTH / 2, realHEIGHT / 9 * 6.5f, 0.45f * SCALE);
         item.type = kKinds[kind - 1].type;
         item.onTouch(drag.handler());

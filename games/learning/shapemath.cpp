@@ -21,19 +21,14 @@ struct Symbol : Piece<eng::Sprite> {
     int success = 0;  // a slot that has been filled
 };
 
-std::shared_ptr<const eng::ImageSheet> symbolSheet() {
-    static const auto s = std::make_shared<eng::ImageSheet>(eng::ImageSheet{"math_strip8.png", 150, 150, 8, 4});
-    return s;
-}
-
-const std::vector<eng::SequenceData>& symbolLooks() {
-    static const std::vector<eng::SequenceData> looks = [] {
+const eng::SpriteKindRef& symbolKind() {
+    static const auto k = [] {
         const char* names[8] = {"circle", "rect", "triangle", "plus", "minus", "neravno", "ravno", "target"};
         std::vector<eng::SequenceData> v;
         for (int i = 0; i < 8; ++i) v.push_back({names[i], i + 1, 1, {}, 0, 0});
-        return v;
+        return eng::spriteKind({"math_strip8.png", 150, 150, 8, 4}, std::move(v));
     }();
-    return looks;
+    return k;
 }
 
 const std::vector<std::string> kShapes = {"circle", "rect", "triangle"};
@@ -159,7 +154,7 @@ protected:
 
 private:
     void newMathSymbol(float x, float y, const std::string& name, float factor, eng::Group& group) {
-        auto& s = group.add<Symbol>(symbolSheet(), symbolLooks());
+        auto& s = group.add<Symbol>(symbolKind());
         s.rest(name, x, y, factor * SCALE);
         if (&group == palette_) {
             s.setSequence(name);
