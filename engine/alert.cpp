@@ -24,6 +24,7 @@ Stage::AlertBox::AlertBox(float cw, float ch, const std::string& title, const st
     t2.setFill(0.2f, 0.2f, 0.2f);
     t2.at(cw / 2, ch / 2 - 10 * u);
     if (buttons.empty()) buttons.push_back("OK");
+    this->buttons = static_cast<int>(buttons.size());
     float bw = std::min(160 * u, (w - 40 * u) / buttons.size() - 10 * u);
     for (size_t i = 0; i < buttons.size(); ++i) {
         float bx = cw / 2 + (static_cast<float>(i) - (buttons.size() - 1) / 2.0f) * (bw + 16 * u);
@@ -65,11 +66,14 @@ void Stage::alertTouch(const PendingTouch& pt) {
     }
     if (pt.phase != Phase::Ended) return;
     int index = alert_->buttonAt({pt.x, pt.y});
-    if (index == 0) return;
-    auto box = alert_;
-    alert_.reset();
+    if (index != 0) answerAlert(index);
+}
+
+void Stage::answerAlert(int button) {
+    auto box = std::move(alert_);
+    if (!box) return;
     box->group->removeAll();
-    if (box->done) box->done(index);
+    if (box->done) box->done(button);
 }
 
 }  // namespace eng

@@ -18,6 +18,7 @@ struct Stage::AlertBox {
 
     std::shared_ptr<Group> group;
     std::function<void(int)> done;
+    int buttons = 1;
     Scene* owner = nullptr;  // the scene that was shown when it opened; none: the app's own
 };
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/alert.h"
 #include "engine/scroll_view.h"
 
 namespace eng {
@@ -135,7 +136,12 @@ void Stage::dispatchTouch(const PendingTouch& pt) {
 
 void Stage::dispatchKey(const KeyEvent& k) {
     bool handled = false;
-    if (effect_.active || !pendingGotos_.empty() || alert_) {
+    if (alert_ && k.name == "back") {
+        // As on a phone, the back key closes an alert of one button with that button's answer; the
+        // press is taken too, so neither half reaches the scene beneath.
+        handled = true;
+        if (k.phase == KeyEvent::Phase::Up && alert_->buttons == 1) answerAlert(1);
+    } else if (effect_.active || !pendingGotos_.empty() || alert_) {
         // The back key never leaves the app while the screens change or an alert is up.
         handled = k.name == "back";
     } else if (current_ && current_->key_) {

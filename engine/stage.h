@@ -265,6 +265,7 @@ private:
 
     void dispatchTouch(const PendingTouch& t);
     void alertTouch(const PendingTouch& t);
+    void answerAlert(int button);  // closes the alert, then gives its callback the button
     void closeAlertOf(const Scene* owner);
     void dispatchKey(const KeyEvent& k);
     void collectHits(DisplayObject& obj, Point p, bool taps, std::vector<DisplayObject*>& out) const;

@@ -548,6 +548,34 @@ TEST_F(EngineTest, ConsecutiveQuadsOfOneTextureGoInOneDrawCall) {
     EXPECT_EQ(stage().lastDrawStats().drawCalls, 3);
 }
 
+TEST_F(EngineTest, BackKeyClosesAnAlertOfOneButtonWithItsAnswerAndReachesNothingBeneath) {
+    Harness h(bare());
+    h.goTo("p_one");
+    std::vector<std::string> keys;
+    h.current()->setKeyListener([&](const KeyEvent& k) { return keys.push_back(k.name), true; });
+    int pressed = 0;
+    stage().showAlert("Title", "Text", {"OK"}, [&](int b) { pressed = b; });
+    h.key("back", KeyEvent::Phase::Down);
+    h.step();
+    EXPECT_TRUE(stage().alertShown()) << "closed on the release, as a button is";
+    h.key("back", KeyEvent::Phase::Up);
+    h.step();
+    EXPECT_FALSE(stage().alertShown());
+    EXPECT_EQ(pressed, 1);
+    EXPECT_TRUE(keys.empty()) << "neither half of the key reached the scene";
+    EXPECT_EQ(h.platform().exitCalls, 0);
+    h.back();
+    EXPECT_EQ(keys.size(), 2u) << "with the alert gone the scene hears the key again";
+
+    // Of several buttons none is the obvious answer: the key is taken and the alert stays.
+    pressed = 0;
+    stage().showAlert("Title", "Text", {"Yes", "No"}, [&](int b) { pressed = b; });
+    h.back();
+    EXPECT_TRUE(stage().alertShown());
+    EXPECT_EQ(pressed, 0);
+    EXPECT_EQ(keys.size(), 2u);
+}
+
 TEST_F(EngineTest, AFingerLiftedUnderAnAlertDoesNotBlockTheNextTouch) {
     Harness h(bare());
     h.goTo("p_one");
