@@ -68,30 +68,11 @@ private:
         }
     }
 
-    Animal& newAnimal(float x, float y, const AnimalKind& k, eng::Group& group) {
-        auto sheet = std::make_shared<eng::ImageSheet>(
-            eng::ImageSheet{std::string(k.name) + "_strip12.png", k.frameW, k.frameH, 12, k.columns});
-        std::vector<eng::SequenceData> looks{{"play", 1, 12, {}, k.playMs, 1}};
-        Animal& a = group.add<Animal>(std::move(sheet), std::move(looks));
-        a.at(x, y);
-        a.name = k.name;
-        a.startScale = k.size * SCALE;
-        a.scale(a.startScale);
-        // Set but not playing: it rests on frame 1 until first touched.
-        a.setSequence("play");
-        return a;
-    }
-
     // The animals answer before the scene they replace is removed.
     void beforeShow() override {
         for (const char* name : kListenOrder)
             for (auto& r : animals)
                 if (r && r->name == name) r->onTouch([this](const eng::Touch& t) { return onAnimalTouch(t); });
-    }
-
-    void stop() override {
-        for (auto& r : animals)
-            if (r) r->clearTouch();
     }
 
     void onDestroy() override { sounds.releaseAll(); }
@@ -122,6 +103,20 @@ private:
                 break;
         }
         return true;
+    }
+
+    Animal& newAnimal(float x, float y, const AnimalKind& k, eng::Group& group) {
+        auto sheet = std::make_shared<eng::ImageSheet>(
+            eng::ImageSheet{std::string(k.name) + "_strip12.png", k.frameW, k.frameH, 12, k.columns});
+        std::vector<eng::SequenceData> looks{{"play", 1, 12, {}, k.playMs, 1}};
+        Animal& a = group.add<Animal>(std::move(sheet), std::move(looks));
+        a.at(x, y);
+        a.name = k.name;
+        a.startScale = k.size * SCALE;
+        a.scale(a.startScale);
+        // Set but not playing: it rests on frame 1 until first touched.
+        a.setSequence("play");
+        return a;
     }
 };
 

@@ -58,10 +58,6 @@ private:
         background->onTouch([this](const eng::Touch& t) { return onInsectBackgroundTouch(t); });
     }
 
-    void stop() override {
-        if (background) background->clearTouch();
-    }
-
     void onEnterFrame() override {
         if (pausePanelOpen == 0 && fingerDown == 1) launchInsect();
     }

@@ -1,0 +1,135 @@
+// "spinner": every tap on the picture leaves a spinning top where the finger lifted; it pops up,
+// spins fast for a few seconds, then fades away. A top can be dragged, which keeps it spinning.
+#include <memory>
+#include <vector>
+
+#include "games/common/game_scene.h"
+#include "shell/globals.h"
+#include "shell/helpers.h"
+
+namespace games {
+namespace {
+
+std::shared_ptr<const eng::ImageSheet> spinnerSheet() {
+    static const auto s = std::make_shared<eng::ImageSheet>(eng::ImageSheet{"spinner_strip16.png", 220, 220, 16, 4});
+    return s;
+}
+
+const std::vector<eng::SequenceData>& spinnerLooks() {
+    // Never played: a top shows one of the sixteen designs for its whole life.
+    static const std::vector<eng::SequenceData> looks = {{"play", 1, 16, {}, 0, 0}};
+    return looks;
+}
+
+constexpr int kSpinAgain = 100;  // frames of spinning that a drag gives back
+
+struct Top : eng::Sprite {
+    using Sprite::Sprite;
+    bool left = true;  // turns by positive angles; else by negative ones
+    int time = 0;      // frames of spinning left before it fades
+    // The alpha in hundredths: the fade goes in exact steps of 0.05, so a top fades for exactly
+    // 14, 16 or 18 frames whatever the display keeps of it.
+    int alphaHundredths = 100;
+    void setAlpha(int hundredths) {
+        alphaHundredths = hundredths;
+        alpha = hundredths / 100.0f;
+    }
+};
+
+class Spinner final : public GameScene {
+public:
+    Spinner() : GameScene({.music = "", .zoomBack = true, .multitouch = false}) { shell::seedRandomFromClock(); }
+
+private:
+    eng::Ref<eng::Image> background;
+    eng::Group* spinnerGroup = nullptr;
+
+    void build() override {
+        background = &shell::newBackground(view(), "bkgChoose.png");
+        spinnerGroup = &view().add<eng::Group>();
+        spinnerGroup->name = "spinnerGroup";
+    }
+
+    void start() override {
+        background->onTouch([this](const eng::Touch& t) { return onBackgroundTouch(t); });
+    }
+
+    void onEnterFrame() override {
+        // The open panel holds every top still.
+        if (pausePanelOpen != 0) return;
+        auto tops = spinnerGroup->childList();
+        for (auto it = tops.rbegin(); it != tops.rend(); ++it) {
+            auto* top = dynamic_cast<Top*>(*it);
+            if (!top) continue;
+            if (top->KILL == 0) {
+                const int turn = 15 + RANDOM(10);
+                top->rotation += top->left ? turn : -turn;
+                if (top->time > 0)
+                    --top->time;
+                else if (top->alphaHundredths > 10)
+                    top->setAlpha(top->alphaHundredths - 5);
+                else
+                    top->KILL = 1;
+            }
+            if (top->KILL == 1) top->removeSelf();
+        }
+    }
+
+    bool holds(const eng::DisplayObject* obj, int touchId) const { return obj && eng::stage().focus(touchId) == obj; }
+
+    bool onBackgroundTouch(const eng::Touch& t) {
+        if (t.phase == eng::Phase::Began) {
+            eng::stage().setFocus(t.target, t.id);
+            shell::playSound(sndButton);
+        } else if ((t.phase == eng::Phase::Ended || t.phase == eng::Phase::Cancelled) && holds(t.target, t.id)) {
+            // Where the finger lifted, not where it came down.
+            newSpinner(t.x, t.y);
+            eng::stage().setFocus(nullptr, t.id);
+        }
+        return true;
+    }
+
+    bool onSpinnerTouch(const eng::Touch& t) {
+        auto* top = dynamic_cast<Top*>(t.target);
+        if (!top) return true;
+        switch (t.phase) {
+            case eng::Phase::Began:
+                eng::stage().setFocus(top, t.id);
+                shell::playSound(sndButton);
+                break;
+            case eng::Phase::Moved:
+                if (!holds(top, t.id)) break;
+                top->at(t.x, t.y);
+                top->time = kSpinAgain;
+                break;
+            case eng::Phase::Ended:
+            case eng::Phase::Cancelled:
+                // Letting go of a dragged top makes no new one.
+                if (holds(top, t.id)) eng::stage().setFocus(nullptr, t.id);
+                break;
+        }
+        return true;
+    }
+
+
+    void newSpinner(float x, float y) {
+        Top& t = spinnerGroup->add<Top>(spinnerSheet(), spinnerLooks());
+        t.at(x, y);
+        t.name = "spinner";
+        t.KILL = 0;
+        t.left = RANDOM(2) == 1;
+        t.time = 100 + RANDOM(100);
+        t.setFrame(RANDOM(16));
+        t.rotation = static_cast<float>(RANDOM(360));
+        t.setAlpha(70 + RANDOM(3) * 10);
+        t.scale(0.05f * SCALE);
+        t.onTouch([this](const eng::Touch& e) { return onSpinnerTouch(e); });
+        const float size = (0.5f + RANDOM(30) / 100.0f) * SCALE;
+        transitions().to(t, {.xScale = size, .yScale = size}, 350);
+    }
+};
+
+WOBBLE_SCENE("spinner", Spinner);
+
+}  // namespace
+}  // namespace games
