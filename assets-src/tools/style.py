@@ -335,7 +335,7 @@ def meadow(c, horizon=0.62, seed=1, flowers=40):
     """The shared outdoor background: sky, sun, clouds, two bands of hills, grass and small flowers."""
     rnd = random.Random(seed)
     sky(c)
-    sun(c, c.w * 0.85, c.h * 0.15, c.h * 0.09)
+    sun(c, c.w * 0.76, c.h * 0.16, c.h * 0.07)
     for i, (fx, fy, fw) in enumerate([(0.18, 0.2, 0.22), (0.45, 0.12, 0.16), (0.64, 0.28, 0.13)]):
         cloud(c, c.w * fx, c.h * fy, c.w * fw)
     hills(c, c.h * horizon, c.h * 0.04, "grass_light", seed=seed, waves=2)
