@@ -435,17 +435,25 @@ std::vector<SequenceData> numberedFrames(int count) {
     return s;
 }
 
-Sprite::Sprite(std::shared_ptr<const ImageSheet> sheet, std::vector<SequenceData> sequences)
-    : sheet_(std::move(sheet)), sequences_(std::move(sequences)) {
-    if (!sequences_.empty()) seq_ = &sequences_.front();
-    if (Stage::exists())
-        if (Assets* a = Stage::get().services().assets)
-            a->sheet(sheet_->file, sheet_->frameWidth, sheet_->frameHeight, sheet_->frameCount,
-                     sheet_->columns > 0 ? sheet_->columns : sheet_->frameCount);
+SpriteKindRef spriteKind(ImageSheet sheet, std::vector<SequenceData> sequences) {
+    return std::make_shared<const SpriteKind>(SpriteKind{std::move(sheet), std::move(sequences)});
 }
 
-float Sprite::width() const { return static_cast<float>(sheet_->frameWidth); }
-float Sprite::height() const { return static_cast<float>(sheet_->frameHeight); }
+Sprite::Sprite(SpriteKindRef kind, const std::string& sequence) : kind_(std::move(kind)) {
+    if (!kind_) kind_ = spriteKind({}, {});
+    if (!kind_->sequences.empty()) seq_ = &kind_->sequences.front();
+    if (!sequence.empty()) setSequence(sequence);
+    const ImageSheet& s = kind_->sheet;
+    if (Stage::exists())
+        if (Assets* a = Stage::get().services().assets)
+            a->sheet(s.file, s.frameWidth, s.frameHeight, s.frameCount, s.columns > 0 ? s.columns : s.frameCount);
+}
+
+Sprite::Sprite(std::shared_ptr<const ImageSheet> sheet, std::vector<SequenceData> sequences)
+    : Sprite(spriteKind(sheet ? *sheet : ImageSheet{}, std::move(sequences))) {}
+
+float Sprite::width() const { return static_cast<float>(kind_->sheet.frameWidth); }
+float Sprite::height() const { return static_cast<float>(kind_->sheet.frameHeight); }
 
 int Sprite::length() const {
     if (!seq_) return 1;
@@ -459,7 +467,7 @@ int Sprite::sheetFrame() const {
 }
 
 void Sprite::setSequence(const std::string& n) {
-    for (auto& s : sequences_)
+    for (auto& s : kind_->sequences)
         if (s.name == n) {
             seq_ = &s;
             index_ = 0;
@@ -517,7 +525,7 @@ void Sprite::advanceFrame(double dtMs) {
 
 void Sprite::draw(RenderContext& rc, const Affine& parentT, float parentAlpha, const Color& parentTint) const {
     if (!isVisible || alpha <= 0 || !rc.assets) return;
-    const ImageSheet& s = *sheet_;
+    const ImageSheet& s = kind_->sheet;
     int cols = s.columns > 0 ? s.columns : s.frameCount;
     const Texture& t = rc.assets->sheet(s.file, s.frameWidth, s.frameHeight, s.frameCount, cols);
     if (t.w <= 0 || t.h <= 0 || s.frameWidth <= 0 || s.frameHeight <= 0) return;

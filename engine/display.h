@@ -291,8 +291,20 @@ struct SequenceData {
 // One one-frame sequence per frame of a sheet, named "1" to "count" after its frame.
 std::vector<SequenceData> numberedFrames(int count);
 
+// A kind of sprite: its sheet and the sequences it can show, made once and shared by every sprite
+// of the kind.
+struct SpriteKind {
+    ImageSheet sheet;
+    std::vector<SequenceData> sequences;
+};
+using SpriteKindRef = std::shared_ptr<const SpriteKind>;
+SpriteKindRef spriteKind(ImageSheet sheet, std::vector<SequenceData> sequences);
+
 class Sprite : public DisplayObject {
 public:
+    // Shows `sequence` of the kind, or its first sequence when none is named.
+    explicit Sprite(SpriteKindRef kind, const std::string& sequence = "");
+    // A sprite with a kind of its own.
     Sprite(std::shared_ptr<const ImageSheet> sheet, std::vector<SequenceData> sequences);
     float width() const override;
     float height() const override;
@@ -307,12 +319,12 @@ public:
     std::function<void()> onSequenceEnd;  // the loops have been played out
     void draw(RenderContext& rc, const Affine& parentT, float parentAlpha, const Color& parentTint) const override;
     void advanceFrame(double dtMs) override;
-    const ImageSheet& sheet() const { return *sheet_; }
+    const ImageSheet& sheet() const { return kind_->sheet; }
+    const SpriteKindRef& kind() const { return kind_; }
 
 private:
     int length() const;
-    std::shared_ptr<const ImageSheet> sheet_;
-    std::vector<SequenceData> sequences_;
+    SpriteKindRef kind_;
     const SequenceData* seq_ = nullptr;
     int index_ = 0;
     int loopsDone_ = 0;

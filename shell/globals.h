@@ -31,6 +31,7 @@ inline eng::SoundId sndButton, sndBubble, sndBubbles, sndOtriv1, sndOtriv2, sndf
 // The shared button sheet: 11 frames of 110 x 110, four to a row.
 inline std::shared_ptr<const eng::ImageSheet> ButtonsSetSheet;
 inline std::vector<eng::SequenceData> ButtonsSequenceData;
+inline eng::SpriteKindRef ButtonsKind;  // the two above as one kind, shared by every sheet button
 
 // Math shorthands (angles in radians).
 inline double ABS(double v) { return std::fabs(v); }

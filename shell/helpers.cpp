@@ -160,9 +160,7 @@ eng::Image& newBackground(eng::Group& into, const std::string& file) {
 }
 
 eng::Sprite& newSheetButton(eng::Group& into, const std::string& sequence) {
-    auto& s = into.add<eng::Sprite>(ButtonsSetSheet, ButtonsSequenceData);
-    s.setSequence(sequence);
-    return s;
+    return into.add<eng::Sprite>(ButtonsKind, sequence);
 }
 
 }  // namespace shell

@@ -59,6 +59,7 @@ void makeButtonSheet() {
                            "btnMenu", "btnOk",     "btnBack",     "btnHelp",    "btnRate"};
     ButtonsSequenceData.clear();
     for (int i = 0; i < 11; ++i) ButtonsSequenceData.push_back({names[i], i + 1, 1, {}, 0, 0});
+    ButtonsKind = eng::spriteKind(*ButtonsSetSheet, ButtonsSequenceData);
 }
 }  // namespace
 

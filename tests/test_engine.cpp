@@ -656,3 +656,19 @@ TEST_F(EngineTest, PressAndHoldTakesTheFocusLetsGoOnDragOffAndReleasesPerFinger)
         EXPECT_FALSE(r.isFocus);
     }
 }
+
+TEST_F(EngineTest, SpritesOfOneKindShareItAndStartOnTheNamedSequence) {
+    Harness h(bare());
+    h.goTo("p_one");
+    Group& v = h.current()->view();
+    auto kind = spriteKind({"kind_strip8.png", 10, 12, 8, 4}, {{"a", 1, 4, {}, 0, 0}, {"b", 5, 2, {}, 0, 0}});
+    auto& first = v.add<Sprite>(kind);
+    auto& second = v.add<Sprite>(kind, "b");
+    kind.reset();  // the sprites hold the kind between them
+    EXPECT_EQ(first.kind(), second.kind());
+    EXPECT_EQ(first.sequence(), "a");
+    EXPECT_EQ(second.sheetFrame(), 5);
+    EXPECT_EQ(second.height(), 12);
+    second.setSequence("a");
+    EXPECT_EQ(second.sheetFrame(), 1);
+}

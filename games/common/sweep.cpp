@@ -35,9 +35,7 @@ void randomColor(eng::DisplayObject* obj) {
     obj->tint = c;
 }
 
-std::shared_ptr<const eng::ImageSheet> burstSheet(const std::string& file) {
-    return std::make_shared<eng::ImageSheet>(eng::ImageSheet{file, 60, 60, 7, 7});
-}
+eng::SpriteKindRef burstSheet(const std::string& file) { return eng::spriteKind({file, 60, 60, 7, 7}, eng::numberedFrames(7)); }
 
 BurstSpec fireworkSparks(float x, float y, eng::Group& group) {
     static const auto sheet = burstSheet("lightSalut_strip7.png");
@@ -53,14 +51,13 @@ BurstSpec bugSplat(float x, float y, eng::Group& group) {
 
 eng::Sprite* burstAt(const BurstSpec& b) {
     if (!b.group || !b.sheet) return nullptr;
-    static const std::vector<eng::SequenceData> looks = eng::numberedFrames(7);
     int n = RANDOM(b.nLow, b.nHigh);
     int k = RANDOM(10);
     double step = 360.0 / n;
     eng::Sprite* last = nullptr;
     eng::Scene* scene = eng::stage().currentScene();
     for (int i = 1; i <= n; ++i) {
-        auto& p = b.group->add<eng::Sprite>(b.sheet, looks);
+        auto& p = b.group->add<eng::Sprite>(b.sheet);
         p.at(b.x, b.y);
         p.scale((b.scaleBase + RANDOM(b.scaleSpread) / 100.0f) * SCALE);
         p.rotation = static_cast<float>(step * i);

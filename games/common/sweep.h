@@ -23,7 +23,7 @@ void randomColor(eng::DisplayObject* obj);
 struct BurstSpec {
     float x = 0, y = 0;
     eng::Group* group = nullptr;
-    std::shared_ptr<const eng::ImageSheet> sheet;  // seven looks of 60 x 60 in one row
+    eng::SpriteKindRef sheet;  // seven looks of 60 x 60 in one row, from burstSheet
     int nLow = 10, nHigh = 20;
     float scaleBase = 0, scaleSpread = 1;
     float distanceBase = 0, distanceSpread = 1;
@@ -36,6 +36,6 @@ BurstSpec bugSplat(float x, float y, eng::Group& group);
 // A ring of pieces that fly out from a point and fade; returns the last piece made.
 eng::Sprite* burstAt(const BurstSpec& burst);
 // A burst sheet: seven one-frame looks "1" to "7".
-std::shared_ptr<const eng::ImageSheet> burstSheet(const std::string& file);
+eng::SpriteKindRef burstSheet(const std::string& file);
 
 }  // namespace games

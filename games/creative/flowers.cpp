@@ -20,10 +20,16 @@ constexpr int kKinds = 11;
 constexpr int kPetalFrames = 22;
 constexpr int kMaxPetals = 20;
 
-std::vector<eng::SequenceData> numberedFrames(int count) {
-    std::vector<eng::SequenceData> out;
-    for (int i = 1; i <= count; ++i) out.push_back({.name = std::to_string(i), .start = i, .count = 1});
-    return out;
+// Petals come in pairs of looks, one pair to a kind of flower; centres have one look to a kind.
+const eng::SpriteKindRef& petalLooks() {
+    static const auto k =
+        eng::spriteKind({"lepestki_strip22.png", 80, 190, kPetalFrames, 11}, eng::numberedFrames(kPetalFrames));
+    return k;
+}
+
+const eng::SpriteKindRef& centreLooks() {
+    static const auto k = eng::spriteKind({"centr_strip11.png", 130, 130, kKinds, 6}, eng::numberedFrames(kKinds));
+    return k;
 }
 
 class Flowers : public games::GameScene {
@@ -39,12 +45,6 @@ private:
     eng::PhysicsWorld& world = games::physicsWorld(*this, 0, 8);
     games::PullApart pull{*this, world, "LEPESTOK", kMaxPetals + 1};  // slots 1 to 20
 
-    std::shared_ptr<const eng::ImageSheet> petalSheet =
-        std::make_shared<eng::ImageSheet>(eng::ImageSheet{"lepestki_strip22.png", 80, 190, kPetalFrames, 11});
-    std::shared_ptr<const eng::ImageSheet> centreSheet =
-        std::make_shared<eng::ImageSheet>(eng::ImageSheet{"centr_strip11.png", 130, 130, kKinds, 6});
-    std::shared_ptr<const eng::ImageSheet> buttonSheet =
-        std::make_shared<eng::ImageSheet>(eng::ImageSheet{"changebutton.png", 70, 70, 4, 4});
 
     eng::Ref<eng::Sprite> centre;
     eng::Ref<eng::Rect> killer;
@@ -65,8 +65,7 @@ private:
         stem.name = "stebel";
         world.addBody(stem, {.material = games::partMaterial});
 
-        auto& c = v.add<eng::Sprite>(centreSheet, numberedFrames(kKinds));
-        c.setSequence("1");
+        auto& c = v.add<eng::Sprite>(centreLooks(), "1");
         c.at(WIDTH / 2, HEIGHT / 2);
         c.scale(0.6f * SCALE);
         c.name = "centre";
@@ -89,9 +88,9 @@ private:
         const ChangeButton changeButtons[] = {{"Flower", 1, -100}, {"Centr", 3, -20}, {"Lepestki", 2, 60}, {"Mix", 4, 140}};
         std::vector<eng::SequenceData> seqs;
         for (const auto& s : changeButtons) seqs.push_back({.name = s.name, .start = s.frame, .count = 1});
+        const auto buttonKind = eng::spriteKind({"changebutton.png", 70, 70, 4, 4}, std::move(seqs));
         for (const auto& s : changeButtons) {
-            auto& b = v.add<eng::Sprite>(buttonSheet, seqs);
-            b.setSequence(s.name);
+            auto& b = v.add<eng::Sprite>(buttonKind, s.name);
             b.at(RIGHT - 35 * SCALE, HEIGHT / 2 + s.dy * SCALE);
             b.startScale = 0.6f * SCALE;
             b.scale(b.startScale);
@@ -162,7 +161,7 @@ private:
         for (int i = 1; i <= n; ++i) {
             const double a = i * 360.0 / n;
             const float ca = static_cast<float>(std::cos(a * kDegToRad)), sa = static_cast<float>(std::sin(a * kDegToRad));
-            auto& p = view().add<Petal>(petalSheet, numberedFrames(kPetalFrames));
+            auto& p = view().add<Petal>(petalLooks());
             p.name = "LEPESTOK";
             p.at(cx + r * ca, cy + 9 * SCALE + r * sa);
             p.setSequence(std::to_string(mixMode == 1 ? RANDOM(1, kPetalFrames) : RANDOM(petalKind, petalKind + 1)));

@@ -26,26 +26,17 @@ struct Fish : Piece<eng::Image> {
     std::string color;
 };
 
-std::shared_ptr<const eng::ImageSheet> floatSheet() {
-    static const auto s = std::make_shared<eng::ImageSheet>(eng::ImageSheet{"paplavok_strip8.png", 110, 80, 8, 8});
-    return s;
-}
-
-const std::vector<eng::SequenceData>& floatLooks() {
+const eng::SpriteKindRef& floatKind() {
     // "kluet" steps one frame per app frame, for ever.
-    static const std::vector<eng::SequenceData> looks = {
-        {"visit", 1, 1, {}, 0, 0}, {"inwater", 2, 1, {}, 0, 0}, {"kluet", 2, 7, {}, 0, 0}};
-    return looks;
+    static const auto k = eng::spriteKind({"paplavok_strip8.png", 110, 80, 8, 8},
+                                          {{"visit", 1, 1, {}, 0, 0}, {"inwater", 2, 1, {}, 0, 0}, {"kluet", 2, 7, {}, 0, 0}});
+    return k;
 }
 
-std::shared_ptr<const eng::ImageSheet> hookSheet() {
-    static const auto s = std::make_shared<eng::ImageSheet>(eng::ImageSheet{"kruchok_strip2.png", 65, 70, 2, 2});
-    return s;
-}
-
-const std::vector<eng::SequenceData>& hookLooks() {
-    static const std::vector<eng::SequenceData> looks = {{"pusto", 1, 1, {}, 0, 0}, {"worm", 2, 1, {}, 0, 0}};
-    return looks;
+const eng::SpriteKindRef& hookKind() {
+    static const auto k =
+        eng::spriteKind({"kruchok_strip2.png", 65, 70, 2, 2}, {{"pusto", 1, 1, {}, 0, 0}, {"worm", 2, 1, {}, 0, 0}});
+    return k;
 }
 
 enum class FishingState { Pokoi, Klev, Visit, Fishout, Success };
@@ -92,16 +83,14 @@ protected:
         w1.isVisible = false;
         wolf1 = &w1;
 
-        auto& f = v.add<eng::Sprite>(floatSheet(), floatLooks());
+        auto& f = v.add<eng::Sprite>(floatKind(), "inwater");
         f.name = "paplavok";
         f.at(wx - 180 * SCALE, wy + 90 * SCALE).scale(0.6f * SCALE);
-        f.setSequence("inwater");
         paplavok = &f;
 
-        auto& h = v.add<eng::Sprite>(hookSheet(), hookLooks());
+        auto& h = v.add<eng::Sprite>(hookKind(), "pusto");
         h.name = "kruchok";
         h.at(wx - 141 * SCALE, wy - 6 * SCALE).scale(0.6f * SCALE);
-        h.setSequence("pusto");
         h.isVisible = false;
         kruchok = &h;
 

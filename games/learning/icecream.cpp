@@ -16,11 +16,6 @@ namespace {
 
 using Part = Piece<eng::Sprite>;
 
-const std::vector<eng::SequenceData>& partLooks() {
-    static const std::vector<eng::SequenceData> looks = eng::numberedFrames(5);
-    return looks;
-}
-
 class IceCream : public GameScene {
 public:
     IceCream() : GameScene(GameOptions{.music = "", .zoomBack = true, .multitouch = false}) { shell::seedRandomFromClock(); }
@@ -54,7 +49,7 @@ protected:
 private:
     void newPiece(float x, float y, int frame, eng::Group& group) {
         bool slot = &group == slots_;
-        auto& p = group.add<Part>(sheet_, partLooks());
+        auto& p = group.add<Part>(kind_);
         p.setSequence(std::to_string(frame));
         p.name = std::to_string(frame);
         p.startScale = 0.5f * SCALE;
@@ -74,8 +69,7 @@ private:
     void newRound() {
         slotsToFill = 3;
         int n = RANDOM(10);
-        sheet_ = std::make_shared<eng::ImageSheet>(
-            eng::ImageSheet{"icecream" + std::to_string(n) + "_strip5.png", 87, 244, 5, 5});
+        kind_ = eng::spriteKind({"icecream" + std::to_string(n) + "_strip5.png", 87, 244, 5, 5}, eng::numberedFrames(5));
         for (eng::DisplayObject* c : pieces_->childList()) c->KILL = 1;
         for (eng::DisplayObject* c : slots_->childList()) c->KILL = 1;
 
@@ -92,7 +86,7 @@ private:
     int slotsToFill = 3;
     RoundCountdown roundCountdown{10};
     PieceDrag drag{*this, pausePanelOpen};
-    std::shared_ptr<const eng::ImageSheet> sheet_;
+    eng::SpriteKindRef kind_;  // this round's ice cream
     eng::Group* slots_ = nullptr;
     eng::Group* pieces_ = nullptr;
 };

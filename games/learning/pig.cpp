@@ -20,24 +20,15 @@ struct Pig : eng::Sprite {
     int timePressPig = -6;  // frames left in the pressed pose; -6 while it plays
 };
 
-std::shared_ptr<const eng::ImageSheet> pigSheet() {
-    static const auto s = std::make_shared<eng::ImageSheet>(eng::ImageSheet{"pig_strip13.png", 140, 150, 13, 3});
-    return s;
+const eng::SpriteKindRef& pigKind() {
+    static const auto k =
+        eng::spriteKind({"pig_strip13.png", 140, 150, 13, 3}, {{"play", 1, 12, {}, 800, 0}, {"press", 13, 1, {}, 0, 0}});
+    return k;
 }
 
-const std::vector<eng::SequenceData>& pigLooks() {
-    static const std::vector<eng::SequenceData> looks = {{"play", 1, 12, {}, 800, 0}, {"press", 13, 1, {}, 0, 0}};
-    return looks;
-}
-
-std::shared_ptr<const eng::ImageSheet> numberSheet() {
-    static const auto s = std::make_shared<eng::ImageSheet>(eng::ImageSheet{"numbers_strip10.png", 150, 150, 10, 2});
-    return s;
-}
-
-const std::vector<eng::SequenceData>& numberLooks() {
-    static const std::vector<eng::SequenceData> looks = eng::numberedFrames(10);
-    return looks;
+const eng::SpriteKindRef& numberKind() {
+    static const auto k = eng::spriteKind({"numbers_strip10.png", 150, 150, 10, 2}, eng::numberedFrames(10));
+    return k;
 }
 
 // The x offsets of each row, left to right, for a count of pigs.
@@ -74,8 +65,7 @@ protected:
         numbers_ = &v.add<eng::Group>();
         numbers_->name = "numbers";
         for (int i = 1; i <= 10; ++i) {
-            auto& b = numbers_->add<eng::Sprite>(numberSheet(), numberLooks());
-            b.setSequence(std::to_string(i));
+            auto& b = numbers_->add<eng::Sprite>(numberKind(), std::to_string(i));
             b.name = std::to_string(i);
             b.startScale = 0.5f * SCALE;
             b.scale(b.startScale);
@@ -113,7 +103,7 @@ private:
     }
 
     void newPig(float x, float y) {
-        auto& pig = pigs_->add<Pig>(pigSheet(), pigLooks());
+        auto& pig = pigs_->add<Pig>(pigKind());
         pig.name = "pig";
         pig.startScale = 0.6f * SCALE;
         pig.scale(pig.startScale);

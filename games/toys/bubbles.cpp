@@ -21,6 +21,12 @@ struct Bubble : eng::Image {
     float rot = 0;  // degrees a frame
 };
 
+const eng::SpriteKindRef& pumpKind() {
+    // Frame 1 at rest, 2 held.
+    static const auto k = eng::spriteKind({"pump_strip2.png", 120, 207, 2, 2}, eng::numberedFrames(2));
+    return k;
+}
+
 class Bubbles : public games::GameScene {
 public:
     Bubbles() : GameScene({.music = "", .zoomBack = false, .multitouch = false}) {}
@@ -29,8 +35,6 @@ public:
 
 private:
     eng::PhysicsWorld& world = games::physicsWorld(*this, 0, 5);
-    std::shared_ptr<const eng::ImageSheet> pumpSheet =
-        std::make_shared<eng::ImageSheet>(eng::ImageSheet{"pump_strip2.png", 120, 207, 2, 2});
 
     eng::Ref<eng::Image> background;
     eng::Group* bubbleGroup = nullptr;
@@ -45,10 +49,8 @@ private:
         bubbleGroup = &v.add<eng::Group>();
         bubbleGroup->name = "bubbleGroup";
 
-        std::vector<eng::SequenceData> seqs{{.name = "1", .start = 1, .count = 1}, {.name = "2", .start = 2, .count = 1}};
         auto makePump = [&](const char* name, float x, float y, float mirror) -> eng::Sprite& {
-            auto& p = v.add<eng::Sprite>(pumpSheet, seqs);
-            p.setSequence("1");
+            auto& p = v.add<eng::Sprite>(pumpKind(), "1");
             p.at(x, y);
             p.startScale = 0.6f * SCALE;
             p.scale(mirror * p.startScale, p.startScale);

@@ -17,15 +17,10 @@ struct Bug : eng::Sprite {
     float targetX = 0, targetY = 0;  // the end of its walk
 };
 
-std::shared_ptr<const eng::ImageSheet> bugSheet() {
-    static const auto s = std::make_shared<eng::ImageSheet>(eng::ImageSheet{"bug_strip12.png", 118, 130, 12, 4});
-    return s;
-}
-
-const std::vector<eng::SequenceData>& bugLooks() {
+const eng::SpriteKindRef& bugKind() {
     // One sheet frame per display frame, for ever.
-    static const std::vector<eng::SequenceData> looks = {{"Play", 1, 12, {}, 0, 0}};
-    return looks;
+    static const auto k = eng::spriteKind({"bug_strip12.png", 118, 130, 12, 4}, {{"Play", 1, 12, {}, 0, 0}});
+    return k;
 }
 
 constexpr int kMostBugs = 20;
@@ -60,7 +55,7 @@ private:
     }
 
     Bug& newBug(float x, float y, eng::Group& group) {
-        Bug& b = group.add<Bug>(bugSheet(), bugLooks());
+        Bug& b = group.add<Bug>(bugKind());
         b.at(x, y);
         eng::Color c = tintPalette(RANDOM(8));
         b.setTint(c.r, c.g, c.b);

@@ -18,25 +18,15 @@ struct Rocket : eng::Group {
     eng::Ref<eng::Sprite> rocket, flame;
 };
 
-std::shared_ptr<const eng::ImageSheet> rocketSheet() {
-    static const auto s = std::make_shared<eng::ImageSheet>(eng::ImageSheet{"rockets_strip7.png", 120, 260, 7, 7});
-    return s;
+const eng::SpriteKindRef& rocketKind() {
+    static const auto k = eng::spriteKind({"rockets_strip7.png", 120, 260, 7, 7}, eng::numberedFrames(7));
+    return k;
 }
 
-const std::vector<eng::SequenceData>& rocketLooks() {
-    static const std::vector<eng::SequenceData> looks = eng::numberedFrames(7);
-    return looks;
-}
-
-std::shared_ptr<const eng::ImageSheet> flameSheet() {
-    static const auto s = std::make_shared<eng::ImageSheet>(eng::ImageSheet{"SoploFire_strip3.png", 120, 150, 3, 3});
-    return s;
-}
-
-const std::vector<eng::SequenceData>& flameLooks() {
+const eng::SpriteKindRef& flameKind() {
     // One sheet frame per display frame, for ever.
-    static const std::vector<eng::SequenceData> looks = {{"Play", 1, 3, {}, 0, 0}};
-    return looks;
+    static const auto k = eng::spriteKind({"SoploFire_strip3.png", 120, 150, 3, 3}, {{"Play", 1, 3, {}, 0, 0}});
+    return k;
 }
 
 constexpr double kFlightMs = 1500;
@@ -80,14 +70,13 @@ private:
     Rocket& newRocket(float x, float y, eng::Group& group) {
         auto& r = group.add<Rocket>();
         r.at(x, y);
-        auto& body = r.add<eng::Sprite>(rocketSheet(), rocketLooks());
+        auto& body = r.add<eng::Sprite>(rocketKind());
         body.setSequence(std::to_string(RANDOM(7)));
         body.name = "Rocket";
         float s = (0.12f + RANDOM(15) / 100.0f) * SCALE;
         body.scale(s);
-        auto& flame = r.add<eng::Sprite>(flameSheet(), flameLooks());
+        auto& flame = r.add<eng::Sprite>(flameKind(), "Play");
         flame.name = "Flame";
-        flame.setSequence("Play");
         flame.play();
         flame.scale(s + 0.15f * SCALE);
         flame.y = 50 * (s + 0.2f) * SCALE;
