@@ -220,10 +220,6 @@ SoundId RecordingAudio::loadSound(const std::string& file) {
     return id;
 }
 
-void RecordingAudio::releaseSound(SoundId id) {
-    if (auto it = names_.find(id); it != names_.end()) released.push_back(it->second);
-}
-
 int RecordingAudio::play(SoundId id, int loops, Bus bus) {
     auto it = names_.find(id);
     if (it == names_.end()) return -1;
@@ -233,6 +229,19 @@ int RecordingAudio::play(SoundId id, int loops, Bus bus) {
     plays.push_back({it->second, loops, channel, bus == Bus::Interface ? 1.0f : volume_});
     channelsSounding.insert(channel);
     return channel;
+}
+
+void RecordingAudio::releaseSound(SoundId id) {
+    auto it = names_.find(id);
+    if (it == names_.end()) return;
+    released.push_back(it->second);
+    // A channel still sounding plays what it was given last.
+    for (int channel : channelsSounding)
+        for (auto p = plays.rbegin(); p != plays.rend(); ++p)
+            if (p->channel == channel) {
+                if (p->file == it->second) ++releasedWhilePlaying;
+                break;
+            }
 }
 
 void RecordingAudio::stopChannel(int channel) {
@@ -291,6 +300,7 @@ void RecordingAudio::clear() {
     released.clear();
     stoppedChannels.clear();
     stopAllCount = 0;
+    releasedWhilePlaying = 0;
 }
 
 }  // namespace eng

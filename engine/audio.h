@@ -80,6 +80,8 @@ public:
     int stopAllCount = 0;
     // Channels played and not stopped since (a recording has no end of a sound).
     std::set<int> channelsSounding;
+    // Releases of a sound that a channel may still be playing: played and not stopped since.
+    int releasedWhilePlaying = 0;
 
 private:
     std::map<std::string, SoundId> ids_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/assets.h"
+#include "engine/canvas.h"
 #include "engine/render.h"
 #include "engine/stage.h"
 #include "engine/text.h"
@@ -523,6 +524,12 @@ void Sprite::advanceFrame(double dtMs) {
     }
 }
 
+struct Sprite::InvertedLook {
+    void* source = nullptr;
+    void* copy = nullptr;
+    ~InvertedLook() { freeTexture(copy); }
+};
+
 void Sprite::draw(RenderContext& rc, const Affine& parentT, float parentAlpha, const Color& parentTint) const {
     if (!isVisible || alpha <= 0 || !rc.assets) return;
     const ImageSheet& s = kind_->sheet;
@@ -537,7 +544,17 @@ void Sprite::draw(RenderContext& rc, const Affine& parentT, float parentAlpha, c
     float v1 = v0 + static_cast<float>(s.frameHeight) / t.h;
     Affine m = parentT * localTransform();
     float l = left(), tp = top();
-    rc.quad(t.sdl, m, l, tp, l + width(), tp + height(), u0, v0, u1, v1,
+    SDL_Texture* tex = t.sdl;
+    if (inverted && tex) {
+        // The inverted copy follows its picture: made again if the picture was loaded anew.
+        if (!invertedLook_ || invertedLook_->source != tex) {
+            invertedLook_ = std::make_shared<InvertedLook>();
+            invertedLook_->source = tex;
+            invertedLook_->copy = invertedCopy(rc.renderer, tex);
+        }
+        if (invertedLook_->copy) tex = static_cast<SDL_Texture*>(invertedLook_->copy);
+    }
+    rc.quad(tex, m, l, tp, l + width(), tp + height(), u0, v0, u1, v1,
             combine(parentTint, parentAlpha * alpha, tint));
 }
 

@@ -321,6 +321,7 @@ public:
     void advanceFrame(double dtMs) override;
     const ImageSheet& sheet() const { return kind_->sheet; }
     const SpriteKindRef& kind() const { return kind_; }
+    bool inverted = false;  // drawn with its colours inverted (its alpha kept)
 
 private:
     int length() const;
@@ -331,6 +332,8 @@ private:
     double elapsed_ = 0;
     bool playing_ = false;
     static inline const std::string noName_;
+    struct InvertedLook;
+    mutable std::shared_ptr<InvertedLook> invertedLook_;  // made when first drawn inverted
 };
 
 enum class TextAnchor { Center, Left };

@@ -9,6 +9,7 @@
 
 #include "engine/alert.h"
 #include "engine/assets.h"
+#include "engine/canvas.h"
 #include "engine/platform.h"
 #include "engine/render.h"
 #include "engine/text.h"
@@ -299,6 +300,9 @@ void Stage::step() {
     }
     graveyard_.clear();
     deadScenes_.clear();
+
+    // Colours asked for during the frame, read from the frame as it is now drawn.
+    if (!colorReads_.empty()) answerColorReads();
 }
 
 // ---------------------------------------------------------------- drawing
@@ -310,6 +314,7 @@ void Stage::drawGroup(void* r, Group& g) {
 
 void Stage::draw(void* r) {
     auto* sdl = static_cast<SDL_Renderer*>(r);
+    Canvas::renderPending(sdl);
     SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
     SDL_RenderClear(sdl);
     RenderContext rc(sdl, services_.assets, services_.text);

@@ -241,6 +241,10 @@ public:
                    std::function<void(int)> done);
     bool alertShown() const { return alert_ != nullptr; }
 
+    // The colour on the screen at a content point, as the frame is drawn: answered once this frame's
+    // step is over, never inside the caller; dropped when `owner` has gone by then.
+    void readColor(DisplayObject& owner, float x, float y, std::function<void(Color)> answer);
+
     // Saves a picture of a group as drawn now as a JPEG file; false when it cannot be written.
     bool saveJPEG(Group& g, const std::string& path);
     // The renderer used for off-screen pictures; set by the app.
@@ -286,6 +290,14 @@ private:
     EffectState effect_;
     std::vector<std::unique_ptr<Scene>> deadScenes_;
     std::vector<std::shared_ptr<DisplayObject>> graveyard_;
+
+    struct ColorRead {
+        Ref<DisplayObject> owner;
+        float x, y;
+        std::function<void(Color)> answer;
+    };
+    std::vector<ColorRead> colorReads_;
+    void answerColorReads();
 
     std::shared_ptr<Group> overlay_;
     TimerSet appTimers_;

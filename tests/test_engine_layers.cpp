@@ -2,9 +2,11 @@
 // from the screen, inverted looks and the layer above every scene.
 #include <gtest/gtest.h>
 
+#include "engine/canvas.h"
 #include "engine/display.h"
 #include "engine/stage.h"
 #include "tests/support/harness.h"
+#include "tests/support/pictures.h"
 
 namespace {
 
@@ -68,4 +70,114 @@ TEST(EngineLayers, ATouchTakenAboveKeepsTheTapFromWhatLiesBeneath) {
         h.tap(150, 150);
         EXPECT_EQ(bottomTaps, c.bottomTaps + 1) << c.what;
     }
+}
+
+namespace {
+uint32_t rgb(uint32_t argb) { return argb & 0xFFFFFF; }
+int channel(uint32_t c, int shift) { return static_cast<int>((c >> shift) & 0xFF); }
+
+// A rectangle of one colour at an alpha, as a stamp.
+std::shared_ptr<Rect> square(float x, float y, float r, float g, float b, float a) {
+    auto s = std::make_shared<Rect>(40, 40);
+    s->at(x, y);
+    s->setFill(r, g, b, a);
+    return s;
+}
+}  // namespace
+
+TEST(EngineLayers, ACanvasKeepsItsStampsCompositedWithoutDarkFringesAndAPhotoShowsThem) {
+    struct Case {
+        const char* what;
+        Color page, stamp;
+        uint32_t expected;
+    } cases[] = {
+        {"half-clear white on white stays white", {1, 1, 1, 1}, {1, 1, 1, 0.5f}, 0xFFFFFF},
+        {"half-clear red on blue is an even mix", {0, 0, 1, 1}, {1, 0, 0, 0.5f}, 0x800080},
+        {"opaque green covers", {1, 1, 1, 1}, {0, 1, 0, 1}, 0x00FF00},
+    };
+    for (const auto& c : cases) {
+        Harness h(bare());
+        ASSERT_TRUE(h.goTo("layers_probe"));
+        Group& v = h.current()->view();
+        auto& page = v.add<Rect>(960, 640);
+        page.at(480, 320);
+        page.setFill(c.page.r, c.page.g, c.page.b);
+        auto& canvas = v.add<Canvas>(960, 640);
+        canvas.at(480, 320);
+        canvas.stamp(square(-200, 0, c.stamp.r, c.stamp.g, c.stamp.b, c.stamp.a));
+        EXPECT_EQ(canvas.pendingStamps(), 1);
+        h.step();
+        for (int shift : {0, 8, 16})
+            EXPECT_NEAR(channel(h.pixel(280, 320), shift), channel(c.expected, shift), 2) << c.what;
+        EXPECT_EQ(canvas.pendingStamps(), 0);
+        EXPECT_EQ(rgb(h.pixel(480, 320)), rgb(h.pixel(900, 600))) << c.what << ": only where it was stamped";
+
+        // A second stamp over the first, drawn into the same picture; then a photo holds both.
+        canvas.stamp(square(200, 0, 0, 0, 0, 1));
+        ASSERT_TRUE(h.stage().saveJPEG(v, h.documents() + "/canvas.jpg"));
+        EXPECT_LT(channelDistance(filePixel(h.documents() + "/canvas.jpg", 680, 320), 0), 12) << c.what;
+        EXPECT_LT(channelDistance(filePixel(h.documents() + "/canvas.jpg", 280, 320), c.expected), 12) << c.what;
+        h.step();
+        EXPECT_EQ(rgb(h.pixel(680, 320)), 0u) << c.what;
+        EXPECT_NEAR(channel(h.pixel(280, 320), 8), channel(c.expected, 8), 2) << c.what;
+
+        canvas.clear();
+        EXPECT_EQ(rgb(h.pixel(280, 320)), rgb(h.pixel(900, 600))) << c.what;
+    }
+}
+
+TEST(EngineLayers, TheColourOnTheScreenIsAnsweredAfterTheFrameAndNotForAnObjectThatHasGone) {
+    Harness h(bare());
+    ASSERT_TRUE(h.goTo("layers_probe"));
+    Group& v = h.current()->view();
+    auto& left = v.add<Rect>(480, 640);
+    left.at(240, 320);
+    left.setFill(1, 0, 0);
+    auto& right = v.add<Rect>(480, 640);
+    right.at(720, 320);
+    right.setFill(0, 0, 1);
+    std::vector<Color> got;
+    auto ask = [&](DisplayObject& owner, float x, float y) {
+        h.stage().readColor(owner, x, y, [&](Color c) { got.push_back(c); });
+    };
+    ask(left, 100, 100);
+    EXPECT_TRUE(got.empty());  // never inside the call
+    right.setFill(0, 1, 0);    // what the frame shows is what is read
+    ask(right, 800, 100);
+    h.step();
+    ASSERT_EQ(got.size(), 2u);
+    EXPECT_FLOAT_EQ(got[0].r, 1);
+    EXPECT_FLOAT_EQ(got[0].b, 0);
+    EXPECT_FLOAT_EQ(got[1].g, 1);
+    EXPECT_FLOAT_EQ(got[1].b, 0);
+
+    ask(right, 800, 100);
+    right.removeSelf();
+    h.step();
+    EXPECT_EQ(got.size(), 2u);
+}
+
+TEST(EngineLayers, AnInvertedSpriteShowsEachColourInvertedWithItsAlphaKept) {
+    Harness h(bare());
+    ASSERT_TRUE(h.goTo("layers_probe"));
+    Group& v = h.current()->view();
+    auto sheet = std::make_shared<ImageSheet>(ImageSheet{"no_such_sheet.png", 100, 100, 2, 2});
+    auto& bg = v.add<Rect>(960, 640);
+    bg.at(480, 320);
+    bg.setFill(0.2f, 0.4f, 0.6f);
+    auto& plain = v.add<Sprite>(sheet, numberedFrames(2));
+    plain.at(300, 300);
+    auto& inverted = v.add<Sprite>(sheet, numberedFrames(2));
+    inverted.at(600, 300);
+    inverted.inverted = true;
+    auto& clear = v.add<Sprite>(sheet, numberedFrames(2));
+    clear.at(600, 500);
+    clear.inverted = true;
+    clear.alpha = 0.0001f;
+    h.step();
+    for (auto [dx, dy] : {std::pair{0, 0}, std::pair{-30, -30}, std::pair{20, 35}}) {
+        const uint32_t a = rgb(h.pixel(300 + dx, 300 + dy)), b = rgb(h.pixel(600 + dx, 300 + dy));
+        for (int shift : {0, 8, 16}) EXPECT_NEAR(channel(a, shift), 255 - channel(b, shift), 2) << dx << "," << dy;
+    }
+    EXPECT_NEAR(channel(rgb(h.pixel(600, 500)), 0), 153, 2);  // a see-through sprite stays see-through
 }

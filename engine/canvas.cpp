@@ -1,0 +1,194 @@
+#include "engine/canvas.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render.h"
+#include "engine/stage.h"
+
+namespace eng {
+
+namespace {
+std::vector<Canvas*>& liveCanvases() {
+    static std::vector<Canvas*> all;
+    return all;
+}
+
+// Reads a rectangle of the current render target as premultiplied ARGB (what blending onto a
+// clear target leaves) and turns it into straight colour.
+bool readStraight(SDL_Renderer* r, const SDL_Rect& rect, std::vector<uint32_t>& out) {
+    out.assign(static_cast<size_t>(rect.w) * rect.h, 0);
+    if (SDL_RenderReadPixels(r, &rect, SDL_PIXELFORMAT_ARGB8888, out.data(), rect.w * 4) != 0) return false;
+    for (uint32_t& p : out) {
+        const uint32_t a = p >> 24;
+        if (a == 0) {
+            p = 0;
+            continue;
+        }
+        auto ch = [&](int shift) { return std::min<uint32_t>(255, (((p >> shift) & 0xFF) * 255 + a / 2) / a); };
+        p = (a << 24) | (ch(16) << 16) | (ch(8) << 8) | ch(0);
+    }
+    return true;
+}
+
+SDL_Texture* newTarget(SDL_Renderer* r, int w, int h) {
+    SDL_Texture* t = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    return t;
+}
+}  // namespace
+
+Canvas::Canvas(float width, float height)
+    : w_(width), h_(height), pw_(std::max(1, static_cast<int>(std::lround(width)))),
+      ph_(std::max(1, static_cast<int>(std::lround(height)))), pixels_(static_cast<size_t>(pw_) * ph_, 0) {
+    liveCanvases().push_back(this);
+}
+
+Canvas::~Canvas() {
+    auto& all = liveCanvases();
+    all.erase(std::remove(all.begin(), all.end(), this), all.end());
+    freeTexture(texture_);
+    freeTexture(scratch_);
+}
+
+void Canvas::stamp(std::shared_ptr<DisplayObject> obj) {
+    if (obj) pending_.push_back(std::move(obj));
+}
+
+void Canvas::clear() {
+    pending_.clear();
+    std::fill(pixels_.begin(), pixels_.end(), 0);
+    dirty_ = true;
+}
+
+void Canvas::renderPending(void* sdlRenderer) {
+    if (!sdlRenderer) return;
+    std::vector<Canvas*> all = liveCanvases();
+    for (Canvas* c : all)
+        if (!c->pending_.empty()) c->renderStamps(sdlRenderer);
+}
+
+void Canvas::renderStamps(void* sdlRenderer) {
+    auto* r = static_cast<SDL_Renderer*>(sdlRenderer);
+    std::vector<std::shared_ptr<DisplayObject>> stamps;
+    stamps.swap(pending_);
+    SDL_Texture* before = SDL_GetRenderTarget(r);
+    const Services& sv = stage().services();
+    std::vector<uint32_t> px;
+    for (auto& s : stamps) {
+        // The stamp's pixels in the picture, with a pixel to spare on each side.
+        const Bounds b = s->contentBounds();
+        if (b.empty) continue;
+        const int x0 = std::max(0, static_cast<int>(std::floor(b.xMin + w_ / 2)) - 1);
+        const int y0 = std::max(0, static_cast<int>(std::floor(b.yMin + h_ / 2)) - 1);
+        const int x1 = std::min(pw_, static_cast<int>(std::ceil(b.xMax + w_ / 2)) + 1);
+        const int y1 = std::min(ph_, static_cast<int>(std::ceil(b.yMax + h_ / 2)) + 1);
+        if (x1 <= x0 || y1 <= y0) continue;
+        const int bw = x1 - x0, bh = y1 - y0;
+        if (!scratch_ || scratchW_ < bw || scratchH_ < bh) {
+            freeTexture(scratch_);
+            scratchW_ = std::max(scratchW_, bw);
+            scratchH_ = std::max(scratchH_, bh);
+            scratch_ = newTarget(r, scratchW_, scratchH_);
+            if (!scratch_) break;
+        }
+        SDL_SetRenderTarget(r, static_cast<SDL_Texture*>(scratch_));
+        const SDL_Rect area{0, 0, bw, bh};
+        SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(r, 0, 0, 0, 0);
+        SDL_RenderFillRect(r, &area);
+        {
+            RenderContext rc(r, sv.assets, sv.text);
+            Affine shift;
+            shift.tx = w_ / 2 - static_cast<float>(x0);
+            shift.ty = h_ / 2 - static_cast<float>(y0);
+            s->draw(rc, shift, 1, Color{1, 1, 1, 1});
+            rc.flush();
+        }
+        if (!readStraight(r, area, px)) continue;
+        // "Over", in straight colour.
+        for (int y = 0; y < bh; ++y)
+            for (int x = 0; x < bw; ++x) {
+                const uint32_t src = px[static_cast<size_t>(y) * bw + x];
+                const float sa = (src >> 24) / 255.0f;
+                if (sa <= 0) continue;
+                uint32_t& dst = pixels_[static_cast<size_t>(y0 + y) * pw_ + x0 + x];
+                const float da = (dst >> 24) / 255.0f;
+                const float oa = sa + da * (1 - sa);
+                auto mix = [&](int shift) {
+                    const float sc = ((src >> shift) & 0xFF), dc = ((dst >> shift) & 0xFF);
+                    return static_cast<uint32_t>(std::lround((sc * sa + dc * da * (1 - sa)) / oa));
+                };
+                dst = (static_cast<uint32_t>(std::lround(oa * 255)) << 24) | (mix(16) << 16) | (mix(8) << 8) | mix(0);
+            }
+        dirty_ = true;
+    }
+    SDL_SetRenderTarget(r, before);
+}
+
+void Canvas::upload(void* sdlRenderer) const {
+    auto* r = static_cast<SDL_Renderer*>(sdlRenderer);
+    if (!texture_) {
+        SDL_Texture* t = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, pw_, ph_);
+        if (!t) return;
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        texture_ = t;
+        dirty_ = true;
+    }
+    if (!dirty_) return;
+    SDL_UpdateTexture(static_cast<SDL_Texture*>(texture_), nullptr, pixels_.data(), pw_ * 4);
+    dirty_ = false;
+}
+
+void Canvas::draw(RenderContext& rc, const Affine& parentT, float parentAlpha, const Color& parentTint) const {
+    if (!isVisible || alpha <= 0 || !rc.renderer) return;
+    upload(rc.renderer);
+    if (!texture_) return;
+    Affine m = parentT * localTransform();
+    float l = left(), t = top();
+    rc.quad(static_cast<SDL_Texture*>(texture_), m, l, t, l + w_, t + h_, 0, 0, 1, 1,
+            combine(parentTint, parentAlpha * alpha, tint));
+}
+
+void* invertedCopy(void* sdlRenderer, void* sdlTexture) {
+    auto* r = static_cast<SDL_Renderer*>(sdlRenderer);
+    auto* src = static_cast<SDL_Texture*>(sdlTexture);
+    if (!r || !src) return nullptr;
+    int w = 0, h = 0;
+    if (SDL_QueryTexture(src, nullptr, nullptr, &w, &h) != 0 || w <= 0 || h <= 0) return nullptr;
+    SDL_Texture* target = newTarget(r, w, h);
+    if (!target) return nullptr;
+    SDL_Texture* before = SDL_GetRenderTarget(r);
+    SDL_SetRenderTarget(r, target);
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(r, 0, 0, 0, 0);
+    SDL_RenderClear(r);
+    Uint8 cr, cg, cb, ca;
+    SDL_GetTextureColorMod(src, &cr, &cg, &cb);
+    SDL_GetTextureAlphaMod(src, &ca);
+    SDL_SetTextureColorMod(src, 255, 255, 255);
+    SDL_SetTextureAlphaMod(src, 255);
+    SDL_RenderCopy(r, src, nullptr, nullptr);
+    SDL_SetTextureColorMod(src, cr, cg, cb);
+    SDL_SetTextureAlphaMod(src, ca);
+    std::vector<uint32_t> px;
+    const bool ok = readStraight(r, SDL_Rect{0, 0, w, h}, px);
+    SDL_SetRenderTarget(r, before);
+    SDL_DestroyTexture(target);
+    if (!ok) return nullptr;
+    for (uint32_t& p : px) p = (p & 0xFF000000u) | (~p & 0x00FFFFFFu);
+    SDL_Texture* out = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+    if (!out) return nullptr;
+    SDL_UpdateTexture(out, nullptr, px.data(), w * 4);
+    SDL_SetTextureBlendMode(out, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(out, SDL_ScaleModeLinear);
+    return out;
+}
+
+void freeTexture(void* sdlTexture) {
+    if (sdlTexture) SDL_DestroyTexture(static_cast<SDL_Texture*>(sdlTexture));
+}
+
+}  // namespace eng
