@@ -1,4 +1,5 @@
 #include "engine/assets.h"
+#include "engine/render.h"
 
 #include <filesystem>
 
@@ -152,7 +153,7 @@ Assets::Assets(SDL_Renderer* r, std::string assetsDir, std::function<void(const 
 Assets::~Assets() {
   for (auto* cache : {&pictures_, &sheets_})
     for (auto& [name, t] : *cache)
-      if (t.sdl) SDL_DestroyTexture(t.sdl);
+      if (t.sdl) destroyTexture(t.sdl);
 }
 
 const std::string& Assets::dir() const { return dir_; }
@@ -161,7 +162,7 @@ void Assets::setRenderer(SDL_Renderer* r) {
   if (r == renderer_) return;
   for (auto* cache : {&pictures_, &sheets_}) {
     for (auto& [name, t] : *cache) {
-      if (t.sdl) SDL_DestroyTexture(t.sdl);
+      if (t.sdl) destroyTexture(t.sdl);
       t = Texture{nullptr, 0, 0, false, t.file};
     }
   }
@@ -175,7 +176,7 @@ TextRenderer& Assets::text() {
 
 SDL_Texture* Assets::upload(SDL_Surface* s) {
   if (!s || !renderer_) return nullptr;
-  SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, s);  // a static texture
+  SDL_Texture* t = textureFromSurface(renderer_, s);  // a static texture
   if (t) {
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
@@ -229,7 +230,7 @@ void Assets::releaseScene(const std::string& scene) {
     }
     auto p = pictures_.find(it->first);
     if (p != pictures_.end() && p->second.sdl && !p->second.placeholder) {
-      SDL_DestroyTexture(p->second.sdl);
+      destroyTexture(p->second.sdl);
       p->second = Texture{nullptr, 0, 0, false, p->second.file};
     }
     it = holders_.erase(it);

@@ -34,6 +34,7 @@ bool readStraight(SDL_Renderer* r, const SDL_Rect& rect, std::vector<uint32_t>& 
 }
 
 SDL_Texture* newTarget(SDL_Renderer* r, int w, int h) {
+    noteTextureChange();
     SDL_Texture* t = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
     if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     return t;
@@ -67,7 +68,12 @@ void Canvas::renderPending(void* sdlRenderer) {
     if (!sdlRenderer) return;
     std::vector<Canvas*> all = liveCanvases();
     for (Canvas* c : all)
-        if (!c->pending_.empty()) c->renderStamps(sdlRenderer);
+        if (!c->pending_.empty()) {
+            // The canvas's texture keeps its address while its pixels change: a frame that draws it
+            // is not the same as the last.
+            noteTextureChange();
+            c->renderStamps(sdlRenderer);
+        }
 }
 
 void Canvas::renderStamps(void* sdlRenderer) {
@@ -131,6 +137,7 @@ void Canvas::renderStamps(void* sdlRenderer) {
 void Canvas::upload(void* sdlRenderer) const {
     auto* r = static_cast<SDL_Renderer*>(sdlRenderer);
     if (!texture_) {
+        noteTextureChange();
         SDL_Texture* t = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, pw_, ph_);
         if (!t) return;
         SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
@@ -138,6 +145,7 @@ void Canvas::upload(void* sdlRenderer) const {
         dirty_ = true;
     }
     if (!dirty_) return;
+    noteTextureChange();  // same texture, new pixels
     SDL_UpdateTexture(static_cast<SDL_Texture*>(texture_), nullptr, pixels_.data(), pw_ * 4);
     dirty_ = false;
 }
@@ -179,6 +187,7 @@ void* invertedCopy(void* sdlRenderer, void* sdlTexture) {
     SDL_DestroyTexture(target);
     if (!ok) return nullptr;
     for (uint32_t& p : px) p = (p & 0xFF000000u) | (~p & 0x00FFFFFFu);
+    noteTextureChange();
     SDL_Texture* out = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
     if (!out) return nullptr;
     SDL_UpdateTexture(out, nullptr, px.data(), w * 4);
@@ -188,7 +197,7 @@ void* invertedCopy(void* sdlRenderer, void* sdlTexture) {
 }
 
 void freeTexture(void* sdlTexture) {
-    if (sdlTexture) SDL_DestroyTexture(static_cast<SDL_Texture*>(sdlTexture));
+    if (sdlTexture) destroyTexture(static_cast<SDL_Texture*>(sdlTexture));
 }
 
 }  // namespace eng

@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/display.h"
@@ -13,8 +14,36 @@ namespace eng {
 class Assets;
 class TextRenderer;
 
+// A frame's drawing as it will reach SDL: batches of one texture and one clip each, over shared
+// vertex and index arrays. Two frames that would put the same pixels on the screen have equal lists.
+struct DrawList {
+    struct Batch {
+        SDL_Texture* texture;
+        bool clipped;
+        SDL_Rect clip;
+        int firstIndex, indexCount;
+    };
+    std::vector<Batch> batches;
+    std::vector<SDL_Vertex> verts;
+    std::vector<int> indices;
+    uint64_t textureEpoch = 0;  // textureEpoch() when the list was made
+
+    bool sameAs(const DrawList& o) const;
+    void clear();
+};
+
+// Counts every texture made, changed or freed by the engine: a list that draws the same pointers is
+// only the same picture while the count has not moved (a freed texture's address may come back).
+uint64_t textureEpoch();
+void noteTextureChange();
+// The engine's textures are made and freed through these, so the count follows them.
+SDL_Texture* textureFromSurface(SDL_Renderer* r, SDL_Surface* s);
+void destroyTexture(SDL_Texture* t);
+
 class RenderContext {
 public:
+    // Everything drawn through the context is recorded and reaches the renderer in submit(), which the
+    // destructor runs for whatever is left.
     RenderContext(SDL_Renderer* r, Assets* assets, TextRenderer* text);
     ~RenderContext();
 
@@ -24,8 +53,16 @@ public:
     // Untextured triangles given in local coordinates, one colour per vertex.
     void triangles(const Affine& m, const std::vector<Point>& pts, const std::vector<Color>& colors,
                    const std::vector<int>& indices);
+    // Later drawing is limited to the rectangle (none: the whole target).
     void setClip(const SDL_Rect* clip);
-    void flush();
+    const SDL_Rect* clip() const { return clipped_ ? &clip_ : nullptr; }
+    void flush();  // ends the batch being filled
+    // What has been recorded, for comparing with another frame's.
+    const DrawList& list();
+    // Sends the recorded list to the renderer and starts an empty one.
+    void submit();
+    // Forgets the recorded list unsent, keeping its buffers (the frame was the same as the last).
+    void discard();
 
     SDL_Renderer* renderer;
     Assets* assets;
@@ -35,10 +72,14 @@ public:
 
 private:
     static SDL_Color toSDL(const Color& c);
+    void begin(SDL_Texture* tex);
+    void swapList(DrawList& other);  // trades buffers with the kept spare
     SDL_Texture* current_ = nullptr;
     bool hasBatch_ = false;
-    std::vector<SDL_Vertex> verts_;
-    std::vector<int> indices_;
+    int batchStart_ = 0;
+    bool clipped_ = false;
+    SDL_Rect clip_{};
+    DrawList list_;
 };
 
 // Combines a child's tint and alpha with its parents'.

@@ -32,6 +32,7 @@ struct Runtime::Impl {
     std::map<SDL_FingerID, int> fingerIds;
     int nextFinger = 1;
     bool mouseDown = false;
+    bool redraw = true;  // the next frame is drawn whatever it shows
 };
 
 Runtime::Runtime(Platform& platform, Audio& audio, RuntimeOptions o) : impl_(std::make_unique<Impl>()), platform_(platform) {
@@ -127,6 +128,13 @@ void Runtime::pumpEvents() {
             case SDL_QUIT:
                 impl_->quit = true;
                 break;
+            case SDL_WINDOWEVENT:
+                impl_->redraw = true;  // shown, exposed, resized, restored: the window's picture may be gone
+                break;
+            case SDL_RENDER_TARGETS_RESET:
+            case SDL_RENDER_DEVICE_RESET:
+                impl_->redraw = true;
+                break;
             case SDL_MOUSEBUTTONDOWN:
                 if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
                 impl_->mouseDown = true;
@@ -184,8 +192,14 @@ void Runtime::frame() {
     pumpEvents();
     stage_->step();
     if (impl_->renderer) {
-        stage_->draw(impl_->renderer);
-        SDL_RenderPresent(impl_->renderer);
+        // A still picture is already on the screen: it is neither rasterised nor presented again,
+        // unless the window lost what it showed.
+        bool redraw = impl_->redraw;
+        impl_->redraw = false;
+        if (stage_->draw(impl_->renderer, !redraw)) {
+            SDL_RenderPresent(impl_->renderer);
+            ++presented_;
+        }
     }
 }
 

@@ -56,6 +56,8 @@ public:
     int width() const { return w_; }
     int height() const { return h_; }
     long lastDrawCalls() const { return drawCalls_; }
+    // Frames that frame() rasterised and presented; a frame the same as the last is not counted.
+    long framesPresented() const { return presented_; }
 
 private:
     void pumpEvents();
@@ -65,6 +67,7 @@ private:
     Platform& platform_;
     int w_ = 0, h_ = 0;
     long drawCalls_ = 0;
+    long presented_ = 0;
     std::string error_;
 };
 

@@ -39,10 +39,10 @@ void ScrollView::draw(RenderContext& rc, const Affine& parentT, float parentAlph
     clip.w = static_cast<int>(std::ceil(b.xMax)) - clip.x;
     clip.h = static_cast<int>(std::ceil(b.yMax)) - clip.y;
     // Inside a clip already set (a strip within a strip) only the overlap is drawn.
-    SDL_Rect outer;
-    const bool nested = rc.renderer && SDL_RenderIsClipEnabled(rc.renderer);
+    SDL_Rect outer{};
+    const bool nested = rc.clip() != nullptr;
     if (nested) {
-        SDL_RenderGetClipRect(rc.renderer, &outer);
+        outer = *rc.clip();
         SDL_Rect both;
         if (!SDL_IntersectRect(&clip, &outer, &both)) return;
         clip = both;

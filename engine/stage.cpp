@@ -312,11 +312,9 @@ void Stage::drawGroup(void* r, Group& g) {
     g.draw(rc, Affine{}, 1, Color{1, 1, 1, 1});
 }
 
-void Stage::draw(void* r) {
+bool Stage::draw(void* r, bool onlyIfChanged) {
     auto* sdl = static_cast<SDL_Renderer*>(r);
-    Canvas::renderPending(sdl);
-    SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
-    SDL_RenderClear(sdl);
+    Canvas::renderPending(sdl);  // painted into a canvas texture: counted as a texture change
     RenderContext rc(sdl, services_.assets, services_.text);
     const Affine id{};
     const Color white{1, 1, 1, 1};
@@ -324,8 +322,19 @@ void Stage::draw(void* r) {
     if (current_) current_->view_->draw(rc, id, 1, white);
     overlay_->draw(rc, id, 1, white);
     if (alert_) alert_->group->draw(rc, id, 1, white);
-    rc.flush();
+    if (!lastFrame_) lastFrame_ = std::make_unique<DrawList>();
+    const bool same = rc.list().sameAs(*lastFrame_);
+    if (onlyIfChanged && same) {
+        rc.discard();
+        drawStats_ = {rc.drawCalls, rc.quads};
+        return false;
+    }
+    SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
+    SDL_RenderClear(sdl);
+    if (!same) *lastFrame_ = rc.list();  // kept for the next frame's comparison
+    rc.submit();
     drawStats_ = {rc.drawCalls, rc.quads};
+    return true;
 }
 
 }  // namespace eng

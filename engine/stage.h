@@ -30,6 +30,7 @@ class Audio;
 class Assets;
 class TextRenderer;
 class Stage;
+struct DrawList;
 
 constexpr int kFramesPerSecond = 30;
 constexpr double kFrameMs = 1000.0 / kFramesPerSecond;
@@ -197,7 +198,9 @@ public:
     void step();                     // one frame, without drawing
     double nowMs() const { return frame_ * kFrameMs; }
     uint64_t frameCount() const { return frame_; }
-    void draw(void* sdlRenderer);    // draws the current picture
+    // Draws the current picture. With onlyIfChanged, a picture whose draw list is the same as the
+    // last one drawn is not drawn again and false is returned: the screen already shows it.
+    bool draw(void* sdlRenderer, bool onlyIfChanged = false);
     struct DrawStats { int drawCalls = 0; long quads = 0; };
     DrawStats lastDrawStats() const { return drawStats_; }
 
@@ -315,6 +318,7 @@ private:
     std::shared_ptr<AlertBox> alert_;
     void* renderer_ = nullptr;
     DrawStats drawStats_;
+    std::unique_ptr<DrawList> lastFrame_;  // the list last sent to the screen
 };
 
 // Shorthand for the stage's services.

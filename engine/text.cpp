@@ -1,4 +1,5 @@
 #include "engine/text.h"
+#include "engine/render.h"
 
 #include <SDL_ttf.h>
 #include <fontconfig/fontconfig.h>
@@ -18,7 +19,7 @@ TextImage::TextImage(TextImage&& o) noexcept : sdl(o.sdl), w(o.w), h(o.h) {
 
 TextImage& TextImage::operator=(TextImage&& o) noexcept {
   if (this != &o) {
-    if (sdl) SDL_DestroyTexture(sdl);
+    if (sdl) destroyTexture(sdl);
     sdl = o.sdl;
     w = o.w;
     h = o.h;
@@ -29,7 +30,7 @@ TextImage& TextImage::operator=(TextImage&& o) noexcept {
 }
 
 TextImage::~TextImage() {
-  if (sdl) SDL_DestroyTexture(sdl);
+  if (sdl) destroyTexture(sdl);
 }
 
 namespace {
@@ -616,7 +617,7 @@ std::unique_ptr<TextImage> TextRenderer::render(const std::string& utf8, const T
   image->w = s->w;
   image->h = s->h;
   if (impl_->renderer) {
-    image->sdl = SDL_CreateTextureFromSurface(impl_->renderer, s);
+    image->sdl = textureFromSurface(impl_->renderer, s);
     if (image->sdl) {
       SDL_SetTextureBlendMode(image->sdl, SDL_BLENDMODE_BLEND);
       SDL_SetTextureScaleMode(image->sdl, SDL_ScaleModeLinear);

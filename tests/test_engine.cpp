@@ -657,6 +657,60 @@ TEST_F(EngineTest, PressAndHoldTakesTheFocusLetsGoOnDragOffAndReleasesPerFinger)
     }
 }
 
+// A frame that would draw what is already on the screen is not drawn again; anything that changes
+// the picture (a move, new text, an animated sprite) is drawn on the frame it happens.
+TEST_F(EngineTest, AStillPictureIsNotDrawnAgainAndEveryChangeIs) {
+    Harness h(bare());
+    h.goTo("p_one");
+    Runtime& rt = h.runtime();
+    auto presentedOver = [&](int frames) {
+        long before = rt.framesPresented();
+        for (int i = 0; i < frames; ++i) rt.frame();
+        return rt.framesPresented() - before;
+    };
+    auto& box = h.current()->view().add<Rect>(100, 100);
+    box.at(200, 200);
+    box.setFill(0, 1, 0);
+    int taps = 0;
+    box.onTap([&](const Tap&) { return ++taps, true; });
+    EXPECT_EQ(presentedOver(1), 1);
+    EXPECT_EQ(presentedOver(10), 0) << "nothing changed";
+
+    h.touchOnly(Phase::Began, 1, 200, 200);
+    rt.frame();
+    h.touchOnly(Phase::Ended, 1, 200, 200);
+    rt.frame();
+    EXPECT_EQ(taps, 1) << "input is handled while the picture stands still";
+
+    box.x += 1;
+    EXPECT_EQ(presentedOver(3), 1);
+    h.current()->transitions().to(box, {.x = 300}, 200);
+    EXPECT_EQ(presentedOver(4), 4) << "a transition draws every frame";
+    presentedOver(4);
+    EXPECT_FLOAT_EQ(box.x, 300);
+    EXPECT_EQ(presentedOver(5), 0) << "and once it has ended the picture is still";
+
+    auto& label = h.current()->view().add<Text>("1", FontSpec{30});
+    label.at(600, 300);
+    EXPECT_EQ(presentedOver(2), 1);
+    label.setText("2");  // same size, a new picture of it
+    EXPECT_EQ(presentedOver(2), 1);
+
+    auto sheet = std::make_shared<ImageSheet>(ImageSheet{"nosuch_strip4.png", 20, 20, 4, 4});
+    auto& spr = h.current()->view().add<Sprite>(sheet, std::vector<SequenceData>{{"spin", 1, 4, {}, 0, 0}});
+    spr.at(700, 500);
+    spr.setSequence("spin");
+    spr.play();
+    EXPECT_EQ(presentedOver(6), 6) << "an animated sprite draws every frame";
+    spr.pause();
+    presentedOver(1);
+
+    // Pictures asked for by tests are drawn whatever the screen shows.
+    EXPECT_EQ(presentedOver(3), 0);
+    EXPECT_EQ(h.pixel(300, 200) & 0xFFFFFF, 0x00FF00u);
+    EXPECT_EQ(h.pixel(150, 200) & 0xFFFFFF, 0u);
+}
+
 TEST_F(EngineTest, SpritesOfOneKindShareItAndStartOnTheNamedSequence) {
     Harness h(bare());
     h.goTo("p_one");

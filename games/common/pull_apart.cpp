@@ -60,32 +60,47 @@ eng::Joint* PullApart::pivotOf(DisplayObject& piece, PieceFields& f) {
     return unlistedPivot ? unlistedPivot(piece) : nullptr;
 }
 
-void PullApart::letGo(DisplayObject& piece, PieceFields& f, int touchId) {
+bool FingerJoints::grab(DisplayObject& piece, const eng::Touch& t) {
+    auto* f = dynamic_cast<PieceFields*>(&piece);
+    if (!f || f->tempJoint) return false;
+    f->tempJoint = world_.newTouchJoint(piece, t.x, t.y);
+    if (!f->tempJoint) return false;
+    f->tempTouchId = t.id;
+    eng::stage().setFocus(&piece, t.id);
+    piece.isFocus = true;
+    return true;
+}
+
+bool FingerJoints::holds(DisplayObject& piece, const eng::Touch& t) {
+    auto* f = dynamic_cast<PieceFields*>(&piece);
+    return f && f->tempJoint && f->tempTouchId == t.id;
+}
+
+void FingerJoints::follow(DisplayObject& piece, const eng::Touch& t) {
+    if (auto* f = dynamic_cast<PieceFields*>(&piece)) f->tempJoint.setTarget(t.x, t.y);
+}
+
+void FingerJoints::letGo(DisplayObject& piece) {
+    auto* f = dynamic_cast<PieceFields*>(&piece);
+    if (!f) return;
     eng::Stage& st = eng::stage();
-    if (st.focus(touchId) == &piece) st.setFocus(nullptr, touchId);
+    if (f->tempTouchId >= 0 && st.focus(f->tempTouchId) == &piece) st.setFocus(nullptr, f->tempTouchId);
     piece.isFocus = false;
-    f.tempJoint.remove();
-    f.tempTouchId = -1;
+    f->tempJoint.remove();
+    f->tempTouchId = -1;
 }
 
 bool PullApart::onPartTouch(const eng::Touch& t) {
     DisplayObject* piece = t.target;
     auto* f = dynamic_cast<PieceFields*>(piece);
     if (!f) return true;
-    // Only the finger that holds a piece may move it; a second finger on it does nothing.
-    const bool mine = f->tempJoint && f->tempTouchId == t.id;
     switch (t.phase) {
         case eng::Phase::Began:
-            if (scene_.pausePanelOpen != 0 || f->tempJoint) return true;
-            f->tempJoint = world_.newTouchJoint(*piece, t.x, t.y);
-            if (!f->tempJoint) return true;
-            f->tempTouchId = t.id;
-            eng::stage().setFocus(piece, t.id);
-            piece->isFocus = true;
+            if (scene_.pausePanelOpen == 0) joints_.grab(*piece, t);
             return true;
         case eng::Phase::Moved: {
-            if (!mine) return true;
-            f->tempJoint.setTarget(t.x, t.y);
+            if (!FingerJoints::holds(*piece, t)) return true;
+            FingerJoints::follow(*piece, t);
             eng::Point c = piece->contentPosition();
             float d = std::hypot(t.x - c.x, t.y - c.y);
             eng::Joint* pivot = pivotOf(*piece, *f);
@@ -95,12 +110,12 @@ bool PullApart::onPartTouch(const eng::Touch& t) {
                 // The tear is heard whatever SOUND says.
                 shell::audio().play(RANDOM(2) == 1 ? sndOtriv1 : sndOtriv2);
             }
-            if (d > releaseDistance) letGo(*piece, *f, t.id);
+            if (d > releaseDistance) FingerJoints::letGo(*piece);
             return true;
         }
         case eng::Phase::Ended:
         case eng::Phase::Cancelled:
-            if (mine) letGo(*piece, *f, t.id);
+            if (FingerJoints::holds(*piece, t)) FingerJoints::letGo(*piece);
             return true;
     }
     return true;

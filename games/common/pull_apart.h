@@ -28,6 +28,26 @@ struct PieceOf : Base, PieceFields {
     using Base::Base;
 };
 
+// Pieces dragged by touch joints, one finger to a piece: the finger that made a piece's joint is the
+// only one that moves it and lets it go; other fingers' phases on a held piece do nothing. Also the
+// drag of the leaves and numbers of "leafs", which have no pivots to tear.
+class FingerJoints {
+public:
+    explicit FingerJoints(eng::PhysicsWorld& world) : world_(world) {}
+    // Began: the piece takes this finger's focus and a joint at the finger's point. False when another
+    // finger already holds it or the piece has no body.
+    bool grab(eng::DisplayObject& piece, const eng::Touch& t);
+    // Whether this finger holds the piece.
+    static bool holds(eng::DisplayObject& piece, const eng::Touch& t);
+    // Moved: the joint's target follows the finger.
+    static void follow(eng::DisplayObject& piece, const eng::Touch& t);
+    // The holding finger's focus released and the joint removed; nothing when no finger holds it.
+    static void letGo(eng::DisplayObject& piece);
+
+private:
+    eng::PhysicsWorld& world_;
+};
+
 class PullApart {
 public:
     // Slots 0 to slotCount - 1; pieceName is the name of the listed pieces ("LEPESTOK", "UNIT").
@@ -63,10 +83,10 @@ public:
 
 private:
     eng::Joint* pivotOf(eng::DisplayObject& piece, PieceFields& f);
-    void letGo(eng::DisplayObject& piece, PieceFields& f, int touchId);
 
     GameScene& scene_;
     eng::PhysicsWorld& world_;
+    FingerJoints joints_{world_};
     std::string pieceName_;
     int slotCount_;
 };

@@ -102,6 +102,9 @@ private:
     std::vector<Key> left_;
 };
 
+// The digits 1 to 10 on one sheet, shown by the sequences "1" to "10".
+const eng::SpriteKindRef& numberKind();
+
 // Colour names with their tints, in index order 1 to 5: red, blue, yellow, purple, lblue.
 struct NamedTint {
     std::string name;

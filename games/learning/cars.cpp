@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/gesture.h"
 #include "games/common/game_scene.h"
 #include "games/common/rounds.h"
 #include "shell/globals.h"
@@ -19,13 +20,9 @@ struct Tile : eng::Sprite {
     bool turning = false;  // a quarter turn is under way; set the moment it is asked for
 };
 
-std::shared_ptr<const eng::ImageSheet> pictureSheet(const std::string& name) {
-    return std::make_shared<eng::ImageSheet>(eng::ImageSheet{name + ".png", 180, 180, 6, 3});
-}
-
-const std::vector<eng::SequenceData>& tileLooks() {
-    static const std::vector<eng::SequenceData> looks = eng::numberedFrames(6);
-    return looks;
+// A picture's six tiles, "1" to "6": the top row left to right, then the bottom row.
+eng::SpriteKindRef pictureKind(const std::string& name) {
+    return eng::spriteKind({name + ".png", 180, 180, 6, 3}, eng::numberedFrames(6));
 }
 
 constexpr int kStepEvery = 15;  // a scramble step on every 16th frame
@@ -105,9 +102,8 @@ private:
         ++turnsDone;
     }
 
-    Tile& newPictureTile(const std::shared_ptr<const eng::ImageSheet>& sheet, float x, float y, int k) {
-        Tile& t = tileGroup->add<Tile>(sheet, tileLooks());
-        t.setSequence(std::to_string(k));
+    Tile& newPictureTile(const eng::SpriteKindRef& kind, float x, float y, int k) {
+        Tile& t = tileGroup->add<Tile>(kind, std::to_string(k));
         t.startScale = 0.8f * SCALE;
         t.scale(t.startScale);
         t.at(x, y);
@@ -122,10 +118,10 @@ private:
                 t->clearTouch();
                 t->removeSelf();
             }
-        auto sheet = pictureSheet(drawFromBag(carsBag));
+        auto kind = pictureKind(drawFromBag(carsBag));
         const float xs[3] = {WIDTH / 2 - 149 * SCALE, WIDTH / 2, WIDTH / 2 + 149 * SCALE};
         const float ys[2] = {HEIGHT / 2 - 77 * SCALE, HEIGHT / 2 + 72 * SCALE};
-        for (int k = 1; k <= 6; ++k) tiles[k - 1] = &newPictureTile(sheet, xs[(k - 1) % 3], ys[(k - 1) / 3], k);
+        for (int k = 1; k <= 6; ++k) tiles[k - 1] = &newPictureTile(kind, xs[(k - 1) % 3], ys[(k - 1) / 3], k);
         scrambleTile = 1;
         turnsDone = 0;
         for (int& n : turnsToDo) n = RANDOM(3);
@@ -140,25 +136,14 @@ private:
     bool onTileTouch(const eng::Touch& e) {
         auto* tile = dynamic_cast<Tile*>(e.target);
         if (!tile) return true;
-        eng::Stage& st = eng::stage();
-        const bool playing = pausePanelOpen == 0 && tilePhase == TilePhase::Play;
-        switch (e.phase) {
-            case eng::Phase::Began:
-                if (!playing) break;
-                st.setFocus(tile, e.id);
-                shell::playSound(sndButton);
-                break;
-            case eng::Phase::Moved:
-                break;
-            case eng::Phase::Ended:
-            case eng::Phase::Cancelled:
-                // Each finger answers only for the tile it pressed.
-                if (st.focus(e.id) != tile) break;
-                if (playing && !tile->turning && restsSquare(*tile)) turnTile(*tile);
-                st.setFocus(nullptr, e.id);
-                break;
-        }
-        return true;
+        auto playing = [this] { return pausePanelOpen == 0 && tilePhase == TilePhase::Play; };
+        // Each finger answers only for the tile it pressed; the tile does not grow.
+        return eng::pressAndHold(*tile, e,
+                                 {.enabled = playing(),
+                                  .onPress = [] { shell::playSound(sndButton); },
+                                  .onRelease = [this, tile, playing] {
+                                      if (playing() && !tile->turning && restsSquare(*tile)) turnTile(*tile);
+                                  }});
     }
 };
 

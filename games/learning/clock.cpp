@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/platform.h"
+#include "engine/gesture.h"
 #include "games/common/game_scene.h"
 #include "shell/globals.h"
 #include "shell/helpers.h"
@@ -155,22 +156,9 @@ private:
     bool onHandTouch(const eng::Touch& t) {
         auto* hand = dynamic_cast<Hand*>(t.target);
         if (!hand || !face) return true;
-        eng::Stage& st = eng::stage();
-        switch (t.phase) {
-            case eng::Phase::Began:
-                if (pausePanelOpen != 0) break;
-                handTouched = 1;
-                st.setFocus(hand, t.id);
-                break;
-            case eng::Phase::Moved:
-                if (st.focus(t.id) == hand) turnTo(*hand, t.x, t.y);
-                break;
-            case eng::Phase::Ended:
-            case eng::Phase::Cancelled:
-                if (st.focus(t.id) == hand) st.setFocus(nullptr, t.id);
-                break;
-        }
-        return true;
+        // The hand is held from the grab to the lift, however far the finger goes.
+        if (t.phase == eng::Phase::Moved && eng::stage().focus(t.id) == hand) turnTo(*hand, t.x, t.y);
+        return eng::pressAndHold(*hand, t, {.enabled = pausePanelOpen == 0, .onPress = [this] { handTouched = 1; }});
     }
 
     void turnTo(Hand& hand, float x, float y) {

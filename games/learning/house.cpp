@@ -25,15 +25,12 @@ struct Light : eng::Image {
     eng::TransitionId fade = 0;
 };
 
-std::shared_ptr<const eng::ImageSheet> shutterSheet() {
-    static const auto s = std::make_shared<eng::ImageSheet>(eng::ImageSheet{"stavni_strip5.png", 105, 125, 5, 5});
-    return s;
-}
-
-const std::vector<eng::SequenceData>& shutterLooks() {
-    static const std::vector<eng::SequenceData> looks = {
-        {"open", 1, 5, {}, 0, 1}, {"close", 1, 5, {5, 4, 3, 2, 1}, 0, 1}, {"opened", 5, 1, {}, 0, 0}, {"closed", 1, 1, {}, 0, 0}};
-    return looks;
+// Frame 1 closed, frame 5 open; opening and closing take one sheet frame a display frame.
+const eng::SpriteKindRef& shutterKind() {
+    static const auto k = eng::spriteKind(
+        {"stavni_strip5.png", 105, 125, 5, 5},
+        {{"open", 1, 5, {}, 0, 1}, {"close", 1, 5, {5, 4, 3, 2, 1}, 0, 1}, {"opened", 5, 1, {}, 0, 0}, {"closed", 1, 1, {}, 0, 0}});
+    return k;
 }
 
 const std::vector<std::string> kPictures = {"arbuz.png", "bird.png",   "boy.png",  "cactus.png", "cat.png",
@@ -165,11 +162,10 @@ private:
                 picture.at(x, y + 5 * SCALE);
                 picture.scale(0.35f * SCALE);
                 picture.name = "mem";
-                auto& s = boardGroup->add<Shutter>(shutterSheet(), shutterLooks());
+                auto& s = boardGroup->add<Shutter>(shutterKind(), "closed");
                 s.at(x, y);
                 s.scale(0.45f * SCALE);
                 s.name = "stavn";
-                s.setSequence("closed");
                 s.mem = file;
                 s.onTouch([this](const eng::Touch& e) { return onShutterTouch(e); });
             }

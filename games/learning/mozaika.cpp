@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/gesture.h"
 #include "games/common/game_scene.h"
 #include "games/common/rounds.h"
 #include "shell/globals.h"
@@ -17,20 +18,15 @@ struct Cube : eng::Sprite {
     int number = 0;  // (column - 1) x 10 + row
 };
 
-std::shared_ptr<const eng::ImageSheet> cubeSheet() {
-    static const auto s = std::make_shared<eng::ImageSheet>(eng::ImageSheet{"mzkCube_strip2.png", 100, 100, 2, 2});
-    return s;
+// Both show still frames of their one two-frame sequence: a cube dark or lit, the sign solved or not.
+const eng::SpriteKindRef& cubeKind() {
+    static const auto k = eng::spriteKind({"mzkCube_strip2.png", 100, 100, 2, 2}, {{"play", 1, 2, {}, 500, 0}});
+    return k;
 }
 
-std::shared_ptr<const eng::ImageSheet> signSheet() {
-    static const auto s = std::make_shared<eng::ImageSheet>(eng::ImageSheet{"mzkRavno_strip2.png", 157, 196, 2, 2});
-    return s;
-}
-
-// Both sheets show still frames of one two-frame sequence.
-const std::vector<eng::SequenceData>& twoLooks() {
-    static const std::vector<eng::SequenceData> looks = {{"play", 1, 2, {}, 500, 0}};
-    return looks;
+const eng::SpriteKindRef& signKind() {
+    static const auto k = eng::spriteKind({"mzkRavno_strip2.png", 157, 196, 2, 2}, {{"play", 1, 2, {}, 500, 0}});
+    return k;
 }
 
 constexpr int kDark = 1, kLit = 2;
@@ -98,8 +94,7 @@ private:
         bkg.at(WIDTH / 2, HEIGHT / 2);
         bkg.setGradient({1, 0.8f, 0.6f, 1}, {1, 0.6f, 0.2f, 1});
 
-        auto& s = v.add<eng::Sprite>(signSheet(), twoLooks());
-        s.setSequence("play");
+        auto& s = v.add<eng::Sprite>(signKind(), "play");
         s.at(WIDTH / 2, HEIGHT / 2);
         s.scale(0.3f * SCALE);
         s.name = "ravno";
@@ -156,23 +151,13 @@ private:
     bool onCubeTouch(const eng::Touch& t) {
         auto* cube = dynamic_cast<Cube*>(t.target);
         if (!cube) return true;
-        eng::Stage& st = eng::stage();
-        switch (t.phase) {
-            case eng::Phase::Began:
-                if (pausePanelOpen != 0) break;
-                st.setFocus(cube, t.id);
-                shell::playSound(sndButton);
-                break;
-            case eng::Phase::Moved:
-                break;
-            case eng::Phase::Ended:
-            case eng::Phase::Cancelled:
-                if (st.focus(t.id) != cube) break;
-                if (!roundOver) toggle(*cube);
-                st.setFocus(nullptr, t.id);
-                break;
-        }
-        return true;
+        // A finger that slides off the cube still toggles it when lifted.
+        return eng::pressAndHold(*cube, t,
+                                 {.enabled = pausePanelOpen == 0,
+                                  .onPress = [] { shell::playSound(sndButton); },
+                                  .onRelease = [this, cube] {
+                                      if (!roundOver) toggle(*cube);
+                                  }});
     }
 
     void toggle(Cube& cube) {
@@ -194,8 +179,7 @@ private:
     }
 
     Cube& newCube(float x, float y, int i, int j, eng::Group& gr) {
-        Cube& c = gr.add<Cube>(cubeSheet(), twoLooks());
-        c.setSequence("play");
+        Cube& c = gr.add<Cube>(cubeKind(), "play");
         c.setFrame(kDark);
         c.at(x, y);
         c.name = "i" + std::to_string(i) + "j" + std::to_string(j);

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/gesture.h"
 #include "games/common/game_scene.h"
 #include "games/common/sweep.h"
 #include "shell/globals.h"
@@ -18,14 +19,10 @@ struct Pencil : eng::Sprite {
     int num = 0;  // its place in the drop order
 };
 
-std::shared_ptr<const eng::ImageSheet> pencilSheet() {
-    static const auto s = std::make_shared<eng::ImageSheet>(eng::ImageSheet{"pencils_strip8.png", 919, 75, 8, 1});
-    return s;
-}
-
-const std::vector<eng::SequenceData>& pencilLooks() {
-    static const std::vector<eng::SequenceData> looks = {{"play", 1, 8, {}, 0, 0}};
-    return looks;
+// Eight pencil pictures; a pencil shows one of them, still.
+const eng::SpriteKindRef& pencilKind() {
+    static const auto k = eng::spriteKind({"pencils_strip8.png", 919, 75, 8, 1}, {{"play", 1, 8, {}, 0, 0}});
+    return k;
 }
 
 constexpr int kHeap = 25;
@@ -69,7 +66,7 @@ private:
     Pencil& dropPencil() {
         const float x = WIDTH / 2 + RANDOM(-150, 150) * SCALE;
         const float y = HEIGHT / 2 + RANDOM(-150, 150) * SCALE;
-        Pencil& p = pencilGroup->add<Pencil>(pencilSheet(), pencilLooks());
+        Pencil& p = pencilGroup->add<Pencil>(pencilKind(), "play");
         p.at(x, y);
         p.scale(0.8f * SCALE, 0.6f * SCALE);
         if (pencilsLeft == 0) {
@@ -82,7 +79,6 @@ private:
         lastRotation = p.rotation;
         ++pencilsLeft;
         p.num = pencilsLeft;
-        p.setSequence("play");
         p.setFrame(RANDOM(8));
         p.name = "pencil";
         p.KILL = 0;
@@ -104,30 +100,15 @@ private:
     bool onPencilTouch(const eng::Touch& t) {
         auto* p = dynamic_cast<Pencil*>(t.target);
         if (!p) return true;
-        eng::Stage& st = eng::stage();
-        switch (t.phase) {
-            case eng::Phase::Began:
-                st.setFocus(p, t.id);
-                break;
-            case eng::Phase::Moved: {
-                // Half the pencil's drawn length: a finger still on the pencil keeps its tap.
-                const float halfLength = 919 / 2.0f * std::fabs(p->xScale);
-                if (st.focus(t.id) == p && std::hypot(t.x - p->x, t.y - p->y) > halfLength) st.setFocus(nullptr, t.id);
-                break;
-            }
-            case eng::Phase::Ended:
-            case eng::Phase::Cancelled:
-                if (st.focus(t.id) != p) break;
-                if (p->num == pencilsLeft) {
-                    p->KILL = 1;
-                    shell::playSound(sndCoin);
-                } else {
-                    shell::playSound(sndGudok);
-                }
-                st.setFocus(nullptr, t.id);
-                break;
-        }
-        return true;
+        // Half the pencil's drawn length: a finger still on the pencil keeps its tap.
+        return eng::pressAndHold(*p, t, {.dragOff = 919 / 2.0f * std::fabs(p->xScale), .onRelease = [this, p] {
+                                             if (p->num == pencilsLeft) {
+                                                 p->KILL = 1;
+                                                 shell::playSound(sndCoin);
+                                             } else {
+                                                 shell::playSound(sndGudok);
+                                             }
+                                         }});
     }
 };
 

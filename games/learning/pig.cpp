@@ -26,11 +26,6 @@ const eng::SpriteKindRef& pigKind() {
     return k;
 }
 
-const eng::SpriteKindRef& numberKind() {
-    static const auto k = eng::spriteKind({"numbers_strip10.png", 150, 150, 10, 2}, eng::numberedFrames(10));
-    return k;
-}
-
 // The x offsets of each row, left to right, for a count of pigs.
 struct PigRows {
     std::vector<float> upper, single, lower;

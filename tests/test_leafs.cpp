@@ -1,0 +1,168 @@
+// The numbers under leaves: the first layout, numbers found in order while another finger drags a
+// leaf, wrong numbers only dragged, one joint per piece whatever the fingers do, the pause panel, and
+// the next layout after 10.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "engine/display.h"
+#include "engine/physics.h"
+#include "tests/support/harness.h"
+
+namespace {
+
+Harness::Options app(uint32_t seed = 1) { return Harness::withLanguage(seed); }
+
+eng::Group& leafGroup(Harness& h) { return *dynamic_cast<eng::Group*>(h.find("leafGroup")); }
+
+eng::PhysicsWorld& world(Harness& h) { return *dynamic_cast<eng::PhysicsWorld*>(h.current()->system.get()); }
+
+eng::Sprite* tile(Harness& h, int digit) {
+    for (auto* c : leafGroup(h).childList())
+        if (auto* s = dynamic_cast<eng::Sprite*>(c); s && s->name == "number" && s->sequence() == std::to_string(digit))
+            return s;
+    return nullptr;
+}
+
+int countNamed(Harness& h, bool numbers) {
+    int n = 0;
+    for (auto* c : leafGroup(h).childList()) n += (c->name == "number") == numbers;
+    return n;
+}
+
+// Moves every piece that lies over the object off it, as a hand sweeping leaves aside; a piece held
+// by a finger is left where the finger has it.
+void uncover(Harness& h, eng::DisplayObject& obj, const eng::DisplayObject* held = nullptr) {
+    auto kids = leafGroup(h).childList();
+    bool above = false;
+    for (auto* c : kids) {
+        if (c == &obj) {
+            above = true;
+            continue;
+        }
+        if (!above || c == held || !c->hitTest(obj.contentPosition())) continue;
+        c->x = obj.x < 480 ? 860 : 100;
+    }
+}
+
+void firstLayout(Harness& h) {
+    ASSERT_TRUE(h.goTo("leafs"));
+    h.step(5);
+    ASSERT_EQ(leafGroup(h).numChildren(), 0);
+    h.step(1);
+    ASSERT_EQ(countNamed(h, false), 25);
+    ASSERT_EQ(countNamed(h, true), 10);
+}
+
+}  // namespace
+
+TEST(LeafsTest, NumbersFoundInOrderWhileAnotherFingerDragsALeafThenANewLayout) {
+    Harness h(app());
+    firstLayout(h);
+    std::vector<eng::Ref<eng::DisplayObject>> old;
+    for (auto* c : leafGroup(h).childList()) old.emplace_back(c);
+
+    // Finger 2 drags the topmost leaf back and forth the whole time.
+    eng::DisplayObject* leaf = nullptr;
+    for (auto* c : leafGroup(h).childList())
+        if (c->name != "number") leaf = c;
+    ASSERT_NE(leaf, nullptr);
+    eng::Ref<eng::DisplayObject> held(leaf);
+    h.finger(2).down(leaf->x, leaf->y);
+    float sway = 0;
+
+    h.audio().clear();
+    for (int digit = 1; digit <= 10; ++digit) {
+        SCOPED_TRACE(digit);
+        eng::Sprite* t = tile(h, digit);
+        ASSERT_NE(t, nullptr);
+        eng::Ref<eng::DisplayObject> found(t);
+        sway = sway > 0 ? -60 : 60;
+        h.finger(2).move(480 + sway, 40);
+        uncover(h, *t, held.get());
+        h.step();
+        eng::Point p = t->contentPosition();
+        h.finger(1).down(p.x, p.y);
+        EXPECT_EQ(h.timesPlayed("sndCoin"), digit);
+        h.finger(1).up();
+        EXPECT_FALSE(found) << "found numbers go on the next frame";
+    }
+    EXPECT_TRUE(h.played("sndComplete"));
+    for (auto& o : old) EXPECT_FALSE(o) << "nothing of the old layout stays";
+    EXPECT_EQ(countNamed(h, false), 25);
+    EXPECT_EQ(countNamed(h, true), 10);
+    h.finger(2).up();
+}
+
+TEST(LeafsTest, WrongNumberIsOnlyDraggedAndStaysUpright) {
+    Harness h(app());
+    firstLayout(h);
+    eng::Sprite* two = tile(h, 2);
+    uncover(h, *two);
+    h.step();
+    h.audio().clear();
+    eng::Point p = two->contentPosition();
+    h.finger(1).down(p.x, p.y);
+    EXPECT_EQ(world(h).jointCount(), 1);
+    for (int i = 1; i <= 30; ++i) h.finger(1).move(p.x + 100 * std::cos(i / 5.0), p.y + 100 * std::sin(i / 5.0));
+    h.finger(1).up();
+    EXPECT_FALSE(h.played("sndCoin"));
+    EXPECT_EQ(world(h).jointCount(), 0);
+    ASSERT_EQ(tile(h, 2), two);
+    EXPECT_GT(std::hypot(two->x - p.x, two->y - p.y), 20) << "it was dragged";
+    h.step();
+    EXPECT_NEAR(two->rotation, 0, 1);
+}
+
+TEST(LeafsTest, HeldPieceKeepsTheJointOfItsFirstFinger) {
+    Harness h(app());
+    firstLayout(h);
+    eng::Sprite* one = tile(h, 1);
+    uncover(h, *one);
+    eng::DisplayObject& top = leafGroup(h).child(leafGroup(h).numChildren() - 1);
+    eng::Point p = top.contentPosition();
+    h.finger(1).down(p.x, p.y);
+    h.finger(2).down(p.x + 2, p.y + 2);
+    EXPECT_EQ(world(h).jointCount(), 1) << "a second finger makes no second joint";
+    h.finger(2).move(p.x + 200, p.y).up();
+    EXPECT_EQ(world(h).jointCount(), 1) << "nor lets the first finger's go";
+    h.finger(1).move(p.x, p.y + 150);
+    h.step(30);
+    EXPECT_GT(top.y, p.y + 100) << "the piece follows its own finger";
+    h.finger(1).cancel();
+    EXPECT_EQ(world(h).jointCount(), 0) << "a cancel lets go as a lift does";
+}
+
+TEST(LeafsTest, RightNumberSoundsAndGoesAtOnceEvenWithTheFingerOnIt) {
+    Harness h(app());
+    firstLayout(h);
+    eng::Sprite* one = tile(h, 1);
+    uncover(h, *one);
+    h.step();
+    eng::Ref<eng::DisplayObject> ref(one);
+    eng::Point p = one->contentPosition();
+    h.audio().clear();
+    h.touchOnly(eng::Phase::Began, 1, p.x, p.y);
+    h.step();
+    EXPECT_TRUE(h.played("sndCoin"));
+    EXPECT_FALSE(ref) << "swept in the frame of its touch";
+    EXPECT_EQ(world(h).jointCount(), 0);
+    h.finger(1).move(p.x + 50, p.y).up();
+    EXPECT_EQ(h.timesPlayed("sndCoin"), 1);
+}
+
+TEST(LeafsTest, WithThePanelOpenATouchNeitherGrabsNorCounts) {
+    Harness h(app());
+    firstLayout(h);
+    eng::Sprite* one = tile(h, 1);
+    uncover(h, *one);
+    h.back();
+    h.audio().clear();
+    eng::Point p = one->contentPosition();
+    h.finger(1).down(p.x, p.y).move(p.x + 100, p.y).up();
+    EXPECT_FALSE(h.played("sndCoin"));
+    EXPECT_EQ(world(h).jointCount(), 0);
+    EXPECT_EQ(tile(h, 1), one);
+}
