@@ -18,6 +18,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace eng {
@@ -61,6 +62,10 @@ public:
   void releaseScene(const std::string& scene);
   // Kept for the life of this object, whoever asks (the shared button sheet).
   void keep(const std::string& file);
+  // A vertical two-colour gradient one pixel wide and `height` high (straight alpha), made once per
+  // pair of colours and height: a stretched texture costs the software rasteriser a copy, where
+  // colours interpolated per vertex cost it a blend per pixel.
+  SDL_Texture* gradient(const SDL_Color& top, const SDL_Color& bottom, int height);
   // Pictures with a texture now (real or placeholder), for memory checks.
   int loadedCount() const;
 
@@ -83,6 +88,7 @@ private:
   std::map<std::string, std::set<std::string>> holders_;  // picture -> scenes that asked for it
   std::set<std::string> kept_;
   std::unique_ptr<TextRenderer> text_;
+  std::map<std::tuple<uint32_t, uint32_t, int>, SDL_Texture*> gradients_;
 };
 
 }  // namespace eng
