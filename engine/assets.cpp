@@ -173,13 +173,10 @@ void Assets::setRenderer(SDL_Renderer* r) {
   renderer_ = r;
 }
 
-SDL_Texture* Assets::gradient(const SDL_Color& top, const SDL_Color& bottom, int height) {
+SDL_Texture* Assets::gradient(uint32_t top, uint32_t bottom, int height) {
   if (!renderer_) return nullptr;
   height = std::clamp(height, 1, 4096);
-  auto pack = [](const SDL_Color& c) {
-    return static_cast<uint32_t>(c.a) << 24 | static_cast<uint32_t>(c.r) << 16 | static_cast<uint32_t>(c.g) << 8 | c.b;
-  };
-  auto key = std::make_tuple(pack(top), pack(bottom), height);
+  auto key = std::make_tuple(top, bottom, height);
   auto it = gradients_.find(key);
   if (it != gradients_.end()) return it->second;
   if (gradients_.size() >= 64) {  // a scene that animates its colours must not fill the memory
@@ -191,15 +188,18 @@ SDL_Texture* Assets::gradient(const SDL_Color& top, const SDL_Color& bottom, int
   for (int y = 0; y < height; ++y) {
     // Each row takes the colour at its centre, as the per-vertex blend gives it.
     float f = height == 1 ? 0.5f : (y + 0.5f) / height;
-    auto mix = [f](Uint8 a, Uint8 b) { return static_cast<uint32_t>(a + (b - a) * f + 0.5f); };
-    uint32_t px = mix(top.a, bottom.a) << 24 | mix(top.r, bottom.r) << 16 | mix(top.g, bottom.g) << 8 | mix(top.b, bottom.b);
+    uint32_t px = 0;
+    for (int shift : {24, 16, 8, 0}) {
+      const float a = (top >> shift) & 0xFF, b = (bottom >> shift) & 0xFF;
+      px |= static_cast<uint32_t>(a + (b - a) * f + 0.5f) << shift;
+    }
     *reinterpret_cast<uint32_t*>(static_cast<Uint8*>(s->pixels) + y * s->pitch) = px;
   }
   SDL_Texture* t = textureFromSurface(renderer_, s);
   SDL_FreeSurface(s);
   if (t) {
     // Opaque colours are copied, not blended: the rasteriser's copy is several times its blend.
-    SDL_SetTextureBlendMode(t, top.a == 255 && bottom.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureBlendMode(t, (top >> 24) == 255 && (bottom >> 24) == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
   }
   gradients_[key] = t;

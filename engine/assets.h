@@ -11,6 +11,7 @@
 // outside every scene, or marked with keep(), stay for the life of the Assets object.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -68,7 +69,7 @@ public:
   // A vertical two-colour gradient one pixel wide and `height` high (straight alpha), made once per
   // pair of colours and height: a stretched texture costs the software rasteriser a copy, where
   // colours interpolated per vertex cost it a blend per pixel.
-  SDL_Texture* gradient(const SDL_Color& top, const SDL_Color& bottom, int height);
+  SDL_Texture* gradient(uint32_t topArgb, uint32_t bottomArgb, int height);  // colours as 0xAARRGGBB
   // Pictures with a texture now (real or placeholder), for memory checks.
   int loadedCount() const;
 

@@ -368,12 +368,12 @@ bool Rect::drawGradient(RenderContext& rc, const Affine& m, float a, const Color
     float l = left(), t = top();
     Point p0 = m.apply({l, t}), p1 = m.apply({l, t + h_});
     int height = static_cast<int>(std::lround(std::hypot(p1.x - p0.x, p1.y - p0.y)));
-    auto u8 = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
+    auto u8 = [](float v) { return static_cast<uint32_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
+    auto argb = [&](const Color& c, uint32_t alpha) { return alpha << 24 | u8(c.r) << 16 | u8(c.g) << 8 | u8(c.b); };
     // An opaque gradient's texture is copied without blending, so it is used only at full alpha.
-    SDL_Color top{u8(fill.r), u8(fill.g), u8(fill.b), u8(fill.a)};
-    SDL_Color bottom{u8(fillBottom->r), u8(fillBottom->g), u8(fillBottom->b), u8(fillBottom->a)};
-    if (top.a == 255 && bottom.a == 255 && u8(a) < 255) top.a = bottom.a = 254;
-    SDL_Texture* tex = rc.assets->gradient(top, bottom, std::max(1, height));
+    uint32_t ta = u8(fill.a), ba = u8(fillBottom->a);
+    if (ta == 255 && ba == 255 && u8(a) < 255) ta = ba = 254;
+    SDL_Texture* tex = rc.assets->gradient(argb(fill, ta), argb(*fillBottom, ba), std::max(1, height));
     if (!tex) return false;
     rc.quad(tex, m, l, t, l + w_, t + h_, 0, 0, 1, 1,
             {tint.r * parentTint.r, tint.g * parentTint.g, tint.b * parentTint.b, a});
