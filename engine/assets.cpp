@@ -3,6 +3,7 @@
 
 #include <filesystem>
 
+#include <SDL.h>
 #include <SDL_image.h>
 
 #include <algorithm>
@@ -151,6 +152,7 @@ Assets::Assets(SDL_Renderer* r, std::string assetsDir, std::function<void(const 
 }
 
 Assets::~Assets() {
+  for (auto& [key, t] : gradients_) destroyTexture(t);
   for (auto* cache : {&pictures_, &sheets_})
     for (auto& [name, t] : *cache)
       if (t.sdl) destroyTexture(t.sdl);
@@ -160,6 +162,8 @@ const std::string& Assets::dir() const { return dir_; }
 
 void Assets::setRenderer(SDL_Renderer* r) {
   if (r == renderer_) return;
+  for (auto& [key, t] : gradients_) destroyTexture(t);
+  gradients_.clear();
   for (auto* cache : {&pictures_, &sheets_}) {
     for (auto& [name, t] : *cache) {
       if (t.sdl) destroyTexture(t.sdl);
@@ -167,6 +171,39 @@ void Assets::setRenderer(SDL_Renderer* r) {
     }
   }
   renderer_ = r;
+}
+
+SDL_Texture* Assets::gradient(uint32_t top, uint32_t bottom, int height) {
+  if (!renderer_) return nullptr;
+  height = std::clamp(height, 1, 4096);
+  auto key = std::make_tuple(top, bottom, height);
+  auto it = gradients_.find(key);
+  if (it != gradients_.end()) return it->second;
+  if (gradients_.size() >= 64) {  // a scene that animates its colours must not fill the memory
+    for (auto& [k, t] : gradients_) destroyTexture(t);
+    gradients_.clear();
+  }
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 1, height, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!s) return nullptr;
+  for (int y = 0; y < height; ++y) {
+    // Each row takes the colour at its centre, as the per-vertex blend gives it.
+    float f = height == 1 ? 0.5f : (y + 0.5f) / height;
+    uint32_t px = 0;
+    for (int shift : {24, 16, 8, 0}) {
+      const float a = (top >> shift) & 0xFF, b = (bottom >> shift) & 0xFF;
+      px |= static_cast<uint32_t>(a + (b - a) * f + 0.5f) << shift;
+    }
+    *reinterpret_cast<uint32_t*>(static_cast<Uint8*>(s->pixels) + y * s->pitch) = px;
+  }
+  SDL_Texture* t = textureFromSurface(renderer_, s);
+  SDL_FreeSurface(s);
+  if (t) {
+    // Opaque colours are copied, not blended: the rasteriser's copy is several times its blend.
+    SDL_SetTextureBlendMode(t, (top >> 24) == 255 && (bottom >> 24) == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
+  }
+  gradients_[key] = t;
+  return t;
 }
 
 TextRenderer& Assets::text() {
@@ -188,10 +225,48 @@ void Assets::noteMissing(const std::string& file) {
   if (missing_.insert(file).second && log_) log_("missing picture: " + file);
 }
 
+namespace {
+// Fully clear pixels take the colour of their visible neighbours (their alpha stays 0), so that a
+// picture drawn scaled blends its edges with its own colour and not with black: no dark rims.
+SDL_Surface* bleedEdges(SDL_Surface* loaded) {
+  SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+  if (!s) return loaded;
+  SDL_FreeSurface(loaded);
+  auto* px = static_cast<uint32_t*>(s->pixels);
+  const int w = s->w, h = s->h, pitch = s->pitch / 4;
+  std::vector<uint32_t> next(px, px + static_cast<size_t>(pitch) * h);
+  std::vector<uint8_t> known(static_cast<size_t>(w) * h);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) known[static_cast<size_t>(y) * w + x] = (px[y * pitch + x] >> 24) != 0;
+  for (int pass = 0; pass < 2; ++pass) {
+    std::vector<uint8_t> now = known;
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) {
+        if (known[static_cast<size_t>(y) * w + x]) continue;
+        int r = 0, g = 0, b = 0, n = 0;
+        for (int dy = -1; dy <= 1; ++dy)
+          for (int dx = -1; dx <= 1; ++dx) {
+            const int nx = x + dx, ny = y + dy;
+            if (nx < 0 || ny < 0 || nx >= w || ny >= h || !known[static_cast<size_t>(ny) * w + nx]) continue;
+            const uint32_t q = px[ny * pitch + nx];
+            r += (q >> 16) & 0xFF, g += (q >> 8) & 0xFF, b += q & 0xFF, ++n;
+          }
+        if (n == 0) continue;
+        next[y * pitch + x] = static_cast<uint32_t>((r / n) << 16 | (g / n) << 8 | (b / n));
+        now[static_cast<size_t>(y) * w + x] = 1;
+      }
+    std::copy(next.begin(), next.end(), px);
+    known.swap(now);
+  }
+  return s;
+}
+}  // namespace
+
 bool Assets::load(const std::string& file, Texture& t) {
   const std::string path = dir_.empty() ? file : dir_ + "/" + file;
   SDL_Surface* s = IMG_Load(path.c_str());
   if (!s) return false;
+  s = bleedEdges(s);
   SDL_Texture* tex = upload(s);
   const int w = s->w, h = s->h;
   SDL_FreeSurface(s);
