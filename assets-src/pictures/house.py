@@ -9,13 +9,13 @@ from style import *
 def the_house(c):
     w, h = c.w, c.h
     # chimney, roof, walls and a door under the window grid
-    rect(c, w * 0.7, h * 0.04, w * 0.09, h * 0.18, c.shaded("#b04a3a"))
-    path(c, poly([(w * 0.04, h * 0.3), (w * 0.5, h * 0.02), (w * 0.96, h * 0.3)]), fill=c.shaded("#c0483a"))
-    rect(c, w * 0.1, h * 0.28, w * 0.8, h * 0.7, c.shaded("#f3d9a8", light=0.3, shade=0.15), r=8)
-    for k in range(6):  # a few bricks
-        x, y = w * (0.14 + 0.13 * k), h * (0.33 + 0.1 * (k % 3))
+    rect(c, w * 0.7, h * 0.0, w * 0.09, h * 0.14, c.shaded("#b04a3a"))
+    path(c, poly([(w * 0.04, h * 0.21), (w * 0.5, h * 0.0), (w * 0.96, h * 0.21)]), fill=c.shaded("#c0483a"))
+    rect(c, w * 0.1, h * 0.19, w * 0.8, h * 0.79, c.shaded("#f3d9a8", light=0.3, shade=0.15), r=8)
+    for k in range(6):  # a few bricks between the windows
+        x, y = w * (0.14 + 0.13 * k), h * (0.27 + 0.12 * (k % 3))
         rect(c, x, y, 26, 12, "#e8c48a", r=3, outline=False)
-    circle(c, w * 0.5, h * 0.19, h * 0.055, c.shaded("water_light", light=0.6))
+    circle(c, w * 0.5, h * 0.12, h * 0.045, c.shaded("water_light", light=0.6))
 
 
 @picture("okno.png", shown=0.9)
