@@ -3,6 +3,7 @@
 
 #include <filesystem>
 
+#include <SDL.h>
 #include <SDL_image.h>
 
 #include <algorithm>

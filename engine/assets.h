@@ -11,14 +11,17 @@
 // outside every scene, or marked with keep(), stay for the life of the Assets object.
 #pragma once
 
-#include <SDL.h>
-
 #include <functional>
 #include <map>
 #include <memory>
 #include <set>
 #include <string>
 #include <vector>
+
+// The library's own types, named here only through pointers.
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
 
 namespace eng {
 
