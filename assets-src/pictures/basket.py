@@ -1,5 +1,5 @@
 """The mushroom basket game: a forest glade, a wicker basket, mushrooms of two colours that show
-their numbers, the colour chips and digits of the baskets, and the tick and cross marks."""
+their numbers, the colour chips and digits of the baskets, and the cross mark."""
 import os
 import sys
 
@@ -73,16 +73,6 @@ sheet("gribY_strip5.png", shown=0.65)(mushroom_sheet(CAPS[2]))
 def digits(c, i, n):
     rect(c, c.w * 0.06, c.h * 0.06, c.w * 0.88, c.h * 0.88, c.shaded("cream"), r=c.h * 0.2)
     number(c, str(i), c.w / 2, c.h / 2, c.h * 0.62, colour="blue")
-
-
-@picture("yes.png", shown=0.65)
-def yes(c):
-    circle(c, c.w / 2, c.h / 2, c.w * 0.42, c.shaded("green"))
-    d = "M%s %s L%s %s L%s %s" % (c.w * 0.28, c.h * 0.52, c.w * 0.44, c.h * 0.68, c.w * 0.74, c.h * 0.34)
-    path(c, d, stroke=col(INK), stroke_width=c.w * 0.13 + c.line * 2, outline=False, stroke_linecap="round",
-         stroke_linejoin="round")
-    path(c, d, stroke="#ffffff", stroke_width=c.w * 0.13, outline=False, stroke_linecap="round",
-         stroke_linejoin="round")
 
 
 @picture("no.png", shown=0.65)
