@@ -11,16 +11,6 @@ BUTTONS = [
 ]
 
 
-def button_base(c, colour):
-    """A round, chunky button: a darker rim below, the shaded face, a soft highlight top left."""
-    cx, cy, r = c.w / 2, c.h / 2, c.w * 0.42
-    circle(c, cx, cy + r * 0.07, r, darker(col(colour), 0.35))
-    circle(c, cx, cy, r, c.shaded(colour, light=0.45, shade=0.2))
-    ellipse(c, cx - r * 0.35, cy - r * 0.45, r * 0.35, r * 0.18, "#ffffff", outline=False, opacity=0.45,
-            rotate=-30)
-    return cx, cy, r
-
-
 def icon(c, d, fill="#ffffff"):
     path(c, d, fill=fill, stroke_width=c.line * 0.8)
 
@@ -44,23 +34,10 @@ def cross_out(c, cx, cy, r):
     line(c, [(cx - r * 0.55, cy - r * 0.55), (cx + r * 0.55, cy + r * 0.55)], width=c.line * 1.2, colour="red")
 
 
-def thick(c, strokes, w=2.8):
-    """White strokes with an ink rim: every rim first, so crossing strokes read as one shape."""
-    for pts in strokes:
-        line(c, pts, width=c.line * w * 1.5)
-    for pts in strokes:
-        line(c, pts, width=c.line * w * 0.8, colour="#ffffff")
-
-
-def arc_pts(cx, cy, r, a0, a1, n=10):
-    return [(cx + r * math.cos(math.radians(a0 + (a1 - a0) * k / n)),
-             cy + r * math.sin(math.radians(a0 + (a1 - a0) * k / n))) for k in range(n + 1)]
-
-
 @sheet("buttons_strip11.png", shown=0.6)
 def buttons(c, i, n):
     name, colour = BUTTONS[i]
-    cx, cy, r = button_base(c, colour)
+    cx, cy, r = round_button(c, colour)
     s = r * 0.78
     if name == "btnPlay":
         icon(c, smooth([(cx - s * 0.38, cy - s * 0.62), (cx - s * 0.2, cy - s * 0.5), (cx + s * 0.55, cy - s * 0.08),

@@ -31,6 +31,7 @@ def load_generators(src):
         spec = importlib.util.spec_from_file_location("pictures_" + name[:-3], os.path.join(folder, name))
         mod = importlib.util.module_from_spec(spec)
         spec.loader.exec_module(mod)
+        style.MODULES[name[:-3]] = mod
         for f in set(style.REGISTRY) - before:
             owners[f] = name
     return owners

@@ -335,7 +335,7 @@ def meadow(c, horizon=0.62, seed=1, flowers=40):
     """The shared outdoor background: sky, sun, clouds, two bands of hills, grass and small flowers."""
     rnd = random.Random(seed)
     sky(c)
-    sun(c, c.w * 0.85, c.h * 0.15, c.h * 0.09)
+    sun(c, c.w * 0.76, c.h * 0.16, c.h * 0.07)
     for i, (fx, fy, fw) in enumerate([(0.18, 0.2, 0.22), (0.45, 0.12, 0.16), (0.64, 0.28, 0.13)]):
         cloud(c, c.w * fx, c.h * fy, c.w * fw)
     hills(c, c.h * horizon, c.h * 0.04, "grass_light", seed=seed, waves=2)
@@ -347,6 +347,56 @@ def meadow(c, horizon=0.62, seed=1, flowers=40):
         fx, fy = rnd.uniform(0, c.w), rnd.uniform(c.h * (horizon + 0.14), c.h * 0.98)
         flower(c, fx, fy, c.h * 0.014 * rnd.uniform(0.8, 1.3), petals=rnd.choice(TINTS[:4] + ["pink", "purple"]),
                outline=False, rotate=rnd.uniform(0, 72))
+
+
+# ---------------------------------------------------------------- buttons
+def round_button(c, colour):
+    """A round, chunky button: a darker rim below, the shaded face, a soft highlight top left."""
+    cx, cy, r = c.w / 2, c.h / 2, c.w * 0.42
+    circle(c, cx, cy + r * 0.07, r, darker(col(colour), 0.35))
+    circle(c, cx, cy, r, c.shaded(colour, light=0.45, shade=0.2))
+    ellipse(c, cx - r * 0.35, cy - r * 0.45, r * 0.35, r * 0.18, "#ffffff", outline=False, opacity=0.45,
+            rotate=-30)
+    return cx, cy, r
+
+
+def thick(c, strokes, w=2.8):
+    """White strokes with an ink rim: every rim first, so crossing strokes read as one shape."""
+    for pts in strokes:
+        line(c, pts, width=c.line * w * 1.5)
+    for pts in strokes:
+        line(c, pts, width=c.line * w * 0.8, colour="#ffffff")
+
+
+def arc_pts(cx, cy, r, a0, a1, n=10):
+    return [(cx + r * math.cos(math.radians(a0 + (a1 - a0) * k / n)),
+             cy + r * math.sin(math.radians(a0 + (a1 - a0) * k / n))) for k in range(n + 1)]
+
+
+
+def tile_frame(c, top, bottom, r=None):
+    """A chooser tile: a rounded square of a scene's colours; returns the inner box (x, y, w, h) and
+    the clip id that keeps a drawing inside it."""
+    pad = c.line * 0.7
+    w, h = c.w - 2 * pad, c.h - 2 * pad
+    r = c.w * 0.16 if r is None else r
+    cid = c.uid("clip")
+    c.defs.append('<clipPath id="%s"><rect %s/></clipPath>' % (cid, attrs(x=pad, y=pad, width=w, height=h, rx=r,
+                                                                        ry=r)))
+    rect(c, pad, pad, w, h, c.vertical([(0, top), (1, bottom)]), r=r, outline=False)
+    return (pad, pad, w, h), cid, r
+
+
+def tile_close(c, box, r):
+    x, y, w, h = box
+    ellipse(c, x + w * 0.3, y + h * 0.1, w * 0.25, h * 0.05, "#ffffff", outline=False, opacity=0.35)
+    rect(c, x, y, w, h, "none", r=r)
+
+
+def clipped(c, start, cid):
+    """Wraps what was drawn since `start` (a Sub) in the clip."""
+    start.wrap()
+    c.items[-1] = c.items[-1].replace("<g ", '<g clip-path="url(#%s)" ' % cid, 1)
 
 
 # ---------------------------------------------------------------- lettering as paths
@@ -438,6 +488,7 @@ def ease_in_out(t):
 
 # ---------------------------------------------------------------- registration
 REGISTRY = {}  # file -> (kind, function, options)
+MODULES = {}   # table name -> its generator module, so one scene's drawing can reuse another's
 
 
 def picture(file, shown=1.0):
