@@ -27,6 +27,7 @@
 #include <map>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/assets.h"
@@ -431,6 +432,70 @@ void startUp(const std::map<std::string, BuildTime>& builds) {
     std::printf("   %-44s %8.1f ms\n", ("later visits: \"" + warm.first + "\"").c_str(), warm.second.again);
 }
 
+// ------------------------------------------------------------------ 5. idle CPU
+
+double processCpuMs() {
+    timespec ts;
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
+}
+
+// Runs `frame` at 30 frames a second in real time for `seconds` and gives the CPU it used as a share
+// of one core, in %.
+double pacedCpu(double seconds, const std::function<void()>& frame) {
+    using clock = std::chrono::steady_clock;
+    const auto period = std::chrono::microseconds(1000000 / eng::kFramesPerSecond);
+    auto next = clock::now();
+    const auto end = next + std::chrono::microseconds(static_cast<long long>(seconds * 1e6));
+    const double cpu0 = processCpuMs();
+    const auto wall0 = clock::now();
+    while (clock::now() < end) {
+        frame();
+        next += period;
+        std::this_thread::sleep_until(next);
+    }
+    const double wallMs = std::chrono::duration<double, std::milli>(clock::now() - wall0).count();
+    return 100 * (processCpuMs() - cpu0) / wallMs;
+}
+
+void idleCpu() {
+    const double seconds = gQuick ? 1 : 4;
+    std::printf("\n== 5. Idle: CPU of a still screen as a share of one core, %d frames a second in real time for %.0f s\n",
+                eng::kFramesPerSecond, seconds);
+    std::printf("   bare: SDL's software renderer clearing and presenting every frame; the app: its frame loop\n"
+                "   (input, the stage's step, drawing only when the picture changed); every frame: the same scene\n"
+                "   rasterised every frame, as before the unchanged frame was skipped\n\n");
+    std::printf("   %-10s %-10s %8s %10s %12s\n", "size", "screen", "bare", "the app", "every frame");
+    for (auto [w, hgt] : {std::pair{1280, 800}, std::pair{2400, 1080}}) {
+        SDL_Surface* surf = SDL_CreateRGBSurfaceWithFormat(0, w, hgt, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_Renderer* r = SDL_CreateSoftwareRenderer(surf);
+        double bare = pacedCpu(seconds, [r] {
+            SDL_Event e;
+            while (SDL_PollEvent(&e)) {
+            }
+            SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+            SDL_RenderClear(r);
+            SDL_RenderPresent(r);
+        });
+        SDL_DestroyRenderer(r);
+        SDL_FreeSurface(surf);
+        for (const char* screen : {"menu", "choose"}) {
+            Harness h(Harness::withLanguage(1, w, hgt));
+            if (!h.waitFor("menu", 8000) || (std::string(screen) != "menu" && !h.goTo(screen))) {
+                std::printf("   %4dx%-5d %-10s failed to reach the screen\n", w, hgt, screen);
+                continue;
+            }
+            h.runFor(1500);  // openings and their transitions over
+            double app = pacedCpu(seconds, [&h] { h.runtime().frame(); });
+            double every = pacedCpu(seconds, [&h] {
+                h.step();
+                h.runtime().drawOnly();
+            });
+            std::printf("   %4dx%-5d %-10s %7.1f%% %9.1f%% %11.1f%%\n", w, hgt, screen, bare, app, every);
+        }
+    }
+}
+
 // ------------------------------------------------------------------ 4. memory
 
 long residentKiB() {
@@ -530,5 +595,6 @@ int main(int argc, char** argv) {
     perSceneCost(builds);
     startUp(builds);
     memory();
+    idleCpu();
     return 0;
 }

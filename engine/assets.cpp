@@ -3,6 +3,7 @@
 
 #include <filesystem>
 
+#include <SDL.h>
 #include <SDL_image.h>
 
 #include <algorithm>
@@ -151,6 +152,7 @@ Assets::Assets(SDL_Renderer* r, std::string assetsDir, std::function<void(const 
 }
 
 Assets::~Assets() {
+  for (auto& [key, t] : gradients_) destroyTexture(t);
   for (auto* cache : {&pictures_, &sheets_})
     for (auto& [name, t] : *cache)
       if (t.sdl) destroyTexture(t.sdl);
@@ -160,6 +162,8 @@ const std::string& Assets::dir() const { return dir_; }
 
 void Assets::setRenderer(SDL_Renderer* r) {
   if (r == renderer_) return;
+  for (auto& [key, t] : gradients_) destroyTexture(t);
+  gradients_.clear();
   for (auto* cache : {&pictures_, &sheets_}) {
     for (auto& [name, t] : *cache) {
       if (t.sdl) destroyTexture(t.sdl);
@@ -167,6 +171,39 @@ void Assets::setRenderer(SDL_Renderer* r) {
     }
   }
   renderer_ = r;
+}
+
+SDL_Texture* Assets::gradient(uint32_t top, uint32_t bottom, int height) {
+  if (!renderer_) return nullptr;
+  height = std::clamp(height, 1, 4096);
+  auto key = std::make_tuple(top, bottom, height);
+  auto it = gradients_.find(key);
+  if (it != gradients_.end()) return it->second;
+  if (gradients_.size() >= 64) {  // a scene that animates its colours must not fill the memory
+    for (auto& [k, t] : gradients_) destroyTexture(t);
+    gradients_.clear();
+  }
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 1, height, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!s) return nullptr;
+  for (int y = 0; y < height; ++y) {
+    // Each row takes the colour at its centre, as the per-vertex blend gives it.
+    float f = height == 1 ? 0.5f : (y + 0.5f) / height;
+    uint32_t px = 0;
+    for (int shift : {24, 16, 8, 0}) {
+      const float a = (top >> shift) & 0xFF, b = (bottom >> shift) & 0xFF;
+      px |= static_cast<uint32_t>(a + (b - a) * f + 0.5f) << shift;
+    }
+    *reinterpret_cast<uint32_t*>(static_cast<Uint8*>(s->pixels) + y * s->pitch) = px;
+  }
+  SDL_Texture* t = textureFromSurface(renderer_, s);
+  SDL_FreeSurface(s);
+  if (t) {
+    // Opaque colours are copied, not blended: the rasteriser's copy is several times its blend.
+    SDL_SetTextureBlendMode(t, (top >> 24) == 255 && (bottom >> 24) == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
+  }
+  gradients_[key] = t;
+  return t;
 }
 
 TextRenderer& Assets::text() {

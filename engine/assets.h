@@ -11,14 +11,19 @@
 // outside every scene, or marked with keep(), stay for the life of the Assets object.
 #pragma once
 
-#include <SDL.h>
-
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
+
+// The library's own types, named here only through pointers.
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
 
 namespace eng {
 
@@ -61,6 +66,10 @@ public:
   void releaseScene(const std::string& scene);
   // Kept for the life of this object, whoever asks (the shared button sheet).
   void keep(const std::string& file);
+  // A vertical two-colour gradient one pixel wide and `height` high (straight alpha), made once per
+  // pair of colours and height: a stretched texture costs the software rasteriser a copy, where
+  // colours interpolated per vertex cost it a blend per pixel.
+  SDL_Texture* gradient(uint32_t topArgb, uint32_t bottomArgb, int height);  // colours as 0xAARRGGBB
   // Pictures with a texture now (real or placeholder), for memory checks.
   int loadedCount() const;
 
@@ -83,6 +92,7 @@ private:
   std::map<std::string, std::set<std::string>> holders_;  // picture -> scenes that asked for it
   std::set<std::string> kept_;
   std::unique_ptr<TextRenderer> text_;
+  std::map<std::tuple<uint32_t, uint32_t, int>, SDL_Texture*> gradients_;
 };
 
 }  // namespace eng

@@ -4,8 +4,10 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <atomic>
 #include <filesystem>
 #include <set>
+#include <thread>
 
 namespace eng {
 namespace {
@@ -61,15 +63,39 @@ public:
             sounds_[it->second].refs++;
             return it->second;
         }
-        Mix_Chunk* chunk = Mix_LoadWAV(path(file).c_str());
-        if (!chunk) {
-            missing(file);
-            return 0;
+        return add(file, Mix_LoadWAV(path(file).c_str()));
+    }
+
+    // Decoding is most of start-up's time: the files are decoded on several threads at once, then
+    // registered here in their order, as loadSound would.
+    std::vector<SoundId> loadSounds(const std::vector<std::string>& files) override {
+        std::vector<Mix_Chunk*> decoded(files.size(), nullptr);
+        std::vector<char> wanted(files.size(), 0);
+        for (size_t i = 0; i < files.size(); ++i) wanted[i] = !byFile_.count(files[i]);
+        // The first file decoded alone sets up the decoders the others then share.
+        size_t first = 0;
+        while (first < files.size() && !wanted[first]) ++first;
+        if (first < files.size()) decoded[first] = Mix_LoadWAV(path(files[first]).c_str());
+        std::atomic<size_t> next{first + 1};
+        auto work = [&] {
+            for (size_t i; (i = next++) < files.size();)
+                if (wanted[i]) decoded[i] = Mix_LoadWAV(path(files[i]).c_str());
+        };
+        const size_t threads = std::min<size_t>(files.size(), std::clamp<unsigned>(std::thread::hardware_concurrency(), 1, 8));
+        std::vector<std::thread> pool;
+        for (size_t t = 1; t < threads; ++t) pool.emplace_back(work);
+        work();
+        for (auto& t : pool) t.join();
+        std::vector<SoundId> ids;
+        for (size_t i = 0; i < files.size(); ++i) {
+            if (!wanted[i] || byFile_.count(files[i])) {
+                if (decoded[i]) Mix_FreeChunk(decoded[i]);  // the same file twice in the list
+                ids.push_back(loadSound(files[i]));
+            } else {
+                ids.push_back(add(files[i], decoded[i]));
+            }
         }
-        const SoundId id = nextSound_++;
-        sounds_[id] = {file, chunk, 1};
-        byFile_[file] = id;
-        return id;
+        return ids;
     }
 
     // Loads of the same file share one chunk; it is freed when the last of them is released.
@@ -177,6 +203,17 @@ private:
         if (log_) log_(line);
     }
     // A missing sound is played as silence; one line per file is enough to notice it.
+    SoundId add(const std::string& file, Mix_Chunk* chunk) {
+        if (!chunk) {
+            missing(file);
+            return 0;
+        }
+        const SoundId id = nextSound_++;
+        sounds_[id] = {file, chunk, 1};
+        byFile_[file] = id;
+        return id;
+    }
+
     void missing(const std::string& file) {
         if (reported_.insert(file).second)
             say("sound missing or unreadable, playing silent: " + file + " (" + Mix_GetError() + ")");

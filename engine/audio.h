@@ -21,6 +21,12 @@ public:
     // Decoded whole, from the asset folder; cached per file. A missing or unreadable file gives 0
     // (silent) and is reported once.
     virtual SoundId loadSound(const std::string& file) = 0;
+    // The same for several files, in their order; an implementation may decode them side by side.
+    virtual std::vector<SoundId> loadSounds(const std::vector<std::string>& files) {
+        std::vector<SoundId> ids;
+        for (const auto& f : files) ids.push_back(loadSound(f));
+        return ids;
+    }
     virtual void releaseSound(SoundId) = 0;
     // loops: 0 once, n = n more times, -1 for ever. Returns the channel, or -1 when nothing plays
     // (silent sound, or every channel busy).

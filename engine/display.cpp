@@ -364,6 +364,22 @@ std::vector<Point> roundedOutline(float l, float t, float w, float h, float r) {
 }
 }  // namespace
 
+bool Rect::drawGradient(RenderContext& rc, const Affine& m, float a, const Color& parentTint) const {
+    float l = left(), t = top();
+    Point p0 = m.apply({l, t}), p1 = m.apply({l, t + h_});
+    int height = static_cast<int>(std::lround(std::hypot(p1.x - p0.x, p1.y - p0.y)));
+    auto u8 = [](float v) { return static_cast<uint32_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
+    auto argb = [&](const Color& c, uint32_t alpha) { return alpha << 24 | u8(c.r) << 16 | u8(c.g) << 8 | u8(c.b); };
+    // An opaque gradient's texture is copied without blending, so it is used only at full alpha.
+    uint32_t ta = u8(fill.a), ba = u8(fillBottom->a);
+    if (ta == 255 && ba == 255 && u8(a) < 255) ta = ba = 254;
+    SDL_Texture* tex = rc.assets->gradient(argb(fill, ta), argb(*fillBottom, ba), std::max(1, height));
+    if (!tex) return false;
+    rc.quad(tex, m, l, t, l + w_, t + h_, 0, 0, 1, 1,
+            {tint.r * parentTint.r, tint.g * parentTint.g, tint.b * parentTint.b, a});
+    return true;
+}
+
 void Rect::draw(RenderContext& rc, const Affine& parentT, float parentAlpha, const Color& parentTint) const {
     if (!isVisible || alpha <= 0) return;
     Affine m = parentT * localTransform();
@@ -379,7 +395,9 @@ void Rect::draw(RenderContext& rc, const Affine& parentT, float parentAlpha, con
         }
         return Color{c.r * tint.r * parentTint.r, c.g * tint.g * parentTint.g, c.b * tint.b * parentTint.b, c.a * a};
     };
-    if (hasFill) {
+    if (hasFill && fillBottom && radius_ <= 0 && rc.assets && drawGradient(rc, m, a, parentTint)) {
+        // drawn as one stretched texture
+    } else if (hasFill) {
         std::vector<Point> pts;
         std::vector<Color> cols;
         std::vector<int> idx;

@@ -270,6 +270,7 @@ public:
     void draw(RenderContext& rc, const Affine& parentT, float parentAlpha, const Color& parentTint) const override;
 
 private:
+    bool drawGradient(RenderContext& rc, const Affine& m, float a, const Color& parentTint) const;
     float w_, h_, radius_;
 };
 

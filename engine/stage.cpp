@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cstdio>
 
 #include "engine/alert.h"
 #include "engine/assets.h"
@@ -41,10 +42,25 @@ std::map<std::string, SceneRegistry::Factory>& SceneRegistry::all() {
     return m;
 }
 
-bool SceneRegistry::add(const std::string& name, Factory f) {
-    all()[name] = std::move(f);
-    return true;
+bool SceneRegistry::add(const std::string& name, Factory f) { return all().emplace(name, std::move(f)).second; }
+
+namespace {
+std::vector<std::string>& clashList() {
+    static std::vector<std::string> v;
+    return v;
 }
+}  // namespace
+
+bool SceneRegistry::declare(const std::string& name, Factory f, const char* file) {
+    if (add(name, std::move(f))) return true;
+    // Registration runs before main: no stage, no log yet.
+    std::string line = "scene name \"" + name + "\" is taken: the one in " + file + " is not registered";
+    std::fprintf(stderr, "%s\n", line.c_str());
+    clashList().push_back(line);
+    return false;
+}
+
+const std::vector<std::string>& SceneRegistry::clashes() { return clashList(); }
 
 // ---------------------------------------------------------------- stage
 

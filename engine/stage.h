@@ -166,12 +166,17 @@ enum class Effect { None, Fade, SlideUp, ZoomOutInFade };
 struct SceneRegistry {
     using Factory = std::function<std::unique_ptr<Scene>()>;
     static std::map<std::string, Factory>& all();
+    // Refuses a name that is taken: the first registration stays, and false is returned.
     static bool add(const std::string& name, Factory f);
+    // The WOBBLE_SCENE form: a refused name is reported on the console and kept in clashes().
+    static bool declare(const std::string& name, Factory f, const char* file);
+    static const std::vector<std::string>& clashes();
 };
 
 // Registers a scene class under a name at start-up: WOBBLE_SCENE("bugs", Bugs);
-#define WOBBLE_SCENE(NAME, CLASS) \
-    static const bool wobble_registered_##CLASS = ::eng::SceneRegistry::add(NAME, [] { return std::make_unique<CLASS>(); })
+#define WOBBLE_SCENE(NAME, CLASS)                                                                             \
+    static const bool wobble_registered_##CLASS =                                                             \
+        ::eng::SceneRegistry::declare(NAME, [] { return std::make_unique<CLASS>(); }, __FILE__)
 
 struct Services {
     Platform* platform = nullptr;

@@ -1,6 +1,7 @@
 #include "engine/text.h"
 #include "engine/render.h"
 
+#include <SDL.h>
 #include <SDL_ttf.h>
 #include <fontconfig/fontconfig.h>
 

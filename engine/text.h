@@ -3,12 +3,15 @@
 // transparent, so the renderer can tint the result at draw time.
 #pragma once
 
-#include <SDL.h>
-
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
+
+// The library's own types, named here only through pointers.
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
 
 namespace eng {
 

@@ -6,30 +6,12 @@
 #include "engine/platform.h"
 #include "engine/scroll_view.h"
 #include "engine/stage.h"
+#include "shell/chooser_tiles.h"
 #include "shell/globals.h"
 #include "shell/helpers.h"
 #include "shell/shell_scene.h"
 
 namespace {
-
-struct TileEntry {
-    const char* name;
-    const char* scene;
-};
-
-// Tile n (from 1) is the picture "room<n>.png".
-const TileEntry kTiles[30] = {
-    {"btnGameFlowers", "flowers"}, {"btnHouse", "house"},         {"btnOrhestra", "orhestra"},
-    {"btnHalloween", "halloween"}, {"btnGameFireworks", "fireworks"}, {"btnCars", "cars"},
-    {"btnGameInsects", "insects"}, {"btnChristmas", "christmas"}, {"btnClock", "clock"},
-    {"btnGameSheep", "sheep"},     {"btnVertolet", "vertolet"},   {"btnPig", "pig"},
-    {"btnPuzzle", "puzzle"},       {"btnFishing", "fishing"},     {"btnLeafs", "leafs"},
-    {"btnPaint", "paint"},         {"btnGameBugs", "bugs"},       {"btnPlants", "plants"},
-    {"btnCards", "cards"},         {"btnSnowman", "snowman"},     {"btnAnimals", "animals"},
-    {"btnGameBubbles", "bubbles"}, {"btnIcecream", "icecream"},   {"btnMozaika", "mozaika"},
-    {"btnBasket", "basket"},       {"btnShapemath", "shapemath"}, {"btnGamePiano", "piano"},
-    {"btnSpinner", "spinner"},     {"btnDoodle", "doodle"},       {"btnPencils", "pencils"},
-};
 
 class Chooser final : public shell::ShellScene {
 public:
@@ -76,14 +58,14 @@ private:
         tile.at(LEFT + 150 * S * column, realHEIGHT / 9 * (2 + 2 * row));
         tile.startScale = 0.7f * S;
         tile.scale(tile.startScale);
-        tile.name = kTiles[n - 1].name;
+        tile.name = shell::kChooserTiles[n - 1].name;
         return tile;
     }
 
     bool onTileTap(const eng::DisplayObject& tile) {
         if (choiceMade_ != 0) return true;
         const char* scene = nullptr;
-        for (const TileEntry& e : kTiles)
+        for (const shell::TileEntry& e : shell::kChooserTiles)
             if (tile.name == e.name) scene = e.scene;
         clickChannel_ = shell::playButtonSound();
         if (!scene || !eng::SceneRegistry::all().count(scene)) {

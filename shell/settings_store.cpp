@@ -74,10 +74,14 @@ std::string readLanguage(const std::string& dbPath, const Log& log) {
         // Written only when the table or its row is missing, so a store that cannot be written (a
         // read-only file, or one another program holds) is still read without a complaint.
         // A file that is not a database fails here without being written to.
-        if (!db.has("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'settings'"))
-            db.exec("CREATE TABLE IF NOT EXISTS settings (id INTEGER PRIMARY KEY, name text, value integer)");
-        if (!db.has("SELECT 1 FROM settings WHERE id = 1"))
+        const bool table = db.has("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'settings'");
+        if (!table || !db.has("SELECT 1 FROM settings WHERE id = 1")) {
+            // One transaction: the first launch waits for one write to the disk, not two.
+            const bool tx = db.exec("BEGIN IMMEDIATE");
+            if (!table) db.exec("CREATE TABLE IF NOT EXISTS settings (id INTEGER PRIMARY KEY, name text, value integer)");
             db.exec("INSERT OR IGNORE INTO settings (id, name, value) VALUES (1, 'LANGUAGE', '')");
+            if (tx) db.exec("COMMIT");
+        }
     }
 
     // Reading never needs to write, so the second connection cannot change the file.

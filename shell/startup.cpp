@@ -1,6 +1,8 @@
 #include "shell/startup.h"
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "engine/assets.h"
 #include "engine/audio.h"
@@ -48,7 +50,10 @@ void loadEffects(eng::Audio& a) {
         {&sndBell, "sndBell.ogg"},       {&sndBell2, "sndBell2.ogg"},        {&sndBell3, "sndBell3.ogg"},
         {&sndDeer, "sndDeer.ogg"},       {&sndJump, "sndJump.ogg"},
     };
-    for (const E& e : table) *e.handle = a.loadSound(e.file);
+    std::vector<std::string> files;
+    for (const E& e : table) files.push_back(e.file);
+    std::vector<eng::SoundId> ids = a.loadSounds(files);
+    for (size_t i = 0; i < files.size(); ++i) *table[i].handle = ids[i];
 }
 
 void makeButtonSheet() {

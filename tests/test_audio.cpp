@@ -122,6 +122,20 @@ TEST_F(MixerAudio, MissingOrBrokenFilesAreSilentAndReportedOnce) {
     EXPECT_EQ(logsMentioning("nowhere-music.ogg"), 1);
 }
 
+// Start-up decodes its effects side by side; the answers are those of loading them one by one.
+TEST_F(MixerAudio, ABatchLoadGivesWhatSingleLoadsGive) {
+    auto ids = audio->loadSounds({"tone.wav", "nowhere.ogg", "corrupt.ogg", "tone.wav", "empty.ogg"});
+    ASSERT_EQ(ids.size(), 5u);
+    EXPECT_NE(ids[0], 0);
+    EXPECT_EQ(ids[3], ids[0]);
+    EXPECT_EQ(ids[1], 0);
+    EXPECT_EQ(ids[2], 0);
+    EXPECT_EQ(ids[4], 0);
+    EXPECT_EQ(audio->loadSound("tone.wav"), ids[0]);
+    for (const char* f : {"nowhere.ogg", "corrupt.ogg", "empty.ogg"}) EXPECT_EQ(logsMentioning(f), 1) << f;
+    EXPECT_GE(audio->play(ids[0]), 0);
+}
+
 TEST_F(MixerAudio, ThirtyTwoChannelsThenSilentlyNone) {
     const eng::SoundId tone = audio->loadSound("tone.wav");
     ASSERT_NE(tone, 0) << (logs.empty() ? "" : logs.back());

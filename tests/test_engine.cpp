@@ -513,6 +513,26 @@ TEST_F(EngineTest, GradientAndTintAndAlphaReachThePixels) {
     EXPECT_NEAR(static_cast<int>((half >> 16) & 0xFF), 128, 12);
 }
 
+// A full-screen gradient is one stretched texture made once, with the colours of the blend row by row.
+TEST_F(EngineTest, GradientIsOneTextureWithTheBlendedColourOfEveryRow) {
+    Harness h(bare());
+    h.goTo("p_one");
+    auto& r = h.current()->view().add<Rect>(960, 640);
+    r.at(480, 320);
+    r.setGradient({0.2f, 0.62f, 1, 1}, {0.45f, 0.47f, 0.7f, 1});
+    r.setTint(1, 0.5f, 1);
+    for (int y : {0, 160, 320, 639}) {
+        uint32_t px = h.pixel(300, y);
+        float f = (y + 0.5f) / 640;
+        auto want = [f](float a, float b, float tint) { return static_cast<int>(std::lround((a + (b - a) * f) * tint * 255)); };
+        EXPECT_NEAR(static_cast<int>((px >> 16) & 0xFF), want(0.2f, 0.45f, 1), 2) << y;
+        EXPECT_NEAR(static_cast<int>((px >> 8) & 0xFF), want(0.62f, 0.47f, 0.5f), 2) << y;
+        EXPECT_NEAR(static_cast<int>(px & 0xFF), want(1, 0.7f, 1), 2) << y;
+    }
+    EXPECT_EQ(stage().lastDrawStats().quads, 1);
+    EXPECT_EQ(stage().lastDrawStats().drawCalls, 1);
+}
+
 TEST_F(EngineTest, FrameOrderTimersBeforeFrameListenersBeforeTransitions) {
     Harness h(bare());
     h.goTo("p_one");

@@ -11,9 +11,10 @@
 #include "shell/globals.h"
 #include "shell/helpers.h"
 
+namespace games {
 namespace {
 
-using Petal = games::PieceOf<eng::Sprite>;
+using Petal = PieceOf<eng::Sprite>;
 
 constexpr double kDegToRad = PI / 180.0;
 constexpr int kKinds = 11;
@@ -32,7 +33,24 @@ const eng::SpriteKindRef& centreLooks() {
     return k;
 }
 
-class Flowers : public games::GameScene {
+// The change buttons, top to bottom: their names, their frames on their sheet and their heights.
+struct ChangeButton {
+    const char* name;
+    int frame;
+    float dy;
+};
+constexpr ChangeButton kChangeButtons[] = {{"Flower", 1, -100}, {"Centr", 3, -20}, {"Lepestki", 2, 60}, {"Mix", 4, 140}};
+
+const eng::SpriteKindRef& changeButtonLooks() {
+    static const auto k = [] {
+        std::vector<eng::SequenceData> seqs;
+        for (const auto& b : kChangeButtons) seqs.push_back({.name = b.name, .start = b.frame, .count = 1});
+        return eng::spriteKind({"changebutton.png", 70, 70, 4, 4}, std::move(seqs));
+    }();
+    return k;
+}
+
+class Flowers final : public GameScene {
 public:
     Flowers() : GameScene({.music = "fon_ogg.ogg", .zoomBack = true, .multitouch = true}) {}
 
@@ -42,10 +60,8 @@ public:
     int keepCentre = 0;
 
 private:
-    eng::PhysicsWorld& world = games::physicsWorld(*this, 0, 8);
-    games::PullApart pull{*this, world, "LEPESTOK", kMaxPetals + 1};  // slots 1 to 20
-
-
+    eng::PhysicsWorld& world = physicsWorld(*this, 0, 8);
+    PullApart pull{*this, world, "LEPESTOK", kMaxPetals + 1};  // slots 1 to 20
     eng::Ref<eng::Sprite> centre;
     eng::Ref<eng::Rect> killer;
     std::vector<eng::Ref<eng::Sprite>> buttons;
@@ -63,13 +79,13 @@ private:
         auto& stem = v.add<eng::Image>("stebel.png", 40 * SCALE, realHEIGHT / 2 + 10 * SCALE);
         stem.at(WIDTH / 2, HEIGHT / 2 + realHEIGHT / 4);
         stem.name = "stebel";
-        world.addBody(stem, {.material = games::partMaterial});
+        world.addBody(stem, {.material = partMaterial});
 
         auto& c = v.add<eng::Sprite>(centreLooks(), "1");
         c.at(WIDTH / 2, HEIGHT / 2);
         c.scale(0.6f * SCALE);
         c.name = "centre";
-        world.addBody(c, {.material = games::partMaterial});
+        world.addBody(c, {.material = partMaterial});
         centre = &c;
 
         world.newPivotJoint(anchor, stem, anchor.x, anchor.y, {true, -2.1f, 2.1f});
@@ -79,18 +95,8 @@ private:
 
         growFlower();
 
-        // Sheet frames: "Flower" 1, "Lepestki" 2, "Centr" 3, "Mix" 4; shown top to bottom as below.
-        struct ChangeButton {
-            const char* name;
-            int frame;
-            float dy;
-        };
-        const ChangeButton changeButtons[] = {{"Flower", 1, -100}, {"Centr", 3, -20}, {"Lepestki", 2, 60}, {"Mix", 4, 140}};
-        std::vector<eng::SequenceData> seqs;
-        for (const auto& s : changeButtons) seqs.push_back({.name = s.name, .start = s.frame, .count = 1});
-        const auto buttonKind = eng::spriteKind({"changebutton.png", 70, 70, 4, 4}, std::move(seqs));
-        for (const auto& s : changeButtons) {
-            auto& b = v.add<eng::Sprite>(buttonKind, s.name);
+        for (const auto& s : kChangeButtons) {
+            auto& b = v.add<eng::Sprite>(changeButtonLooks(), s.name);
             b.at(RIGHT - 35 * SCALE, HEIGHT / 2 + s.dy * SCALE);
             b.startScale = 0.6f * SCALE;
             b.scale(b.startScale);
@@ -104,12 +110,6 @@ private:
         for (auto& b : buttons)
             if (b) b->onTap([this, name = b->name](const eng::Tap&) { return onButtonTap(name); });
         if (centre) centre->onTap([this](const eng::Tap&) { return onCentreTap(); });
-    }
-
-    // Petals: the present ones are those still in the list, hanging or falling.
-    void repaintPetals() {
-        for (auto& p : pull.pieces)
-            if (auto* s = dynamic_cast<eng::Sprite*>(p.get())) s->setSequence(std::to_string(RANDOM(petalKind, petalKind + 1)));
     }
 
     bool onButtonTap(const std::string& name) {
@@ -141,6 +141,12 @@ private:
         clearFlower();
         growFlower();
         return true;
+    }
+
+    // Petals: the present ones are those still in the list, hanging or falling.
+    void repaintPetals() {
+        for (auto& p : pull.pieces)
+            if (auto* s = dynamic_cast<eng::Sprite*>(p.get())) s->setSequence(std::to_string(RANDOM(petalKind, petalKind + 1)));
     }
 
     void clearFlower() { pull.clear(); }
@@ -182,6 +188,7 @@ private:
     }
 };
 
-}  // namespace
-
 WOBBLE_SCENE("flowers", Flowers);
+
+}  // namespace
+}  // namespace games

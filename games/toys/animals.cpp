@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/gesture.h"
 #include "games/common/game_scene.h"
 #include "games/common/scene_sounds.h"
 #include "shell/globals.h"
@@ -40,6 +41,20 @@ constexpr std::array<AnimalKind, 10> kAnimals{{
 constexpr std::array<const char*, 10> kListenOrder{"volf", "kaban", "koza", "frog", "bear",
                                                    "monkey", "osel", "slon", "sova", "tiger"};
 
+// Each animal's sheet with its one "play", played once over its time.
+const eng::SpriteKindRef& animalKind(size_t index) {
+    static const auto kinds = [] {
+        std::array<eng::SpriteKindRef, kAnimals.size()> out;
+        for (size_t i = 0; i < kAnimals.size(); ++i) {
+            const AnimalKind& k = kAnimals[i];
+            out[i] = eng::spriteKind({std::string(k.name) + "_strip12.png", k.frameW, k.frameH, 12, k.columns},
+                                     {{"play", 1, 12, {}, k.playMs, 1}});
+        }
+        return out;
+    }();
+    return kinds[index];
+}
+
 struct Animal : eng::Sprite {
     using Sprite::Sprite;
     eng::SoundId call = 0;
@@ -62,7 +77,7 @@ private:
         const float cx = WIDTH * 0.5f, cy = HEIGHT * 0.5f;
         for (size_t i = 0; i < kAnimals.size(); ++i) {
             const AnimalKind& k = kAnimals[i];
-            Animal& a = newAnimal(cx + k.dx * SCALE, cy + k.dy * SCALE, k, v);
+            Animal& a = newAnimal(cx + k.dx * SCALE, cy + k.dy * SCALE, i, v);
             a.call = calls[i];
             animals.emplace_back(a);
         }
@@ -80,42 +95,26 @@ private:
     bool onAnimalTouch(const eng::Touch& t) {
         auto* a = dynamic_cast<Animal*>(t.target);
         if (!a) return true;
-        eng::Stage& st = eng::stage();
-        switch (t.phase) {
-            case eng::Phase::Began:
-                if (pausePanelOpen != 0) break;
-                st.setFocus(a, t.id);
-                a->isFocus = true;
-                a->setSequence("play");
-                a->play();
-                a->scale(a->startScale + 0.1f);
-                shell::playSound(a->call);
-                break;
-            case eng::Phase::Moved:
-                break;
-            case eng::Phase::Ended:
-            case eng::Phase::Cancelled:
-                if (!a->isFocus) break;
-                // Grown only while held, so it does not stay large for the rest of the visit.
-                a->scale(a->startScale);
-                a->isFocus = false;
-                st.setFocus(nullptr, t.id);
-                break;
-        }
-        return true;
+        return eng::pressAndHold(*a, t, {.enabled = pausePanelOpen == 0,
+                                         .onPress =
+                                             [a] {
+                                                 a->setSequence("play");
+                                                 a->play();
+                                                 a->scale(a->startScale + 0.1f);
+                                                 shell::playSound(a->call);
+                                             },
+                                         // Grown only while held, so it does not stay large for the rest of the visit.
+                                         .onRelease = [a] { a->scale(a->startScale); }});
     }
 
-    Animal& newAnimal(float x, float y, const AnimalKind& k, eng::Group& group) {
-        auto sheet = std::make_shared<eng::ImageSheet>(
-            eng::ImageSheet{std::string(k.name) + "_strip12.png", k.frameW, k.frameH, 12, k.columns});
-        std::vector<eng::SequenceData> looks{{"play", 1, 12, {}, k.playMs, 1}};
-        Animal& a = group.add<Animal>(std::move(sheet), std::move(looks));
+    Animal& newAnimal(float x, float y, size_t index, eng::Group& group) {
+        const AnimalKind& k = kAnimals[index];
+        Animal& a = group.add<Animal>(animalKind(index), "play");
         a.at(x, y);
         a.name = k.name;
         a.startScale = k.size * SCALE;
         a.scale(a.startScale);
         // Set but not playing: it rests on frame 1 until first touched.
-        a.setSequence("play");
         return a;
     }
 };

@@ -12,6 +12,7 @@
 #include "shell/globals.h"
 #include "shell/helpers.h"
 
+namespace games {
 namespace {
 
 struct Bubble : eng::Image {
@@ -27,15 +28,14 @@ const eng::SpriteKindRef& pumpKind() {
     return k;
 }
 
-class Bubbles : public games::GameScene {
+class Bubbles final : public GameScene {
 public:
     Bubbles() : GameScene({.music = "", .zoomBack = false, .multitouch = false}) {}
 
     int leftPumpHeld = 0, rightPumpHeld = 0;
 
 private:
-    eng::PhysicsWorld& world = games::physicsWorld(*this, 0, 5);
-
+    eng::PhysicsWorld& world = physicsWorld(*this, 0, 5);
     eng::Ref<eng::Image> background;
     eng::Group* bubbleGroup = nullptr;
     eng::Ref<eng::Sprite> PumpLeft, PumpRight;
@@ -68,87 +68,10 @@ private:
         if (background) background->onTouch([this](const eng::Touch& t) { return onBlowTouch(t); });
     }
 
-    Bubble& newBubble(float x, float y, float sizeFactor, eng::Group& group) {
-        auto& b = group.add<Bubble>("bubble.png", 200, 200);
-        b.at(x, y);
-        b.startScale = sizeFactor * SCALE;
-        b.scale(b.startScale);
-        b.rot = RANDOM(-2, 2) / 10.0f;
-        b.KILL = 0;
-        b.alpha = 0.8f;
-        b.rotation = static_cast<float>(RANDOM(360));
-        float r = 0.7f + RANDOM(30) / 100.0f;
-        float g = 0.7f + RANDOM(30) / 100.0f;
-        float bl = 0.7f + RANDOM(30) / 100.0f;
-        b.setTint(r, g, bl);
-        b.onTouch([this](const eng::Touch& t) { return onBubbleTouch(t); });
-        return b;
-    }
-
-    void releaseBubble(Bubble& b) {
-        b.stop = 1;
-        eng::BodyOptions o;
-        o.radius = 100 * std::fabs(b.xScale);
-        o.gravityScale = -0.3f;
-        world.addBody(b, o);
-    }
-
-    bool onBubbleTouch(const eng::Touch& t) {
-        auto* b = dynamic_cast<Bubble*>(t.target);
-        if (b && pausePanelOpen == 0 && t.phase == eng::Phase::Began && b->stop == 1) b->KILL = 0.5;
-        return true;
-    }
-
-    bool onBlowTouch(const eng::Touch& t) {
-        if (!background) return true;
-        auto letGo = [this] {
-            if (Bubble* b = bubble.get()) releaseBubble(*b);
-            bubble.reset();
-        };
-        return eng::pressAndHold(*background, t,
-                                 {.enabled = pausePanelOpen == 0,
-                                  .dragOff = 100 * SCALE,
-                                  .from = eng::PressHold::From::Start,
-                                  .onPress = [this, &t] { bubble = &newBubble(t.x, t.y, 0.2f, *bubbleGroup); },
-                                  .onDragOff = letGo,
-                                  .onRelease = letGo});
-    }
-
-    void releasePump(eng::Sprite& p) {
-        bool left = p.name == "PumpLeft";
-        int& loop = left ? leftPumpLoop : rightPumpLoop;
-        if (SOUND == 1 && loop >= 0) shell::audio().stopChannel(loop);
-        loop = -1;
-        (left ? leftPumpHeld : rightPumpHeld) = 0;
-        p.setSequence("1");
-    }
-
-    bool onPumpTouch(const eng::Touch& t) {
-        auto* p = dynamic_cast<eng::Sprite*>(t.target);
-        if (!p) return true;
-        auto release = [this, p] { releasePump(*p); };
-        return eng::pressAndHold(*p, t,
-                                 {.enabled = pausePanelOpen == 0,
-                                  .dragOff = 60,
-                                  .from = eng::PressHold::From::Start,
-                                  .onPress = [this, p] {
-                                      bool left = p->name == "PumpLeft";
-                                      int& loop = left ? leftPumpLoop : rightPumpLoop;
-                                      if (SOUND == 1) loop = shell::audio().play(sndBubbles, -1);
-                                      (left ? leftPumpHeld : rightPumpHeld) = 1;
-                                      p->setSequence("2");
-                                  },
-                                  .onDragOff = release,
-                                  .onRelease = release});
-    }
-
-    void pumpOut(const eng::Sprite& pump, float dx, float direction) {
-        float s = RANDOM(30) / 100.0f + 0.1f;
-        Bubble& b = newBubble(pump.x + dx, pump.y - 80, s, *bubbleGroup);
-        releaseBubble(b);
-        float fx = direction * (RANDOM(5) + 10) * s;
-        float fy = -RANDOM(3) - 5 * s;
-        if (eng::Body* body = eng::bodyOf(b)) body->applyForce(fx, fy, b.x, b.y);
+    // A pump held while the game leaves lets its loop go.
+    void stop() override {
+        if (leftPumpHeld == 1 && PumpLeft) releasePump(*PumpLeft);
+        if (rightPumpHeld == 1 && PumpRight) releasePump(*PumpRight);
     }
 
     void onEnterFrame() override {
@@ -187,8 +110,92 @@ private:
         if (leftPumpHeld == 1 && PumpLeft) pumpOut(*PumpLeft, 70, 1);
         if (rightPumpHeld == 1 && PumpRight) pumpOut(*PumpRight, -70, -1);
     }
+
+    bool onBlowTouch(const eng::Touch& t) {
+        if (!background) return true;
+        auto letGo = [this] {
+            if (Bubble* b = bubble.get()) releaseBubble(*b);
+            bubble.reset();
+        };
+        return eng::pressAndHold(*background, t,
+                                 {.enabled = pausePanelOpen == 0,
+                                  .dragOff = 100 * SCALE,
+                                  .from = eng::PressHold::From::Start,
+                                  .onPress = [this, &t] { bubble = &newBubble(t.x, t.y, 0.2f, *bubbleGroup); },
+                                  .onDragOff = letGo,
+                                  .onRelease = letGo});
+    }
+
+    bool onPumpTouch(const eng::Touch& t) {
+        auto* p = dynamic_cast<eng::Sprite*>(t.target);
+        if (!p) return true;
+        auto release = [this, p] { releasePump(*p); };
+        return eng::pressAndHold(*p, t,
+                                 {.enabled = pausePanelOpen == 0,
+                                  .dragOff = 60,
+                                  .from = eng::PressHold::From::Start,
+                                  .onPress = [this, p] {
+                                      bool left = p->name == "PumpLeft";
+                                      int& loop = left ? leftPumpLoop : rightPumpLoop;
+                                      if (SOUND == 1) loop = shell::audio().play(sndBubbles, -1);
+                                      (left ? leftPumpHeld : rightPumpHeld) = 1;
+                                      p->setSequence("2");
+                                  },
+                                  .onDragOff = release,
+                                  .onRelease = release});
+    }
+
+    bool onBubbleTouch(const eng::Touch& t) {
+        auto* b = dynamic_cast<Bubble*>(t.target);
+        if (b && pausePanelOpen == 0 && t.phase == eng::Phase::Began && b->stop == 1) b->KILL = 0.5;
+        return true;
+    }
+
+    Bubble& newBubble(float x, float y, float sizeFactor, eng::Group& group) {
+        auto& b = group.add<Bubble>("bubble.png", 200, 200);
+        b.at(x, y);
+        b.startScale = sizeFactor * SCALE;
+        b.scale(b.startScale);
+        b.rot = RANDOM(-2, 2) / 10.0f;
+        b.KILL = 0;
+        b.alpha = 0.8f;
+        b.rotation = static_cast<float>(RANDOM(360));
+        float r = 0.7f + RANDOM(30) / 100.0f;
+        float g = 0.7f + RANDOM(30) / 100.0f;
+        float bl = 0.7f + RANDOM(30) / 100.0f;
+        b.setTint(r, g, bl);
+        b.onTouch([this](const eng::Touch& t) { return onBubbleTouch(t); });
+        return b;
+    }
+
+    void releaseBubble(Bubble& b) {
+        b.stop = 1;
+        eng::BodyOptions o;
+        o.radius = 100 * std::fabs(b.xScale);
+        o.gravityScale = -0.3f;
+        world.addBody(b, o);
+    }
+
+    void releasePump(eng::Sprite& p) {
+        bool left = p.name == "PumpLeft";
+        int& loop = left ? leftPumpLoop : rightPumpLoop;
+        if (SOUND == 1 && loop >= 0) shell::audio().stopChannel(loop);
+        loop = -1;
+        (left ? leftPumpHeld : rightPumpHeld) = 0;
+        p.setSequence("1");
+    }
+
+    void pumpOut(const eng::Sprite& pump, float dx, float direction) {
+        float s = RANDOM(30) / 100.0f + 0.1f;
+        Bubble& b = newBubble(pump.x + dx, pump.y - 80, s, *bubbleGroup);
+        releaseBubble(b);
+        float fx = direction * (RANDOM(5) + 10) * s;
+        float fy = -RANDOM(3) - 5 * s;
+        if (eng::Body* body = eng::bodyOf(b)) body->applyForce(fx, fy, b.x, b.y);
+    }
 };
 
-}  // namespace
-
 WOBBLE_SCENE("bubbles", Bubbles);
+
+}  // namespace
+}  // namespace games

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/gesture.h"
 #include "games/common/game_scene.h"
 #include "games/common/sweep.h"
 #include "shell/globals.h"
@@ -16,27 +17,21 @@ struct Insect : eng::Sprite {
     float targetX = 0, targetY = 0;  // the end of its flight
 };
 
-struct InsectKind {
-    std::shared_ptr<const eng::ImageSheet> sheet;
-    std::vector<eng::SequenceData> looks;
-};
-
-InsectKind kindOf(const char* file, int frameW, int frameH, int frames) {
-    // One sheet frame per display frame, for ever.
-    return {std::make_shared<eng::ImageSheet>(eng::ImageSheet{file, frameW, frameH, frames, frames}),
-            {{"play", 1, frames, {}, 0, 0}}};
+// One sheet frame per display frame, for ever.
+eng::SpriteKindRef kindOf(const char* file, int frameW, int frameH, int frames) {
+    return eng::spriteKind({file, frameW, frameH, frames, frames}, {{"play", 1, frames, {}, 0, 0}});
 }
 
-const InsectKind& butterfly() {
-    static const InsectKind k = kindOf("baterfly_strip4.png", 100, 106, 4);
+const eng::SpriteKindRef& butterfly() {
+    static const auto k = kindOf("baterfly_strip4.png", 100, 106, 4);
     return k;
 }
-const InsectKind& dragonfly() {
-    static const InsectKind k = kindOf("strekoza_strip2.png", 100, 109, 2);
+const eng::SpriteKindRef& dragonfly() {
+    static const auto k = kindOf("strekoza_strip2.png", 100, 109, 2);
     return k;
 }
-const InsectKind& bee() {
-    static const InsectKind k = kindOf("bee_strip2.png", 80, 63, 2);
+const eng::SpriteKindRef& bee() {
+    static const auto k = kindOf("bee_strip2.png", 80, 63, 2);
     return k;
 }
 
@@ -65,15 +60,14 @@ private:
     Insect& newInsect(float x, float y) {
         const int draw = RANDOM(7);
         const bool isBee = draw == 7;
-        const InsectKind& kind = draw <= 3 ? butterfly() : draw <= 6 ? dragonfly() : bee();
+        const eng::SpriteKindRef& kind = draw <= 3 ? butterfly() : draw <= 6 ? dragonfly() : bee();
         if (isBee) shell::playSound(RANDOM(2) == 1 ? sndBee1 : sndBee2);
-        Insect& i = view().add<Insect>(kind.sheet, kind.looks);
+        Insect& i = view().add<Insect>(kind, "play");
         i.at(x, y);
         i.scale((0.5f + RANDOM(30) / 100.0f) * SCALE);
         i.name = "Insect";
         // Bees keep their own colours.
         if (!isBee) randomColor(&i);
-        i.setSequence("play");
         i.play();
         return i;
     }
@@ -109,24 +103,13 @@ private:
     // The background holds the touch, so the lift ends the stream wherever the finger is then
     // (over the menu button or the open panel's buttons too).
     bool onInsectBackgroundTouch(const eng::Touch& t) {
-        switch (t.phase) {
-            case eng::Phase::Began:
-                eng::stage().setFocus(t.target, t.id);
-                fingerDown = 1;
-                fingerX = t.x;
-                fingerY = t.y;
-                break;
-            case eng::Phase::Moved:
-                fingerX = t.x;
-                fingerY = t.y;
-                break;
-            case eng::Phase::Ended:
-            case eng::Phase::Cancelled:
-                fingerDown = 0;
-                eng::stage().setFocus(nullptr, t.id);
-                break;
+        if (t.phase == eng::Phase::Began || t.phase == eng::Phase::Moved) {
+            fingerX = t.x;
+            fingerY = t.y;
         }
-        return true;
+        if (!t.target) return true;
+        return eng::pressAndHold(*t.target, t, {.onPress = [this] { fingerDown = 1; },
+                                                .onRelease = [this] { fingerDown = 0; }});
     }
 };
 

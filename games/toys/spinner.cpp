@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/gesture.h"
 #include "games/common/game_scene.h"
 #include "shell/globals.h"
 #include "shell/helpers.h"
@@ -10,15 +11,10 @@
 namespace games {
 namespace {
 
-std::shared_ptr<const eng::ImageSheet> spinnerSheet() {
-    static const auto s = std::make_shared<eng::ImageSheet>(eng::ImageSheet{"spinner_strip16.png", 220, 220, 16, 4});
-    return s;
-}
-
-const std::vector<eng::SequenceData>& spinnerLooks() {
-    // Never played: a top shows one of the sixteen designs for its whole life.
-    static const std::vector<eng::SequenceData> looks = {{"play", 1, 16, {}, 0, 0}};
-    return looks;
+// Never played: a top shows one of the sixteen designs for its whole life.
+const eng::SpriteKindRef& spinnerKind() {
+    static const auto k = eng::spriteKind({"spinner_strip16.png", 220, 220, 16, 4}, {{"play", 1, 16, {}, 0, 0}});
+    return k;
 }
 
 constexpr int kSpinAgain = 100;  // frames of spinning that a drag gives back
@@ -75,45 +71,26 @@ private:
         }
     }
 
-    bool holds(const eng::DisplayObject* obj, int touchId) const { return obj && eng::stage().focus(touchId) == obj; }
-
     bool onBackgroundTouch(const eng::Touch& t) {
-        if (t.phase == eng::Phase::Began) {
-            eng::stage().setFocus(t.target, t.id);
-            shell::playSound(sndButton);
-        } else if ((t.phase == eng::Phase::Ended || t.phase == eng::Phase::Cancelled) && holds(t.target, t.id)) {
-            // Where the finger lifted, not where it came down.
-            newSpinner(t.x, t.y);
-            eng::stage().setFocus(nullptr, t.id);
-        }
-        return true;
+        if (!t.target) return true;
+        return eng::pressAndHold(*t.target, t, {.onPress = [] { shell::playSound(sndButton); },
+                                                // Where the finger lifted, not where it came down.
+                                                .onRelease = [this, &t] { newSpinner(t.x, t.y); }});
     }
 
     bool onSpinnerTouch(const eng::Touch& t) {
         auto* top = dynamic_cast<Top*>(t.target);
         if (!top) return true;
-        switch (t.phase) {
-            case eng::Phase::Began:
-                eng::stage().setFocus(top, t.id);
-                shell::playSound(sndButton);
-                break;
-            case eng::Phase::Moved:
-                if (!holds(top, t.id)) break;
-                top->at(t.x, t.y);
-                top->time = kSpinAgain;
-                break;
-            case eng::Phase::Ended:
-            case eng::Phase::Cancelled:
-                // Letting go of a dragged top makes no new one.
-                if (holds(top, t.id)) eng::stage().setFocus(nullptr, t.id);
-                break;
+        if (t.phase == eng::Phase::Moved && eng::stage().focus(t.id) == top) {
+            top->at(t.x, t.y);
+            top->time = kSpinAgain;
         }
-        return true;
+        // Letting go of a dragged top makes no new one.
+        return eng::pressAndHold(*top, t, {.onPress = [] { shell::playSound(sndButton); }});
     }
 
-
     void newSpinner(float x, float y) {
-        Top& t = spinnerGroup->add<Top>(spinnerSheet(), spinnerLooks());
+        Top& t = spinnerGroup->add<Top>(spinnerKind(), "play");
         t.at(x, y);
         t.name = "spinner";
         t.KILL = 0;

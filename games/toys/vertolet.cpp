@@ -16,27 +16,21 @@
 namespace games {
 namespace {
 
-struct LoopingKind {
-    std::shared_ptr<const eng::ImageSheet> sheet;
-    std::vector<eng::SequenceData> looks;
-};
-
 // One sheet frame per display frame, for ever.
-LoopingKind looping(const char* file, int frameW, int frameH, int frames, int columns) {
-    return {std::make_shared<eng::ImageSheet>(eng::ImageSheet{file, frameW, frameH, frames, columns}),
-            {{"play", 1, frames, {}, 0, 0}}};
+eng::SpriteKindRef looping(const char* file, int frameW, int frameH, int frames, int columns) {
+    return eng::spriteKind({file, frameW, frameH, frames, columns}, {{"play", 1, frames, {}, 0, 0}});
 }
 
-const LoopingKind& coinKind() {
-    static const LoopingKind k = looping("coin_strip8.png", 100, 100, 8, 8);
+const eng::SpriteKindRef& coinKind() {
+    static const auto k = looping("coin_strip8.png", 100, 100, 8, 8);
     return k;
 }
-const LoopingKind& explosionKind() {
-    static const LoopingKind k = looping("Explode_strip6.png", 260, 260, 6, 2);
+const eng::SpriteKindRef& explosionKind() {
+    static const auto k = looping("Explode_strip6.png", 260, 260, 6, 2);
     return k;
 }
-const LoopingKind& rotorKind() {
-    static const LoopingKind k = looping("lopasti_strip2.png", 230, 50, 2, 2);
+const eng::SpriteKindRef& rotorKind() {
+    static const auto k = looping("lopasti_strip2.png", 230, 50, 2, 2);
     return k;
 }
 
@@ -79,12 +73,11 @@ private:
         auto& body = heli.add<eng::Image>("vertolet.png", 250, 180);
         body.startScale = 0.6f * SCALE;
         body.scale(body.startScale);
-        auto& rotor = heli.add<eng::Sprite>(rotorKind().sheet, rotorKind().looks);
+        auto& rotor = heli.add<eng::Sprite>(rotorKind(), "play");
         rotor.at(10 * SCALE, -50 * SCALE);
         rotor.startScale = 0.6f * SCALE;
         rotor.scale(rotor.startScale);
         rotor.name = "rotor";
-        rotor.setSequence("play");
         rotor.play();
         world
             .addBody(heli, {.material = {.density = 1, .friction = 0, .bounce = 0, .filter = boundaryFilter},
@@ -213,14 +206,13 @@ private:
     void newExplosion(float x, float y) { newSheetItem(explosionKind(), x, y, "explode").play(); }
 
     // A coin or an explosion, shown at 0.6 x SCALE on "play", not yet started.
-    eng::Sprite& newSheetItem(const LoopingKind& kind, float x, float y, const char* name) {
-        auto& s = itemGroup->add<eng::Sprite>(kind.sheet, kind.looks);
+    eng::Sprite& newSheetItem(const eng::SpriteKindRef& kind, float x, float y, const char* name) {
+        auto& s = itemGroup->add<eng::Sprite>(kind, "play");
         s.at(x, y);
         s.name = name;
         s.KILL = 0;
         s.startScale = 0.6f * SCALE;
         s.scale(s.startScale);
-        s.setSequence("play");
         return s;
     }
 };
