@@ -225,10 +225,48 @@ void Assets::noteMissing(const std::string& file) {
   if (missing_.insert(file).second && log_) log_("missing picture: " + file);
 }
 
+namespace {
+// Fully clear pixels take the colour of their visible neighbours (their alpha stays 0), so that a
+// picture drawn scaled blends its edges with its own colour and not with black: no dark rims.
+SDL_Surface* bleedEdges(SDL_Surface* loaded) {
+  SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+  if (!s) return loaded;
+  SDL_FreeSurface(loaded);
+  auto* px = static_cast<uint32_t*>(s->pixels);
+  const int w = s->w, h = s->h, pitch = s->pitch / 4;
+  std::vector<uint32_t> next(px, px + static_cast<size_t>(pitch) * h);
+  std::vector<uint8_t> known(static_cast<size_t>(w) * h);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) known[static_cast<size_t>(y) * w + x] = (px[y * pitch + x] >> 24) != 0;
+  for (int pass = 0; pass < 2; ++pass) {
+    std::vector<uint8_t> now = known;
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) {
+        if (known[static_cast<size_t>(y) * w + x]) continue;
+        int r = 0, g = 0, b = 0, n = 0;
+        for (int dy = -1; dy <= 1; ++dy)
+          for (int dx = -1; dx <= 1; ++dx) {
+            const int nx = x + dx, ny = y + dy;
+            if (nx < 0 || ny < 0 || nx >= w || ny >= h || !known[static_cast<size_t>(ny) * w + nx]) continue;
+            const uint32_t q = px[ny * pitch + nx];
+            r += (q >> 16) & 0xFF, g += (q >> 8) & 0xFF, b += q & 0xFF, ++n;
+          }
+        if (n == 0) continue;
+        next[y * pitch + x] = static_cast<uint32_t>((r / n) << 16 | (g / n) << 8 | (b / n));
+        now[static_cast<size_t>(y) * w + x] = 1;
+      }
+    std::copy(next.begin(), next.end(), px);
+    known.swap(now);
+  }
+  return s;
+}
+}  // namespace
+
 bool Assets::load(const std::string& file, Texture& t) {
   const std::string path = dir_.empty() ? file : dir_ + "/" + file;
   SDL_Surface* s = IMG_Load(path.c_str());
   if (!s) return false;
+  s = bleedEdges(s);
   SDL_Texture* tex = upload(s);
   const int w = s->w, h = s->h;
   SDL_FreeSurface(s);

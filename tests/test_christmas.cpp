@@ -181,7 +181,9 @@ TEST(ChristmasTest, TheReindeerDrinksWithHaltsOnSixAndElevenSpeaksOnceWhenTouche
     ASSERT_GE(halts.size(), 10u);
     for (size_t i = 0; i < halts.size(); ++i) {
         EXPECT_TRUE(halts[i] == 6 || halts[i] == 11) << halts[i];
-        if (i > 0) EXPECT_NE(halts[i], halts[i - 1]) << "halted on " << halts[i] << " again before leaving it";
+        if (i > 0) {
+            EXPECT_NE(halts[i], halts[i - 1]) << "halted on " << halts[i] << " again before leaving it";
+        }
     }
     EXPECT_EQ(shown.size(), 11u);  // every drinking frame shows, so the loop never sticks
 

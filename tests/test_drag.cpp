@@ -254,12 +254,11 @@ TEST_F(DragTest, EachFingerDragsAndReleasesItsOwnPiece) {
 
 TEST_F(DragTest, HitFoundWhileHeldTakesThePieceAndTheFingerHoldsNothingAfter) {
     DragProbe::perFrame = [](DragProbe& s) {
-        for (eng::DisplayObject* p : s.drag.draggedPieces())
-            if (eng::DisplayObject* t = s.drag.findTarget(*p)) {
-                s.hits.push_back(s.label(*t));
-                s.drag.letGo(*p);
-                p->removeSelf();
-            }
+        s.drag.takeHeldHits([&s](eng::DisplayObject& p, eng::DisplayObject& t) {
+            s.hits.push_back(s.label(t));
+            EXPECT_EQ(s.drag.draggedPiece(), nullptr) << "let go before the game removes it";
+            p.removeSelf();
+        });
     };
     Harness h(app());
     DragProbe& s = open(h);
@@ -281,4 +280,24 @@ TEST_F(DragTest, HitFoundWhileHeldTakesThePieceAndTheFingerHoldsNothingAfter) {
     auto& next = s.piece("a", 200, 500);
     f.move(200, 500).move(300, 300).up();
     EXPECT_FLOAT_EQ(next.x, 200) << "the finger that was holding the taken piece holds nothing";
+}
+
+TEST_F(DragTest, WithoutTakeOverASecondFingerOnAHeldPieceGetsNothing) {
+    DragProbe::multitouch = true;
+    Harness h(app());
+    DragProbe& s = open(h);
+    s.drag.rules.takeOver = false;
+    auto& p = s.piece("a", 200, 500);
+    s.target("a", 800, 150);
+    auto one = h.finger(1);
+    auto two = h.finger(2);
+    one.down(200, 500).move(250, 450);
+    two.down(250, 450).move(100, 100);
+    EXPECT_EQ(s.drag.draggedPiece(2), nullptr);
+    EXPECT_FLOAT_EQ(p.x, 250) << "the second finger does not move it";
+    two.up();
+    EXPECT_TRUE(s.hits.empty()) << "nor drop it";
+    EXPECT_FLOAT_EQ(p.xScale, 1.1f) << "the first finger still holds it";
+    one.move(800, 150).up();
+    EXPECT_EQ(s.hits, std::vector<std::string>{"a@0"});
 }

@@ -87,6 +87,24 @@ TEST_F(EngineTest, HitTestFollowsTheTransformedShape) {
     for (auto& c : cases) EXPECT_EQ(r.hitTest({c.x, c.y}), c.hit) << c.x << "," << c.y;
 }
 
+TEST_F(EngineTest, MirroredAndCornerPlacedRectanglesAreHitWhereTheyAreDrawn) {
+    Harness h(bare());
+    h.goTo("p_one");
+    // Placed by its top left corner, then mirrored: it now reaches to the left of (300, 300).
+    auto& r = h.current()->view().add<Rect>(100, 40);
+    r.anchorX = 0;
+    r.anchorY = 0;
+    r.at(300, 300);
+    struct Case { float x, y; bool hit; } placed[] = {{350, 320, true}, {250, 320, false}, {350, 290, false}};
+    for (auto& c : placed) EXPECT_EQ(r.hitTest({c.x, c.y}), c.hit) << c.x << "," << c.y;
+    r.xScale = -1;
+    Case mirrored[] = {{250, 320, true}, {350, 320, false}, {205, 339, true}, {195, 320, false}};
+    for (auto& c : mirrored) EXPECT_EQ(r.hitTest({c.x, c.y}), c.hit) << c.x << "," << c.y;
+    Bounds b = r.contentBounds();
+    EXPECT_FLOAT_EQ(b.xMin, 200);
+    EXPECT_FLOAT_EQ(b.xMax, 300);
+}
+
 TEST_F(EngineTest, RotationIsKeptAsSet) {
     Harness h(bare());
     h.goTo("p_one");

@@ -2,6 +2,11 @@
 // from the screen, inverted looks and the layer above every scene.
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <filesystem>
+
 #include "engine/canvas.h"
 #include "engine/display.h"
 #include "engine/stage.h"
@@ -180,4 +185,31 @@ TEST(EngineLayers, AnInvertedSpriteShowsEachColourInvertedWithItsAlphaKept) {
         for (int shift : {0, 8, 16}) EXPECT_NEAR(channel(a, shift), 255 - channel(b, shift), 2) << dx << "," << dy;
     }
     EXPECT_NEAR(channel(rgb(h.pixel(600, 500)), 0), 153, 2);  // a see-through sprite stays see-through
+}
+
+TEST(EngineLayers, APictureDrawnLargerKeepsItsEdgeColourWhereItTurnsClear) {
+    // Two white pixels and two clear black ones: stretched, the edge between them blends white into
+    // the page, never grey.
+    const std::string dir = ::testing::TempDir() + "/layers_assets";
+    std::filesystem::create_directories(dir);
+    {
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 4, 1, 32, SDL_PIXELFORMAT_ARGB8888);
+        auto* px = static_cast<uint32_t*>(s->pixels);
+        px[0] = px[1] = 0xFFFFFFFF;
+        px[2] = px[3] = 0x00000000;
+        ASSERT_EQ(IMG_SavePNG(s, (dir + "/edge.png").c_str()), 0);
+        SDL_FreeSurface(s);
+    }
+    Harness::Options o = bare();
+    o.assets = dir;
+    Harness h(o);
+    ASSERT_TRUE(h.goTo("layers_probe"));
+    Group& v = h.current()->view();
+    auto& page = v.add<Rect>(960, 640);
+    page.at(480, 320);
+    auto& edge = v.add<Image>("edge.png", 800, 200);
+    edge.at(480, 320);
+    h.step();
+    for (int x = 300; x <= 640; x += 20)
+        for (int shift : {0, 8, 16}) EXPECT_GE(channel(h.pixel(x, 320), shift), 250) << x;
 }

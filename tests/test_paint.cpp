@@ -27,6 +27,12 @@ eng::Rect& page(Harness& h) {
 
 eng::Sprite& brush(Harness& h) { return dynamic_cast<eng::Sprite&>(*h.find("icoBrush")); }
 
+// A plain round brush (white) on a dark page, so that every stamp shows where it lies.
+void roundBrushOnDarkPage(Harness& h) {
+    while (brush(h).frame() != 2) h.tapObject(*h.find("btnBrushRamka"));
+    page(h).tint = {0.2f, 0.2f, 0.2f, 1};
+}
+
 uint32_t asRGB(const eng::Color& c) {
     auto ch = [](float v) { return static_cast<uint32_t>(std::lround(v * 255)); };
     return (ch(c.r) << 16) | (ch(c.g) << 8) | ch(c.b);
@@ -37,6 +43,7 @@ uint32_t asRGB(const eng::Color& c) {
 TEST(PaintTest, ATapStampsOnceAndAStrokeStampsEachTimeItHasMovedMoreThanFiveUnits) {
     Harness h(Harness::withLanguage(1));
     ASSERT_TRUE(h.goTo("paint"));
+    roundBrushOnDarkPage(h);
     eng::Canvas& c = canvas(h);
     h.tap(480, 320);
     EXPECT_EQ(c.pendingStamps(), 1);
@@ -54,15 +61,16 @@ TEST(PaintTest, ATapStampsOnceAndAStrokeStampsEachTimeItHasMovedMoreThanFiveUnit
     h.finger(1).up();
 
     // Drawn, the stamps are in the picture and the strip between two far stamps is the page's.
-    const uint32_t white = 0xFFFFFF;
-    EXPECT_NE(h.pixel(480, 320) & 0xFFFFFF, white);
+    const uint32_t pageShown = h.pixel(900, 600) & 0xFFFFFF;
+    EXPECT_GT(channelDistance(h.pixel(480, 320) & 0xFFFFFF, pageShown), 100);
     EXPECT_EQ(c.pendingStamps(), 0);
-    EXPECT_EQ(h.pixel(352, 260) & 0xFFFFFF, white);
+    EXPECT_EQ(h.pixel(352, 260) & 0xFFFFFF, pageShown);
 }
 
 TEST(PaintTest, AFingerSlidOffAToolOntoThePageStartsAStrokeAndTheToolDoesNothing) {
     Harness h(Harness::withLanguage(1));
     ASSERT_TRUE(h.goTo("paint"));
+    roundBrushOnDarkPage(h);
     eng::Canvas& c = canvas(h);
     h.tap(480, 320);
     h.step();
@@ -77,7 +85,7 @@ TEST(PaintTest, AFingerSlidOffAToolOntoThePageStartsAStrokeAndTheToolDoesNothing
     h.finger(1).move(rubber.x, rubber.y + 210);
     EXPECT_EQ(c.pendingStamps(), 2);
     h.finger(1).up();
-    EXPECT_NE(h.pixel(480, 320) & 0xFFFFFF, 0xFFFFFFu) << "not cleared";
+    EXPECT_GT(channelDistance(h.pixel(480, 320) & 0xFFFFFF, h.pixel(900, 600) & 0xFFFFFF), 100) << "not cleared";
 }
 
 TEST(PaintTest, BrushShapesStepThroughAllTwentyFiveWithTheirColoursAndLook) {
@@ -146,10 +154,7 @@ TEST(PaintTest, AStampInTheBrushColourIsInThePhoto) {
     Harness h(Harness::withLanguage(4));
     ASSERT_TRUE(h.goTo("paint"));
     // A white brush over a coloured page, then one stamp: in the photo it is where it was painted.
-    eng::Rect& p = page(h);
-    while (!(std::fabs(h.find("btnColorBrush")->tint.b - 1) < 1e-4 && std::fabs(h.find("btnColorBrush")->tint.r - 1) < 1e-4))
-        h.tapObject(*h.find("btnBrushRamka"));
-    p.tint = {0.1f, 0.1f, 0.1f, 1};
+    roundBrushOnDarkPage(h);
     const uint32_t before = h.pixel(600, 400) & 0xFFFFFF;
     h.tap(600, 400);
     const uint32_t painted = h.pixel(600, 400) & 0xFFFFFF;
@@ -161,7 +166,7 @@ TEST(PaintTest, AStampInTheBrushColourIsInThePhoto) {
     ASSERT_EQ(photos(h.documents()), std::vector<std::string>{"ss_20270506070809.jpg"});
     const std::string file = h.documents() + "/ss_20270506070809.jpg";
     EXPECT_LT(channelDistance(filePixel(file, 600, 400), painted), 24);
-    EXPECT_LT(channelDistance(filePixel(file, 900, 600), 0x1A1A1A), 24);
+    EXPECT_LT(channelDistance(filePixel(file, 900, 600), 0x333333), 24);
 }
 
 TEST(PaintTest, ComingBackGivesAWhitePageAnEmptyPictureAndANewBrush) {

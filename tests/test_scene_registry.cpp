@@ -13,11 +13,6 @@ namespace {
 // The chooser's scenes that are not built yet, one to a line. Delete a name here when its scene is
 // registered.
 const std::vector<std::string> kNotBuiltYet = {
-    "puzzle",
-    "plants",
-    "cards",
-    "basket",
-    "shapemath",
 };
 
 struct Blank : eng::Scene {};

@@ -122,6 +122,64 @@ TEST(StartUp, SharedValuesAreSetAndTheEffectsLoadedInOrder) {
     EXPECT_EQ(ButtonsSequenceData[8].start, 9);
 }
 
+TEST(StartUp, TheThirtyTwoEffectsAreLoadedFromTheirFilesInTheirOrder) {
+    Harness h;
+    struct Effect {
+        const eng::SoundId* handle;
+        const char* file;
+    } effects[] = {
+        {&sndButton, "sndButton.ogg"},     {&sndBubble, "bubble.ogg"},       {&sndBubbles, "sndBubbles.ogg"},
+        {&sndOtriv1, "otriv1_ogg.ogg"},    {&sndOtriv2, "otriv2_ogg.ogg"},   {&sndfart, "fart.ogg"},
+        {&sndCoin, "sndCoin.ogg"},         {&sndComplete, "sndComplete.ogg"}, {&sndVertolet, "sndVertolet.ogg"},
+        {&sndExplode, "sndExplode.ogg"},   {&sndGudok, "sndGudok.ogg"},      {&sndRocketStart, "sndRocketStart.ogg"},
+        {&sndSalutBoom, "sndSalutBoom.ogg"}, {&sndPig, "sndPig.ogg"},        {&sndBee1, "sndBee1.ogg"},
+        {&sndBee2, "sndBee2.ogg"},         {&sndDo, "sndDo.ogg"},            {&sndRe, "sndRe.ogg"},
+        {&sndMi, "sndMi.ogg"},             {&sndFa, "sndFa.ogg"},            {&sndSol, "sndSol.ogg"},
+        {&sndLa, "sndLa.ogg"},             {&sndSi, "sndSi.ogg"},            {&sndTic, "sndTic.ogg"},
+        {&sndDuck, "sndDuck.ogg"},         {&sndFishing, "sndFishing.ogg"},  {&sndKlev, "sndKlev.ogg"},
+        {&sndBell, "sndBell.ogg"},         {&sndBell2, "sndBell2.ogg"},      {&sndBell3, "sndBell3.ogg"},
+        {&sndDeer, "sndDeer.ogg"},         {&sndJump, "sndJump.ogg"},
+    };
+    eng::SoundId previous = 0;
+    for (const Effect& e : effects) {
+        EXPECT_EQ(h.audio().soundName(*e.handle), e.file);
+        // The recording audio numbers sounds as they are loaded: each one after the one before it.
+        EXPECT_GT(*e.handle, previous) << e.file << " loaded out of order";
+        previous = *e.handle;
+    }
+}
+
+// The hand-over's timeline: a 500 ms fade to "loading", which frees the old scene once it has
+// appeared, waits 100 ms, builds the new one and slides it up in 500 ms. Each step is checked
+// just before and just after its time.
+TEST_F(ShellTest, HandOverTimeline) {
+    Harness h(bare());
+    h.goTo("t_a");
+    shell::handOver("t_b", eng::Effect::Fade, 500);
+    struct Point {
+        double ms;
+        const char* shown;
+        bool changing;
+        std::vector<std::string> alive;
+    } timeline[] = {
+        {450, "loading", true, {"t_a"}},   // the fade to "loading" runs
+        {550, "loading", false, {}},       // it has appeared and freed "t_a"; the wait runs
+        {580, "loading", false, {}},       // still within the 100 ms
+        {680, "t_b", true, {"t_b"}},       // built after the wait, sliding up
+        {1050, "t_b", true, {"t_b"}},
+        {1150, "t_b", false, {"t_b"}},     // the 500 ms slide is over
+    };
+    double now = 0;
+    for (const Point& p : timeline) {
+        h.runFor(p.ms - now);
+        now = p.ms;
+        EXPECT_EQ(h.scene(), p.shown) << p.ms << " ms";
+        EXPECT_EQ(h.stage().transitionRunning(), p.changing) << p.ms << " ms";
+        EXPECT_EQ(Plain::alive, p.alive) << p.ms << " ms";
+    }
+    EXPECT_EQ(eng::stage().scene("loading"), nullptr);
+}
+
 TEST(StartUp, ReusedStoreGivesBackTheLanguageAsText) {
     Harness::Options o;
     o.language = "ja";

@@ -547,6 +547,49 @@ TEST_F(ChooserTest, APressDraggedOffTheBackButtonNeitherLeavesNorMovesTheStrip) 
     EXPECT_FLOAT_EQ(strip().scrollX(), -100);
 }
 
+// Every tile, by its picture, opens its own game; a game not built in yet is refused by name and
+// the chooser stays open (the whole table holds once every game is registered).
+TEST(ChooserTiles, EachOfTheThirtyTilesOpensItsGame) {
+    struct Tile {
+        const char* name;
+        const char* scene;
+    } tiles[30] = {
+        {"btnGameFlowers", "flowers"}, {"btnHouse", "house"},          {"btnOrhestra", "orhestra"},
+        {"btnHalloween", "halloween"}, {"btnGameFireworks", "fireworks"}, {"btnCars", "cars"},
+        {"btnGameInsects", "insects"}, {"btnChristmas", "christmas"},  {"btnClock", "clock"},
+        {"btnGameSheep", "sheep"},     {"btnVertolet", "vertolet"},    {"btnPig", "pig"},
+        {"btnPuzzle", "puzzle"},       {"btnFishing", "fishing"},      {"btnLeafs", "leafs"},
+        {"btnPaint", "paint"},         {"btnGameBugs", "bugs"},        {"btnPlants", "plants"},
+        {"btnCards", "cards"},         {"btnSnowman", "snowman"},      {"btnAnimals", "animals"},
+        {"btnGameBubbles", "bubbles"}, {"btnIcecream", "icecream"},    {"btnMozaika", "mozaika"},
+        {"btnBasket", "basket"},       {"btnShapemath", "shapemath"},  {"btnGamePiano", "piano"},
+        {"btnSpinner", "spinner"},     {"btnDoodle", "doodle"},        {"btnPencils", "pencils"},
+    };
+    Harness h(at1280("en"));
+    ASSERT_TRUE(h.waitFor("menu"));
+    for (int n = 1; n <= 30; ++n) {
+        const Tile& t = tiles[n - 1];
+        ASSERT_TRUE(h.goTo("choose")) << t.name;
+        auto* tile = dynamic_cast<eng::Image*>(h.find(t.name));
+        ASSERT_NE(tile, nullptr) << t.name;
+        EXPECT_EQ(tile->file(), "room" + std::to_string(n) + ".png") << t.name;
+        auto& strip = *static_cast<eng::ScrollView*>(h.find("tileStrip"));
+        strip.scrollTo(realWIDTH / 2 - tile->x);  // brought to the middle of the screen
+        const size_t logs = h.platform().logs.size();
+        h.tapObject(*tile);
+        if (!eng::SceneRegistry::all().count(t.scene)) {
+            h.runFor(700);
+            EXPECT_EQ(h.scene(), "choose") << t.name;
+            ASSERT_GT(h.platform().logs.size(), logs) << t.name;
+            EXPECT_NE(h.platform().logs.back().find(std::string("\"") + t.scene + "\""), std::string::npos)
+                << h.platform().logs.back();
+            continue;
+        }
+        EXPECT_EQ(ROOM_LOAD, t.scene) << t.name;
+        EXPECT_TRUE(h.waitFor(t.scene, 3000)) << t.name << " opened " << h.scene();
+    }
+}
+
 TEST_F(ChooserTest, TappedTileOpensItsGameAndASecondQuickTapIsIgnored) {
     eng::Point doodle = where(*h, "btnDoodle");
     EXPECT_GT(doodle.x, realWIDTH);  // off screen until scrolled to

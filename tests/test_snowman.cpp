@@ -163,5 +163,7 @@ TEST(SnowmanTest, AFlakeFallsEveryFifthFrameUntilThePanelOpensAndStopsWhenTheSce
     h.tapObject(*h.find("btnMenu"));
     const float y1 = last->y;
     h.step(5);
-    if (last) EXPECT_EQ(last->y, y1);
+    if (last) {
+        EXPECT_EQ(last->y, y1);
+    }
 }

@@ -19,10 +19,19 @@ std::function<std::vector<DisplayObject*>()> targetsIn(eng::Group& group) {
     return [g] { return g ? g->childList() : std::vector<DisplayObject*>{}; };
 }
 
-void glideHome(eng::TransitionSet& transitions, DisplayObject& piece) {
+namespace {
+void glideHomeIn(eng::TransitionSet& transitions, DisplayObject& piece, double ms) {
     Home* h = homeOf(piece);
     if (!h) return;
-    transitions.to(piece, {.x = h->startX, .y = h->startY}, 100);
+    transitions.to(piece, {.x = h->startX, .y = h->startY}, ms);
+}
+}  // namespace
+
+void glideHome(eng::TransitionSet& transitions, DisplayObject& piece) { glideHomeIn(transitions, piece, 100); }
+
+void flyHome(eng::TransitionSet& transitions, DisplayObject& piece, eng::Point from, double ms) {
+    piece.at(from.x, from.y);
+    glideHomeIn(transitions, piece, ms);
 }
 
 namespace {
@@ -61,6 +70,10 @@ bool PieceDrag::onPieceDrag(const eng::Touch& t) {
             if (rules.canGrab && !rules.canGrab(*touched)) break;
             DisplayObject* piece = rules.pieceFor ? rules.pieceFor(*touched, t) : touched;
             if (!piece) break;
+            if (!rules.takeOver && std::any_of(holds_.begin(), holds_.end(), [&](const Hold& h) {
+                    return h.piece.get() == piece && h.touchId != t.id;
+                }))
+                break;  // held by another finger, which keeps it
             eng::Ref<DisplayObject> pieceRef(piece), ownerRef(touched);
             // One finger per piece: a new grab takes it over (an earlier finger's lift may never
             // have reached us), and one piece per finger.
@@ -128,6 +141,15 @@ void PieceDrag::letGo(DisplayObject& piece) {
     holds_.erase(it);
     if (rules.growth) setScale(piece, piece.startScale);
     endHold(h, h.touchId);
+}
+
+void PieceDrag::takeHeldHits(const std::function<void(DisplayObject& piece, DisplayObject& target)>& taken) {
+    for (DisplayObject* piece : draggedPieces()) {
+        DisplayObject* target = findTarget(*piece);
+        if (!target) continue;
+        letGo(*piece);
+        if (taken) taken(*piece, *target);
+    }
 }
 
 void PieceDrag::follow() {

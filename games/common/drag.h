@@ -17,12 +17,14 @@
 //   matched look, hit action    onHit; hitSound/killOnHit off where the game answers a drop itself
 //   grab condition and action   canGrab, onGrab
 //   a piece made at the grab    pieceFor (the touched object holds the focus, the made piece follows)
-//   hits found while held       judgeAtRelease = false; the game calls findTarget() and letGo()
+//   hits found while held       judgeAtRelease = false; the game calls takeHeldHits() once a frame
 //   a miss that is not a glide  onMiss
+//   one finger per piece        takeOver = false: a second finger on a held piece gets nothing
 #pragma once
 
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/display.h"
@@ -40,6 +42,16 @@ struct Home {
 template <class Base>
 struct Piece : Base, Home {
     using Base::Base;
+    // A new piece resting at its home: its key, its resting scale, alive for the sweep.
+    Piece& rest(std::string key, float x, float y, float scale) {
+        this->name = std::move(key);
+        this->startScale = scale;
+        this->xScale = this->yScale = scale;
+        this->x = startX = x;
+        this->y = startY = y;
+        this->KILL = 0;
+        return *this;
+    }
 };
 
 // The home of a piece, or null for an object that has none.
@@ -47,6 +59,16 @@ Home* homeOf(eng::DisplayObject& obj);
 
 // The key that most games match on.
 bool sameName(eng::DisplayObject& piece, eng::DisplayObject& target);
+
+// The key held in a field of a game's own piece and target types: sameField(&Fish::color, &Bucket::color).
+template <class P, class T, class K>
+auto sameField(K P::*pieceKey, K T::*targetKey) {
+    return [pieceKey, targetKey](eng::DisplayObject& piece, eng::DisplayObject& target) {
+        auto* p = dynamic_cast<P*>(&piece);
+        auto* t = dynamic_cast<T*>(&target);
+        return p && t && p->*pieceKey == t->*targetKey;
+    };
+}
 
 struct DragRules {
     // The targets, in the order in which a drop is tested.
@@ -59,6 +81,7 @@ struct DragRules {
     bool hitSound = true;          // sndCoin on a hit
     bool killOnHit = true;         // KILL = 1 on a hit
     bool judgeAtRelease = true;    // false: every release is a miss; the game finds hits while held
+    bool takeOver = true;          // a new finger on a held piece takes it from the finger holding it
 
     std::function<bool(eng::DisplayObject& touched)> canGrab;
     // The piece that a touch on `touched` picks up; null picks up nothing. Default: `touched` itself.
@@ -77,6 +100,25 @@ std::function<std::vector<eng::DisplayObject*>()> targetsIn(eng::Group& group);
 
 // Moves the piece in a straight line at even speed to its home in 100 ms.
 void glideHome(eng::TransitionSet& transitions, eng::DisplayObject& piece);
+
+// Puts a piece at `from` and moves it to its home in `ms` (a piece dealt or sliding into its place).
+void flyHome(eng::TransitionSet& transitions, eng::DisplayObject& piece, eng::Point from, double ms);
+
+// A palette that offers one piece of each kind: the kind of a piece just used is made anew at its
+// place in the next frame, while the used piece goes with the sweep.
+class PaletteRefill {
+public:
+    void used(std::string kind) { placed_ = std::move(kind); }
+    void refill(const std::function<void(const std::string& kind)>& make) {
+        if (!placed_) return;
+        std::string kind = std::move(*placed_);
+        placed_.reset();
+        make(kind);
+    }
+
+private:
+    std::optional<std::string> placed_;
+};
 
 class PieceDrag {
 public:
@@ -108,6 +150,11 @@ public:
 
     // Ends the hold of a piece without a drop: the finger holds nothing for the rest of its touch.
     void letGo(eng::DisplayObject& piece);
+
+    // For a game that takes a piece as soon as it reaches its target, once a frame after follow():
+    // each held piece that stands on a target is let go, then `taken` runs for it (with the piece
+    // still in its group, for the game to remove it).
+    void takeHeldHits(const std::function<void(eng::DisplayObject& piece, eng::DisplayObject& target)>& taken);
 
 private:
     struct Hold {

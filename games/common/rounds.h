@@ -102,6 +102,15 @@ private:
     std::vector<Key> left_;
 };
 
+// Deals one piece to each place in turn, each with a key drawn from the deck (a row, a hand of cards).
+// A deck that runs out deals no further pieces.
+template <class Key>
+void dealFromDeck(Deck<Key>& deck, const std::vector<eng::Point>& places,
+                  const std::function<void(const Key& key, eng::Point place)>& deal) {
+    for (eng::Point p : places)
+        if (std::optional<Key> k = deck.draw()) deal(*k, p);
+}
+
 // The digits 1 to 10 on one sheet, shown by the sequences "1" to "10".
 const eng::SpriteKindRef& numberKind();
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/gesture.h"
 #include "games/common/drag.h"
 #include "games/common/game_scene.h"
 #include "games/common/rounds.h"
@@ -211,62 +212,48 @@ private:
             if (l) l->isVisible = true;
     }
 
-    // Takes the focus on a press that the panel allows; lets it go at the end of the touch. Returns
-    // whether this event is such a press.
-    bool holdPress(const eng::Touch& t) {
-        eng::DisplayObject* o = t.target;
-        if (t.phase == eng::Phase::Began) {
-            if (pausePanelOpen != 0) return false;
-            eng::stage().setFocus(o, t.id);
-            o->isFocus = true;
-            return true;
-        }
-        if ((t.phase == eng::Phase::Ended || t.phase == eng::Phase::Cancelled) && o->isFocus) {
-            eng::stage().setFocus(nullptr, t.id);
-            o->isFocus = false;
-        }
-        return false;
-    }
-
     void ringABell() {
         const eng::SoundId sounds[] = {sndBell, sndBell2, sndBell3};
         shell::playSound(sounds[RANDOM(3) - 1]);
     }
 
+    // Each of these holds its touch from a press that the panel allows to the end of that touch.
     bool onBellTouch(const eng::Touch& t) {
         if (!t.target) return true;
-        eng::DisplayObject& bell = *t.target;
-        const bool wasHeld = bell.isFocus;
-        if (holdPress(t)) {
-            ringABell();
-            bell.rotation -= 8;
-        } else if (wasHeld && !bell.isFocus) {
-            bell.rotation = 0;
-        }
-        return true;
+        eng::Ref<eng::DisplayObject> bell(t.target);
+        return eng::pressAndHold(*t.target, t,
+                                 {.enabled = pausePanelOpen == 0,
+                                  .onPress =
+                                      [this, bell] {
+                                          ringABell();
+                                          if (bell) bell->rotation -= 8;
+                                      },
+                                  .onRelease = [bell] {
+                                      if (bell) bell->rotation = 0;
+                                  }});
     }
 
     bool onTreeTopTouch(const eng::Touch& t) {
-        auto* top = dynamic_cast<Silhouette*>(t.target);
-        if (!top) return true;
-        if (holdPress(t) && top->success == 1) {
-            ringABell();
-            top->num = top->num == "1" ? "2" : top->num == "2" ? "3" : "1";
-            top->setSequence(top->num);
-        }
-        return true;
+        if (!t.target) return true;
+        return eng::pressAndHold(*t.target, t, {.enabled = pausePanelOpen == 0, .onPress = [this] {
+                                                    Silhouette* top = treeTop.get();
+                                                    if (!top || top->success != 1) return;
+                                                    ringABell();
+                                                    top->num = top->num == "1" ? "2" : top->num == "2" ? "3" : "1";
+                                                    top->setSequence(top->num);
+                                                }});
     }
 
     bool onDeerTouch(const eng::Touch& t) {
         if (!t.target) return true;
-        if (holdPress(t) && deerStatus != "speak" && deer) {
-            deer->setSequence("speak");
-            deer->play();
-            deerStatus = "speak";
-            deerCounter = 30;
-            shell::playSound(sndDeer);
-        }
-        return true;
+        return eng::pressAndHold(*t.target, t, {.enabled = pausePanelOpen == 0, .onPress = [this] {
+                                                    if (deerStatus == "speak" || !deer) return;
+                                                    deer->setSequence("speak");
+                                                    deer->play();
+                                                    deerStatus = "speak";
+                                                    deerCounter = 30;
+                                                    shell::playSound(sndDeer);
+                                                }});
     }
 
     void deerStep() {

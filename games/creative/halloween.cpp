@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/gesture.h"
 #include "games/common/drag.h"
 #include "games/common/game_scene.h"
 #include "shell/globals.h"
@@ -163,39 +164,38 @@ private:
             lastTouchX = t.x;
             lastTouchY = t.y;
         }
-        switch (t.phase) {
-            case eng::Phase::Began:
-                if (pausePanelOpen != 0) return true;
-                eng::stage().setFocus(piece, t.id);
-                piece->isFocus = true;
-                shell::playSound(sndButton);
-                if (isSun) {
-                    if (ray) ray->isVisible = true;
-                    return true;
-                }
-                if (piece == cloud.get()) rainOn = 1;
-                draggedPiece = eng::Ref<eng::DisplayObject>(piece);
-                return true;
-            case eng::Phase::Moved:
-                return true;
-            case eng::Phase::Ended:
-            case eng::Phase::Cancelled:
-                if (!piece->isFocus) return true;
-                if (isSun) {
-                    if (ray) ray->isVisible = false;
-                } else {
-                    draggedPiece.reset();
-                    games::glideHome(transitions(), *piece);
-                    if (piece == cloud.get()) rainOn = 0;
-                    const bool digs = piece == spade.get() && (growStage == 1 || growStage == 3);
-                    const bool sows = piece == seed.get() && growStage == 2;
-                    if (digs || sows) onToolDropped(*piece);
-                }
-                eng::stage().setFocus(nullptr, t.id);
-                piece->isFocus = false;
-                return true;
+        eng::Ref<Tool> tool(piece);
+        return eng::pressAndHold(*piece, t,
+                                 {.enabled = pausePanelOpen == 0,
+                                  .onPress = [this, tool] {
+                                      shell::playSound(sndButton);
+                                      if (tool) onToolGrab(*tool);
+                                  },
+                                  .onRelease = [this, tool] {
+                                      if (tool) onToolRelease(*tool);
+                                  }});
+    }
+
+    void onToolGrab(Tool& piece) {
+        if (&piece == sun.get()) {
+            if (ray) ray->isVisible = true;
+            return;
         }
-        return true;
+        if (&piece == cloud.get()) rainOn = 1;
+        draggedPiece = eng::Ref<eng::DisplayObject>(piece);
+    }
+
+    void onToolRelease(Tool& piece) {
+        if (&piece == sun.get()) {
+            if (ray) ray->isVisible = false;
+            return;
+        }
+        draggedPiece.reset();
+        games::glideHome(transitions(), piece);
+        if (&piece == cloud.get()) rainOn = 0;
+        const bool digs = &piece == spade.get() && (growStage == 1 || growStage == 3);
+        const bool sows = &piece == seed.get() && growStage == 2;
+        if (digs || sows) onToolDropped(piece);
     }
 
     // Stages 1 to 3, judged where the tool was let go.

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/gesture.h"
 #include "games/common/game_scene.h"
 #include "shell/globals.h"
 #include "shell/helpers.h"
@@ -130,27 +131,13 @@ private:
         transitions().cancelAll();
     }
 
+    // The press holds wherever the finger goes and acts when released, panel open or not.
     bool onPartButtonTouch(const eng::Touch& t) {
-        eng::DisplayObject* b = t.target;
-        if (!b) return true;
-        switch (t.phase) {
-            case eng::Phase::Began:
-                if (pausePanelOpen != 0) return true;
-                eng::stage().setFocus(b, t.id);
-                b->isFocus = true;
-                shell::playSound(sndButton);
-                return true;
-            case eng::Phase::Moved:
-                return true;  // the press holds wherever the finger goes
-            case eng::Phase::Ended:
-            case eng::Phase::Cancelled:
-                if (!b->isFocus) return true;
-                act(b->name);
-                eng::stage().setFocus(nullptr, t.id);
-                b->isFocus = false;
-                return true;
-        }
-        return true;
+        if (!t.target) return true;
+        return eng::pressAndHold(*t.target, t,
+                                 {.enabled = pausePanelOpen == 0,
+                                  .onPress = [] { shell::playSound(sndButton); },
+                                  .onRelease = [this, name = t.target->name] { act(name); }});
     }
 
     void act(const std::string& name) {

@@ -103,11 +103,7 @@ protected:
         catch_->name = "catch";
 
         fishDrag.rules.targets = targetsIn(*buckets_);
-        fishDrag.rules.matches = [](eng::DisplayObject& piece, eng::DisplayObject& target) {
-            auto* fish = dynamic_cast<Fish*>(&piece);
-            auto* bucket = dynamic_cast<Bucket*>(&target);
-            return fish && bucket && fish->color == bucket->color;
-        };
+        fishDrag.rules.matches = sameField(&Fish::color, &Bucket::color);
         fishDrag.rules.dropRadius = 50 * SCALE;
         fishDrag.rules.growth = 0.1f;
         fishDrag.rules.onHit = [this](eng::DisplayObject&, eng::DisplayObject&) { fishingState = FishingState::Fishout; };
@@ -162,13 +158,7 @@ private:
 
     void newFish(float x, float y) {
         auto& fish = catch_->add<Fish>("colorfish.png");
-        fish.name = "fish";
-        fish.startScale = 0.6f * SCALE;
-        fish.scale(fish.startScale);
-        fish.at(x, y);
-        fish.startX = x;
-        fish.startY = y;
-        fish.KILL = 0;
+        fish.rest("fish", x, y, 0.6f * SCALE);
         int i = RANDOM(5);
         fish.tint = namedTint(i);
         fish.color = namedTintName(i);

@@ -51,19 +51,13 @@ private:
         bool slot = &group == slots_;
         auto& p = group.add<Part>(kind_);
         p.setSequence(std::to_string(frame));
-        p.name = std::to_string(frame);
-        p.startScale = 0.5f * SCALE;
-        p.scale(p.startScale);
-        p.startX = x;
-        p.startY = y;
-        p.KILL = 0;
-        p.at(WIDTH / 2, slot ? TOP - 300 : BOTTOM + 300);
+        p.rest(std::to_string(frame), x, y, 0.5f * SCALE);
         if (slot && frame >= 2 && frame <= 4) {
             p.setTint(0.1f, 0.1f, 0.1f);
             p.alpha = 0.5f;
         }
         if (!slot) p.onTouch(drag.handler());
-        transitions().to(p, {.x = x, .y = y}, 1000);
+        flyHome(transitions(), p, {WIDTH / 2, slot ? TOP - 300 : BOTTOM + 300}, 1000);
     }
 
     void newRound() {
