@@ -113,6 +113,33 @@ private:
         addFrameButton(w, [this] { onWinReleased(); });
     }
 
+    void onEnterFrame() override {
+        if (pausePanelOpen != 0) return;
+        for (eng::DisplayObject* o : crowdGroup->childList()) {
+            auto& d = static_cast<Doodle&>(*o);
+            if (d.status == "fly")
+                flyStep(d);
+            else if (d.status == "ready")
+                breathStep(d);
+            else if (d.status == "run")
+                runStep(d);
+        }
+        if (firstArrival == 0) sortByDepth();
+        if (doodlesLeft == kCrowd && hand && hand->isVisible) {
+            if (handStartY - hand->y < 80 * SCALE)
+                hand->at(hand->x + 3 * SCALE, hand->y - 3.1f * SCALE);
+            else
+                hand->at(handStartX, handStartY);
+        }
+        if (doodlesLeft < kCrowd) {
+            if (hand) hand->isVisible = false;
+            if (doodlesLeft <= 0 && win && !win->isVisible) {
+                shell::playSound(sndCoin);
+                win->isVisible = true;
+            }
+        }
+    }
+
     void onDoodleArrived(Doodle& d) {
         d.status = "ready";
         d.AnimationStep = 0;
@@ -193,33 +220,6 @@ private:
         d.y = static_cast<float>(u * u * d.y1 + 2 * u * t * d.y2 + t * t * d.y3);
         ++d.flightStep;
         d.time = static_cast<double>(d.flightStep) / kFlightSteps;
-    }
-
-    void onEnterFrame() override {
-        if (pausePanelOpen != 0) return;
-        for (eng::DisplayObject* o : crowdGroup->childList()) {
-            auto& d = static_cast<Doodle&>(*o);
-            if (d.status == "fly")
-                flyStep(d);
-            else if (d.status == "ready")
-                breathStep(d);
-            else if (d.status == "run")
-                runStep(d);
-        }
-        if (firstArrival == 0) sortByDepth();
-        if (doodlesLeft == kCrowd && hand && hand->isVisible) {
-            if (handStartY - hand->y < 80 * SCALE)
-                hand->at(hand->x + 3 * SCALE, hand->y - 3.1f * SCALE);
-            else
-                hand->at(handStartX, handStartY);
-        }
-        if (doodlesLeft < kCrowd) {
-            if (hand) hand->isVisible = false;
-            if (doodlesLeft <= 0 && win && !win->isVisible) {
-                shell::playSound(sndCoin);
-                win->isVisible = true;
-            }
-        }
     }
 
     // A new crowd, built afresh through "loading".
