@@ -100,9 +100,10 @@ def xylophone(c, s):
         x = -0.4 + k * 0.12
         h = 0.45 - k * 0.03
         rect(c, *s((x, -0.05 - h / 2 + 0.1)), *s.size(0.09, h), fill=c.shaded(col_), r=3)
+    # The mallets stay clear of the frame's edge, which the frame above would otherwise show.
     for x in (-0.15, 0.25):
-        line(c, [s((x, -0.42)), s((x + 0.12, -0.2))], width=c.line * 0.8)
-        circle(c, *s((x, -0.44)), s.r(0.045), c.shaded("pink"))
+        line(c, [s((x, -0.33)), s((x + 0.12, -0.15))], width=c.line * 0.8)
+        circle(c, *s((x, -0.35)), s.r(0.045), c.shaded("pink"))
 
 
 def saxophone(c, s):
