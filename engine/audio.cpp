@@ -6,6 +6,9 @@
 #include <algorithm>
 #include <atomic>
 #include <filesystem>
+#include <mutex>
+#include <memory>
+#include <condition_variable>
 #include <set>
 #include <thread>
 
@@ -47,10 +50,13 @@ public:
     }
 
     ~MixerAudio() override {
+        for (auto& b : batches_)
+            if (b->thread.joinable()) b->thread.join();
+        for (auto& [id, s] : sounds_) ready(s, false);
         Mix_HaltChannel(-1);
         Mix_HaltMusic();
         for (auto& [id, s] : sounds_)
-            Mix_FreeChunk(s.chunk);
+            if (s.chunk) Mix_FreeChunk(s.chunk);
         for (auto& [id, s] : streams_)
             Mix_FreeMusic(s.music);
         Mix_CloseAudio();
@@ -66,34 +72,45 @@ public:
         return add(file, Mix_LoadWAV(path(file).c_str()));
     }
 
-    // Decoding is most of start-up's time: the files are decoded on several threads at once, then
-    // registered here in their order, as loadSound would.
+    // Decoding is most of start-up's time, so a batch is decoded on a thread of its own while the
+    // app goes on: every file that is there gets its id at once; a play of a sound not decoded yet
+    // waits for it. A file that is there but cannot be decoded plays silently and is reported once,
+    // on this thread, when found.
     std::vector<SoundId> loadSounds(const std::vector<std::string>& files) override {
-        std::vector<Mix_Chunk*> decoded(files.size(), nullptr);
-        std::vector<char> wanted(files.size(), 0);
-        for (size_t i = 0; i < files.size(); ++i) wanted[i] = !byFile_.count(files[i]);
-        // The first file decoded alone sets up the decoders the others then share.
-        size_t first = 0;
-        while (first < files.size() && !wanted[first]) ++first;
-        if (first < files.size()) decoded[first] = Mix_LoadWAV(path(files[first]).c_str());
-        std::atomic<size_t> next{first + 1};
-        auto work = [&] {
-            for (size_t i; (i = next++) < files.size();)
-                if (wanted[i]) decoded[i] = Mix_LoadWAV(path(files[i]).c_str());
-        };
-        const size_t threads = std::min<size_t>(files.size(), std::clamp<unsigned>(std::thread::hardware_concurrency(), 1, 8));
-        std::vector<std::thread> pool;
-        for (size_t t = 1; t < threads; ++t) pool.emplace_back(work);
-        work();
-        for (auto& t : pool) t.join();
         std::vector<SoundId> ids;
-        for (size_t i = 0; i < files.size(); ++i) {
-            if (!wanted[i] || byFile_.count(files[i])) {
-                if (decoded[i]) Mix_FreeChunk(decoded[i]);  // the same file twice in the list
-                ids.push_back(loadSound(files[i]));
-            } else {
-                ids.push_back(add(files[i], decoded[i]));
+        auto batch = std::make_shared<Batch>();
+        for (const auto& f : files) {
+            if (auto it = byFile_.find(f); it != byFile_.end()) {
+                sounds_[it->second].refs++;
+                ids.push_back(it->second);
+                continue;
             }
+            std::error_code ec;
+            if (!std::filesystem::is_regular_file(path(f), ec)) {
+                ids.push_back(add(f, nullptr));  // missing: silent, said now
+                continue;
+            }
+            const SoundId id = nextSound_++;
+            sounds_[id] = {f, nullptr, 1, batch};
+            byFile_[f] = id;
+            batch->jobs.push_back({id, path(f), nullptr, false});
+            ids.push_back(id);
+        }
+        if (!batch->jobs.empty()) {
+            // The first file decoded here sets up the decoders that the thread then shares.
+            Batch::Job& first = batch->jobs.front();
+            first.chunk = Mix_LoadWAV(first.path.c_str());
+            first.done = true;
+            batch->thread = std::thread([batch] {
+                for (size_t i = 1; i < batch->jobs.size(); ++i) {
+                    Mix_Chunk* c = Mix_LoadWAV(batch->jobs[i].path.c_str());
+                    std::lock_guard<std::mutex> lock(batch->m);
+                    batch->jobs[i].chunk = c;
+                    batch->jobs[i].done = true;
+                    batch->cv.notify_all();
+                }
+            });
+            batches_.push_back(batch);
         }
         return ids;
     }
@@ -103,7 +120,8 @@ public:
         auto it = sounds_.find(id);
         if (it == sounds_.end()) return;
         if (--it->second.refs > 0) return;
-        Mix_FreeChunk(it->second.chunk);  // halts any channel still playing it
+        ready(it->second);
+        if (it->second.chunk) Mix_FreeChunk(it->second.chunk);  // halts any channel still playing it
         byFile_.erase(it->second.file);
         sounds_.erase(it);
     }
@@ -111,6 +129,7 @@ public:
     int play(SoundId id, int loops, Bus bus) override {
         auto it = sounds_.find(id);
         if (it == sounds_.end()) return -1;
+        if (!ready(it->second)) return -1;
         // The channel is picked here so that its volume is set before it starts to sound.
         int channel = 0;
         while (channel < kMixChannels && Mix_Playing(channel)) ++channel;
@@ -185,11 +204,42 @@ public:
     }
 
 private:
+    struct Batch {
+        struct Job {
+            SoundId id;
+            std::string path;
+            Mix_Chunk* chunk;
+            bool done;
+        };
+        std::vector<Job> jobs;
+        std::mutex m;
+        std::condition_variable cv;
+        std::thread thread;
+    };
     struct Sound {
         std::string file;
         Mix_Chunk* chunk;
         int refs;
+        std::shared_ptr<Batch> pending;  // set while its batch may still be decoding it
     };
+
+    // Waits for the sound's decoding if it is still going; false when it gives nothing to play
+    // (reported once).
+    bool ready(Sound& s, bool report = true) {
+        if (s.pending) {
+            auto batch = std::move(s.pending);
+            std::unique_lock<std::mutex> lock(batch->m);
+            for (auto& j : batch->jobs)
+                if (j.path == path(s.file)) {
+                    batch->cv.wait(lock, [&j] { return j.done; });
+                    s.chunk = j.chunk;
+                    j.chunk = nullptr;
+                }
+            lock.unlock();
+            if (!s.chunk && report) missing(s.file);
+        }
+        return s.chunk != nullptr;
+    }
     struct Stream {
         std::string file;
         Mix_Music* music;
@@ -209,7 +259,7 @@ private:
             return 0;
         }
         const SoundId id = nextSound_++;
-        sounds_[id] = {file, chunk, 1};
+        sounds_[id] = {file, chunk, 1, nullptr};
         byFile_[file] = id;
         return id;
     }
@@ -222,6 +272,7 @@ private:
     std::string assets_;
     std::function<void(const std::string&)> log_;
     std::map<SoundId, Sound> sounds_;
+    std::vector<std::shared_ptr<Batch>> batches_;
     std::map<std::string, SoundId> byFile_;
     std::map<StreamId, Stream> streams_;
     std::set<std::string> reported_;

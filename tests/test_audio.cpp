@@ -122,18 +122,32 @@ TEST_F(MixerAudio, MissingOrBrokenFilesAreSilentAndReportedOnce) {
     EXPECT_EQ(logsMentioning("nowhere-music.ogg"), 1);
 }
 
-// Start-up decodes its effects side by side; the answers are those of loading them one by one.
-TEST_F(MixerAudio, ABatchLoadGivesWhatSingleLoadsGive) {
+// Start-up's effects are decoded while the app goes on: a file that is not there is silent and said
+// at once; one that is there but will not decode plays silently and is said once, when it is played.
+TEST_F(MixerAudio, ABatchLoadDecodesBehindAndPlaysWhatDecoded) {
     auto ids = audio->loadSounds({"tone.wav", "nowhere.ogg", "corrupt.ogg", "tone.wav", "empty.ogg"});
     ASSERT_EQ(ids.size(), 5u);
     EXPECT_NE(ids[0], 0);
     EXPECT_EQ(ids[3], ids[0]);
     EXPECT_EQ(ids[1], 0);
-    EXPECT_EQ(ids[2], 0);
-    EXPECT_EQ(ids[4], 0);
+    EXPECT_EQ(logsMentioning("nowhere.ogg"), 1);
     EXPECT_EQ(audio->loadSound("tone.wav"), ids[0]);
-    for (const char* f : {"nowhere.ogg", "corrupt.ogg", "empty.ogg"}) EXPECT_EQ(logsMentioning(f), 1) << f;
     EXPECT_GE(audio->play(ids[0]), 0);
+    for (int i : {2, 4}) {
+        EXPECT_EQ(audio->play(ids[i]), -1);
+        EXPECT_EQ(audio->play(ids[i]), -1);
+    }
+    for (const char* f : {"corrupt.ogg", "empty.ogg"}) EXPECT_EQ(logsMentioning(f), 1) << f;
+    // A second batch of files already loaded shares them.
+    auto again = audio->loadSounds({"tone.wav"});
+    EXPECT_EQ(again[0], ids[0]);
+}
+
+// Sounds of a batch released or left at the end before they were ever played are freed cleanly.
+TEST_F(MixerAudio, ABatchLeftUnplayedIsFreed) {
+    auto ids = audio->loadSounds({"tone.wav", "corrupt.ogg"});
+    audio->releaseSound(ids[1]);
+    audio.reset();
 }
 
 TEST_F(MixerAudio, ThirtyTwoChannelsThenSilentlyNone) {

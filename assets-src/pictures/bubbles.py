@@ -50,20 +50,20 @@ def bubble(c):
 @sheet("pump_strip2.png", shown=0.6)
 def pump(c, i, n):
     # A bubble pump: a tub of soap with a plunger on top and a ring at the front, blowing to the right.
-    cx = c.w * 0.4
-    down = c.h * 0.12 * i
-    base_top = c.h * 0.55
+    cx = c.w * 0.45
+    down = c.h * 0.1 * i
+    base_top = c.h * 0.4
     # The plunger: a rod and a round handle.
-    rect(c, cx - 6, c.h * 0.2 + down, 12, base_top - c.h * 0.2, "light_grey")
-    rect(c, cx - c.w * 0.3, c.h * 0.12 + down, c.w * 0.6, c.h * 0.09, c.shaded("red"), r=c.h * 0.045)
+    rect(c, cx - 6, c.h * 0.12 + down, 12, base_top - c.h * 0.12, "light_grey")
+    rect(c, cx - c.w * 0.3, c.h * 0.05 + down, c.w * 0.6, c.h * 0.09, c.shaded("red"), r=c.h * 0.045)
     # The tub.
     path(c, smooth([(cx - c.w * 0.33, base_top), (cx + c.w * 0.33, base_top), (cx + c.w * 0.38, c.h * 0.93),
                     (cx - c.w * 0.38, c.h * 0.93)]), fill=c.shaded("cyan"))
     rect(c, cx - c.w * 0.36, base_top - 6, c.w * 0.72, 16, c.shaded("blue"), r=8)
-    face(c, cx, c.h * 0.74, c.w * 0.42)
+    face(c, cx, c.h * 0.66, c.w * 0.45)
     # The nozzle and bubble ring.
-    rect(c, cx + c.w * 0.32, c.h * 0.66, c.w * 0.16, 12, "light_grey")
-    circle(c, cx + c.w * 0.47, c.h * 0.69, c.w * 0.07, "none", stroke="#ffcc33", stroke_width=c.line * 1.2)
+    rect(c, cx + c.w * 0.32, c.h * 0.56, c.w * 0.12, 12, "light_grey")
+    circle(c, cx + c.w * 0.44, c.h * 0.59, c.w * 0.07, "none", stroke="#ffcc33", stroke_width=c.line * 1.2)
     if i == 1:
-        for k, (dx, dy, rr) in enumerate(((0.52, 0.52, 0.05), (0.46, 0.42, 0.035))):
+        for k, (dx, dy, rr) in enumerate(((0.5, 0.44, 0.05), (0.44, 0.34, 0.035))):
             circle(c, c.w * dx + cx * 0.1, c.h * dy, c.w * rr, "#e8f8ff", stroke_width=c.line * 0.4, opacity=0.85)
