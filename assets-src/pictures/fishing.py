@@ -18,18 +18,21 @@ def background(c):
         x = c.w * (0.05 + k * 0.15) + rnd.uniform(-20, 20)
         rect(c, x - 6, c.h * 0.26, 12, c.h * 0.08, "wood", outline=False)
         circle(c, x, c.h * 0.24, c.h * rnd.uniform(0.05, 0.07), c.shaded("grass_dark"), outline=False)
-    # The pond fills the middle and the left; the bank with grass on the right and along the bottom.
+    # The pond in the middle, under the wolf's rod and the duck; the buckets stand on the bank at the left.
     rect(c, -10, c.h * 0.32, c.w + 20, c.h, "grass", outline=False)
-    path(c, smooth([(-30, c.h * 0.4), (c.w * 0.35, c.h * 0.36), (c.w * 0.62, c.h * 0.45), (c.w * 0.66, c.h * 0.7),
-                    (c.w * 0.45, c.h * 0.93), (-30, c.h * 0.95)]), fill=c.vertical([(0, "water_light"), (1, "water")]),
-         stroke="water_dark", stroke_width=c.line * 0.8)
-    for k in range(9):
-        x, y = rnd.uniform(c.w * 0.05, c.w * 0.5), rnd.uniform(c.h * 0.45, c.h * 0.85)
+    path(c, smooth([(c.w * 0.42, c.h * 0.5), (c.w * 0.55, c.h * 0.4), (c.w * 0.7, c.h * 0.42), (c.w * 0.8, c.h * 0.6),
+                    (c.w * 0.76, c.h * 0.85), (c.w * 0.58, c.h * 0.9), (c.w * 0.44, c.h * 0.75)]),
+         fill=c.vertical([(0, "water_light"), (1, "water")]), stroke="water_dark", stroke_width=c.line * 0.8)
+    for k in range(6):
+        x, y = rnd.uniform(c.w * 0.48, c.w * 0.7), rnd.uniform(c.h * 0.5, c.h * 0.8)
         path(c, "M%s %s q10 -5 20 0 t20 0" % (fmt(x), fmt(y)), stroke="#ffffff", stroke_width=c.line * 0.6,
              opacity=0.6)
-    for x, y in ((0.58, 0.5), (0.1, 0.9), (0.5, 0.88)):
-        for a in (-20, 0, 25):
-            leaf(c, c.w * x, c.h * y, c.h * 0.09, a, fill="grass_dark")
+    for x, y in ((0.44, 0.62), (0.78, 0.8), (0.56, 0.9)):
+        for a in (-25, 0, 25):
+            line(c, [(c.w * x, c.h * y), (c.w * x + a * 0.6, c.h * y - c.h * 0.1)], width=c.line * 0.9,
+                 colour="grass_dark")
+    for i in range(40):
+        grass(c, rnd.uniform(0, c.w * 0.4), rnd.uniform(c.h * 0.4, c.h), c.h * 0.03, seed=100 + i)
     for i in range(30):
         grass(c, rnd.uniform(c.w * 0.65, c.w), rnd.uniform(c.h * 0.4, c.h), c.h * 0.03, seed=i)
 
@@ -106,7 +109,6 @@ def bobber(c, i, n):
             ellipse(c, cx, water + 2, s * (0.4 + 0.25 * k * (0.5 + dip)), s * 0.1 * k, "none", outline=True,
                     stroke="#ffffff", stroke_width=c.line * 0.5, opacity=0.8 - 0.3 * k)
     float_body(c, cx, water - s * 0.25 + dip * s * 0.5, s, tilt)
-    rect(c, 0, water + 1, c.w, c.h - water, "water", outline=False, opacity=0.55)
 
 
 @sheet("kruchok_strip2.png", shown=0.6)
@@ -200,9 +202,6 @@ def duck(c):
     path(c, smooth([(cx - c.w * 0.38, cy - c.h * 0.36), (cx - c.w * 0.56, cy - c.h * 0.3), (cx - c.w * 0.38, cy - c.h * 0.24)]),
          fill=c.shaded("orange"))
     face(c, cx - c.w * 0.2, cy - c.h * 0.4, c.w * 0.3, smile=False)
-    path(c, "M0 %s Q%s %s %s %s L%s %s L0 %s Z" % tuple(fmt(float(v)) for v in (
-        cy + c.h * 0.14, c.w / 2, cy + c.h * 0.1, c.w, cy + c.h * 0.14, c.w, c.h, c.h)), fill="water", outline=False,
-         opacity=0.45)
     path(c, "M%s %s q10 -5 20 0 t20 0 t20 0" % (fmt(c.w * 0.15), fmt(cy + c.h * 0.15)), stroke="#ffffff",
          stroke_width=c.line * 0.5)
 
