@@ -109,6 +109,7 @@ public:
                     batch->jobs[i].done = true;
                     batch->cv.notify_all();
                 }
+                SDL_TLSCleanup();  // SDL's per-thread error text, which a thread not made by SDL would leak
             });
             batches_.push_back(batch);
         }
