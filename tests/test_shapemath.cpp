@@ -120,9 +120,12 @@ TEST(ShapeMathTest, EveryKindOfExerciseIsBuiltFromItsDrawsInOrderAndTheCycleWrap
             EXPECT_EQ(equation, e.equation);
             EXPECT_EQ(slots, e.slots);
         }
-        if (number >= 13 && number % 2 == 1)
+        if (number >= 13 && number % 2 == 1) {
             EXPECT_EQ(std::set<std::string>(equation.begin(), equation.begin() + 3).size(), 3u) << "three different shapes";
-        if (n == 19) EXPECT_EQ(equation.size(), 4u) << "exercise 1 again";
+        }
+        if (n == 19) {
+            EXPECT_EQ(equation.size(), 4u) << "exercise 1 again";
+        }
         for (auto* s : group(h, "slotRow").childList())
             EXPECT_EQ(dynamic_cast<eng::Sprite*>(s)->sequence(), "target");
         solve(h);

@@ -28,9 +28,9 @@ def load_generators(src):
         if not name.endswith(".py") or name.startswith("_"):
             continue
         before = set(style.REGISTRY)
-        spec = importlib.util.spec_from_file_location("pictures_" + name[:-3], os.path.join(folder, name))
-        mod = importlib.util.module_from_spec(spec)
-        spec.loader.exec_module(mod)
+        found = importlib.util.spec_from_file_location("pictures_" + name[:-3], os.path.join(folder, name))
+        mod = importlib.util.module_from_spec(found)
+        found.loader.exec_module(mod)
         style.MODULES[name[:-3]] = mod
         for f in set(style.REGISTRY) - before:
             owners[f] = name

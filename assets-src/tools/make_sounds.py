@@ -46,9 +46,9 @@ def main():
         if not name.endswith(".py") or name.startswith("_"):
             continue
         before = set(RECIPES)
-        spec = importlib.util.spec_from_file_location("sounds_" + name[:-3], os.path.join(folder, name))
-        mod = importlib.util.module_from_spec(spec)
-        spec.loader.exec_module(mod)
+        found = importlib.util.spec_from_file_location("sounds_" + name[:-3], os.path.join(folder, name))
+        mod = importlib.util.module_from_spec(found)
+        found.loader.exec_module(mod)
         for f in set(RECIPES) - before:
             owner[f] = name[:-3]
     rows = {r.file: r for r in contract.load(a.src) if not r.is_picture}

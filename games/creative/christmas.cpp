@@ -140,20 +140,20 @@ private:
         }
 
         silhouetteGroup = &v.add<eng::Group>();
-        for (const auto& spec : kDecorations) {
-            auto& s = silhouetteGroup->add<Silhouette>(spec.treeTop ? topSheet : decorationSheet,
-                                                       eng::numberedFrames(spec.treeTop ? 3 : 9));
-            s.setSequence(spec.look);
-            s.name = spec.name;
-            s.at(tree->x + spec.dx * SCALE, tree->y + spec.dy * SCALE);
+        for (const auto& deco : kDecorations) {
+            auto& s = silhouetteGroup->add<Silhouette>(deco.treeTop ? topSheet : decorationSheet,
+                                                       eng::numberedFrames(deco.treeTop ? 3 : 9));
+            s.setSequence(deco.look);
+            s.name = deco.name;
+            s.at(tree->x + deco.dx * SCALE, tree->y + deco.dy * SCALE);
             s.scale(0.6f * SCALE);
             s.setTint(0.8f, 0.8f, 0.8f);
             s.alpha = 0.4f;
-            if (spec.treeTop) {
-                s.num = spec.look;
+            if (deco.treeTop) {
+                s.num = deco.look;
                 treeTop = &s;
             }
-            decorationNames.push_back(spec.name);
+            decorationNames.push_back(deco.name);
         }
         decorationGroup = &v.add<eng::Group>();
 
@@ -190,12 +190,12 @@ private:
         const int i = RANDOM(static_cast<double>(decorationNames.size())) - 1;
         const std::string name = decorationNames[i];
         decorationNames.erase(decorationNames.begin() + i);
-        const DecorationSpec* spec = nullptr;
+        const DecorationSpec* deco = nullptr;
         for (const auto& s : kDecorations)
-            if (name == s.name) spec = &s;
-        auto& d = decorationGroup->add<Decoration>(spec->treeTop ? topSheet : decorationSheet,
-                                                   eng::numberedFrames(spec->treeTop ? 3 : 9));
-        d.setSequence(spec->look);
+            if (name == s.name) deco = &s;
+        auto& d = decorationGroup->add<Decoration>(deco->treeTop ? topSheet : decorationSheet,
+                                                   eng::numberedFrames(deco->treeTop ? 3 : 9));
+        d.setSequence(deco->look);
         d.name = name;
         d.startScale = 0.8f * SCALE;
         d.scale(d.startScale);

@@ -117,20 +117,20 @@ private:
         return true;
     }
 
-    Instrument& newInstrument(float x, float y, float baseScale, const InstrumentSpec& spec, eng::Group& group) {
+    Instrument& newInstrument(float x, float y, float baseScale, const InstrumentSpec& info, eng::Group& group) {
         auto sheet = std::make_shared<eng::ImageSheet>(
-            eng::ImageSheet{std::string(spec.name) + "_strip12.png", spec.w, spec.h, 12, spec.columns});
-        std::vector<eng::SequenceData> play = {{"play", 1, 12, {}, spec.passMs, spec.loops}};
+            eng::ImageSheet{std::string(info.name) + "_strip12.png", info.w, info.h, 12, info.columns});
+        std::vector<eng::SequenceData> play = {{"play", 1, 12, {}, info.passMs, info.loops}};
         auto& inst = group.add<Instrument>(std::move(sheet), std::move(play));
-        inst.name = spec.name;
+        inst.name = info.name;
         inst.at(x, y);
         inst.startScale = baseScale * SCALE;
         inst.xScale0 = inst.yScale0 = inst.startScale;
         inst.scale(inst.startScale);
         inst.sound = 1;
         inst.setSequence("play");
-        inst.sounds[0] = ownSounds.load(spec.sound1);
-        inst.sounds[1] = ownSounds.load(spec.sound2);
+        inst.sounds[0] = ownSounds.load(info.sound1);
+        inst.sounds[1] = ownSounds.load(info.sound2);
         return inst;
     }
 };
