@@ -219,6 +219,7 @@ def icon(c, i):
     if i == 0:    # the photo
         rect(c, cx - 36, cy - 22, 72, 50, c.shaded("dark_grey"), r=8)
         circle(c, cx, cy + 3, 17, c.shaded("light_grey"))
+        circle(c, cx, cy + 2, 10, c.shaded("#2b3a6b", light=0.4), outline=False)
         rect(c, cx - 14, cy - 32, 28, 12, "dark_grey", r=3)
     elif i == 1:  # eyes
         for s in (-1, 1):
