@@ -92,8 +92,16 @@ def eyes(c, i, n):
 
 @sheet("hatSnowman_strip6.png", shown=0.6)
 def hat(c, i, n):
+    # Drawn large with its brim at `by`, then shrunk so that the brim sits above the eyes, on the head's top.
     cx, by = c.w / 2, c.h * 0.82
     colour = ["#3a3a48", "red", "blue", "green", "purple", "orange"][i]
+    sub = Sub(c)
+    _hat(c, i, cx, by, colour)
+    k = 0.55
+    sub.wrap("translate(%s %s) scale(%s)" % (fmt(cx - cx * k), fmt(82 - by * k), fmt(k)))
+
+
+def _hat(c, i, cx, by, colour):
     if i == 0:    # a top hat
         rect(c, cx - 55, by - 130, 110, 125, c.shaded(colour, light=0.4))
         rect(c, cx - 55, by - 40, 110, 18, "red", outline=False)
@@ -219,6 +227,7 @@ def icon(c, i):
     if i == 0:    # the photo
         rect(c, cx - 36, cy - 22, 72, 50, c.shaded("dark_grey"), r=8)
         circle(c, cx, cy + 3, 17, c.shaded("light_grey"))
+        circle(c, cx, cy + 2, 10, c.shaded("#2b3a6b", light=0.4), outline=False)
         rect(c, cx - 14, cy - 32, 28, 12, "dark_grey", r=3)
     elif i == 1:  # eyes
         for s in (-1, 1):
