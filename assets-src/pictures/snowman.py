@@ -92,8 +92,16 @@ def eyes(c, i, n):
 
 @sheet("hatSnowman_strip6.png", shown=0.6)
 def hat(c, i, n):
+    # Drawn large with its brim at `by`, then shrunk so that the brim sits above the eyes, on the head's top.
     cx, by = c.w / 2, c.h * 0.82
     colour = ["#3a3a48", "red", "blue", "green", "purple", "orange"][i]
+    sub = Sub(c)
+    _hat(c, i, cx, by, colour)
+    k = 0.55
+    sub.wrap("translate(%s %s) scale(%s)" % (fmt(cx - cx * k), fmt(82 - by * k), fmt(k)))
+
+
+def _hat(c, i, cx, by, colour):
     if i == 0:    # a top hat
         rect(c, cx - 55, by - 130, 110, 125, c.shaded(colour, light=0.4))
         rect(c, cx - 55, by - 40, 110, 18, "red", outline=False)
