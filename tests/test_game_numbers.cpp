@@ -18,7 +18,7 @@ eng::Group& group(Harness& h, const char* name) { return dynamic_cast<eng::Group
 
 }  // namespace
 
-// A rocket flies for 1500 ms (45 frames): still up at frame 44, burst by frame 46.
+// A rocket flies for 1500 ms (45 frames): still up two frames before, burst two frames after.
 TEST(GameNumbers, Fireworks) {
     struct Case {
         int frames;  // after the touch's own frame
