@@ -234,29 +234,41 @@ SDL_Surface* bleedEdges(SDL_Surface* loaded) {
   SDL_FreeSurface(loaded);
   auto* px = static_cast<uint32_t*>(s->pixels);
   const int w = s->w, h = s->h, pitch = s->pitch / 4;
-  std::vector<uint32_t> next(px, px + static_cast<size_t>(pitch) * h);
-  std::vector<uint8_t> known(static_cast<size_t>(w) * h);
+  // Only clear pixels change, and most pictures have few or none (a photo has none): visit only those.
+  std::vector<int> clear;
   for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) known[static_cast<size_t>(y) * w + x] = (px[y * pitch + x] >> 24) != 0;
-  for (int pass = 0; pass < 2; ++pass) {
-    std::vector<uint8_t> now = known;
-    for (int y = 0; y < h; ++y)
-      for (int x = 0; x < w; ++x) {
-        if (known[static_cast<size_t>(y) * w + x]) continue;
-        int r = 0, g = 0, b = 0, n = 0;
-        for (int dy = -1; dy <= 1; ++dy)
-          for (int dx = -1; dx <= 1; ++dx) {
-            const int nx = x + dx, ny = y + dy;
-            if (nx < 0 || ny < 0 || nx >= w || ny >= h || !known[static_cast<size_t>(ny) * w + nx]) continue;
-            const uint32_t q = px[ny * pitch + nx];
-            r += (q >> 16) & 0xFF, g += (q >> 8) & 0xFF, b += q & 0xFF, ++n;
-          }
-        if (n == 0) continue;
-        next[y * pitch + x] = static_cast<uint32_t>((r / n) << 16 | (g / n) << 8 | (b / n));
-        now[static_cast<size_t>(y) * w + x] = 1;
+    for (int x = 0; x < w; ++x)
+      if ((px[y * pitch + x] >> 24) == 0) clear.push_back(y * w + x);
+  if (clear.empty()) return s;
+  std::vector<uint8_t> known(static_cast<size_t>(w) * h, 1);
+  for (int i : clear) known[static_cast<size_t>(i)] = 0;
+  std::vector<int> still;
+  std::vector<std::pair<int, uint32_t>> filled;
+  for (int pass = 0; pass < 2 && !clear.empty(); ++pass) {
+    // A pass reads only pixels known before it, so what it fills is applied after it.
+    still.clear();
+    filled.clear();
+    for (int i : clear) {
+      const int x = i % w, y = i / w;
+      int r = 0, g = 0, b = 0, n = 0;
+      for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx) {
+          const int nx = x + dx, ny = y + dy;
+          if (nx < 0 || ny < 0 || nx >= w || ny >= h || !known[static_cast<size_t>(ny) * w + nx]) continue;
+          const uint32_t q = px[ny * pitch + nx];
+          r += (q >> 16) & 0xFF, g += (q >> 8) & 0xFF, b += q & 0xFF, ++n;
+        }
+      if (n == 0) {
+        still.push_back(i);
+        continue;
       }
-    std::copy(next.begin(), next.end(), px);
-    known.swap(now);
+      filled.push_back({i, static_cast<uint32_t>((r / n) << 16 | (g / n) << 8 | (b / n))});
+    }
+    for (auto [i, c] : filled) {
+      px[(i / w) * pitch + i % w] = c;
+      known[static_cast<size_t>(i)] = 1;
+    }
+    clear.swap(still);
   }
   return s;
 }
