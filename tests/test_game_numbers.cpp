@@ -82,3 +82,32 @@ TEST(GameNumbers, Bubbles) {
         EXPECT_NEAR(maxY, 3, 0.01f);
     }
 }
+
+// A piece held over its own shadow is placed when its centre is less than 60 x SCALE away.
+TEST(GameNumbers, IceCream) {
+    struct Case {
+        int w, h;
+        float reach;  // in units of SCALE
+        bool placed;
+    } cases[] = {{960, 640, 59, true}, {960, 640, 61, false}, {1920, 1080, 59, true}, {1920, 1080, 61, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.w) + " reach " + std::to_string(c.reach));
+        Harness h(Harness::withLanguage(1, c.w, c.h));
+        ASSERT_TRUE(h.goTo("icecream"));
+        h.step(11);
+        h.runFor(1100);  // everything has flown in
+        eng::DisplayObject *piece = nullptr, *slot = nullptr;
+        for (auto* p : group(h, "pieces").childList())
+            if (p->name == "3") piece = p;
+        for (auto* s : group(h, "slots").childList())
+            if (s->name == "3") slot = s;
+        ASSERT_NE(piece, nullptr);
+        ASSERT_NE(slot, nullptr);
+        eng::Ref<eng::DisplayObject> ref(piece);
+        h.audio().clear();
+        h.finger(1).down(piece->x, piece->y).move(slot->x, slot->y + c.reach * SCALE).up();
+        EXPECT_EQ(h.played("sndCoin"), c.placed);
+        EXPECT_EQ(!ref, c.placed);
+        EXPECT_FLOAT_EQ(slot->alpha, c.placed ? 1 : 0.5f);
+    }
+}
