@@ -18,7 +18,7 @@ eng::Group& group(Harness& h, const char* name) { return dynamic_cast<eng::Group
 
 }  // namespace
 
-// A rocket flies for 1500 ms (45 frames): still up at frame 44, burst by frame 46.
+// A rocket flies for 1500 ms (45 frames): still up two frames before, burst two frames after.
 TEST(GameNumbers, Fireworks) {
     struct Case {
         int frames;  // after the touch's own frame
@@ -109,5 +109,25 @@ TEST(GameNumbers, IceCream) {
         EXPECT_EQ(h.played("sndCoin"), c.placed);
         EXPECT_EQ(!ref, c.placed);
         EXPECT_FLOAT_EQ(slot->alpha, c.placed ? 1 : 0.5f);
+    }
+}
+
+// A pig squeals on release unless the finger slid 70 units (at any SCALE) or more from its centre.
+TEST(GameNumbers, Pig) {
+    struct Case {
+        int w, h;
+        float slide;
+        bool squeals;
+    } cases[] = {{960, 640, 69, true}, {960, 640, 71, false}, {1920, 1080, 69, true}, {1920, 1080, 71, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.w) + " slide " + std::to_string(c.slide));
+        Harness h(Harness::withLanguage(1, c.w, c.h));
+        ASSERT_TRUE(h.goTo("pig"));
+        auto* pig = dynamic_cast<eng::Sprite*>(group(h, "pigs").childList().front());
+        ASSERT_NE(pig, nullptr);
+        h.audio().clear();
+        h.finger(1).down(pig->x, pig->y).move(pig->x + c.slide, pig->y).up();
+        EXPECT_EQ(h.played("sndPig"), c.squeals);
+        EXPECT_EQ(pig->sequence() == "press", c.squeals);
     }
 }
