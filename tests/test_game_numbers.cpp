@@ -9,12 +9,25 @@
 
 #include "engine/display.h"
 #include "engine/physics.h"
+#include "games/common/pull_apart.h"
 #include "shell/globals.h"
 #include "tests/support/harness.h"
 
 namespace {
 
 eng::Group& group(Harness& h, const char* name) { return dynamic_cast<eng::Group&>(*h.find(name)); }
+
+// Runs `check` once per case on a fresh app showing `scene` at the case's screen size (fields w, h);
+// a failure names the size and the case's distance (field `units`).
+template <class Case, size_t N, class Check>
+void onEachScreen(const char* scene, const Case (&cases)[N], Check check) {
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h) + " at " + std::to_string(c.units));
+        Harness h(Harness::withLanguage(1, c.w, c.h));
+        ASSERT_TRUE(h.goTo(scene));
+        check(h, c);
+    }
+}
 
 }  // namespace
 
@@ -87,13 +100,10 @@ TEST(GameNumbers, Bubbles) {
 TEST(GameNumbers, IceCream) {
     struct Case {
         int w, h;
-        float reach;  // in units of SCALE
+        float units;  // from the shadow, in units of SCALE
         bool placed;
     } cases[] = {{960, 640, 59, true}, {960, 640, 61, false}, {1920, 1080, 59, true}, {1920, 1080, 61, false}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(std::to_string(c.w) + " reach " + std::to_string(c.reach));
-        Harness h(Harness::withLanguage(1, c.w, c.h));
-        ASSERT_TRUE(h.goTo("icecream"));
+    onEachScreen("icecream", cases, [](Harness& h, const Case& c) {
         h.step(11);
         h.runFor(1100);  // everything has flown in
         eng::DisplayObject *piece = nullptr, *slot = nullptr;
@@ -105,29 +115,68 @@ TEST(GameNumbers, IceCream) {
         ASSERT_NE(slot, nullptr);
         eng::Ref<eng::DisplayObject> ref(piece);
         h.audio().clear();
-        h.finger(1).down(piece->x, piece->y).move(slot->x, slot->y + c.reach * SCALE).up();
+        h.finger(1).down(piece->x, piece->y).move(slot->x, slot->y + c.units * SCALE).up();
         EXPECT_EQ(h.played("sndCoin"), c.placed);
         EXPECT_EQ(!ref, c.placed);
         EXPECT_FLOAT_EQ(slot->alpha, c.placed ? 1 : 0.5f);
-    }
+    });
 }
 
 // A pig squeals on release unless the finger slid 70 units (at any SCALE) or more from its centre.
 TEST(GameNumbers, Pig) {
     struct Case {
         int w, h;
-        float slide;
+        float units;  // the slide, not scaled
         bool squeals;
     } cases[] = {{960, 640, 69, true}, {960, 640, 71, false}, {1920, 1080, 69, true}, {1920, 1080, 71, false}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(std::to_string(c.w) + " slide " + std::to_string(c.slide));
-        Harness h(Harness::withLanguage(1, c.w, c.h));
-        ASSERT_TRUE(h.goTo("pig"));
+    onEachScreen("pig", cases, [](Harness& h, const Case& c) {
         auto* pig = dynamic_cast<eng::Sprite*>(group(h, "pigs").childList().front());
         ASSERT_NE(pig, nullptr);
         h.audio().clear();
-        h.finger(1).down(pig->x, pig->y).move(pig->x + c.slide, pig->y).up();
+        h.finger(1).down(pig->x, pig->y).move(pig->x + c.units, pig->y).up();
         EXPECT_EQ(h.played("sndPig"), c.squeals);
         EXPECT_EQ(pig->sequence() == "press", c.squeals);
-    }
+    });
+}
+
+// The pull-apart toy of "flowers" and "sheep": a held piece's pivot tears once its finger is more
+// than 100 x SCALE from the piece's centre, and the finger lets it go past 250 x SCALE. One move past
+// both does both with one tear sound, and a torn piece is not torn again.
+TEST(GameNumbers, PullApart) {
+    struct Case {
+        int w, h;
+        float before;  // an earlier move's distance from the piece's centre (0: none), in units of SCALE
+        float units;   // the last move's
+        bool torn, held;
+    } cases[] = {
+        {960, 640, 0, 99.5, false, true},   {960, 640, 0, 100.5, true, true},   {960, 640, 0, 249.5, true, true},
+        {960, 640, 0, 250.5, true, false},  {960, 640, 101, 250.5, true, false}, {1920, 1080, 0, 99.5, false, true},
+        {1920, 1080, 0, 100.5, true, true}, {1920, 1080, 0, 249.5, true, true}, {1920, 1080, 0, 250.5, true, false},
+        {1920, 1080, 101, 250.5, true, false},
+    };
+    onEachScreen("flowers", cases, [](Harness& h, const Case& c) {
+        auto petals = h.findAll("LEPESTOK");
+        ASSERT_FALSE(petals.empty());
+        auto* leftmost = *std::min_element(petals.begin(), petals.end(),
+                                           [](auto* a, auto* b) { return a->x < b->x; });
+        eng::Point at = leftmost->contentPosition();
+        h.finger(1).down(at.x, at.y);
+        games::PieceFields* held = nullptr;  // the petal on top there
+        eng::DisplayObject* petal = nullptr;
+        for (auto* p : h.findAll("LEPESTOK"))
+            if (auto& f = dynamic_cast<games::PieceFields&>(*p); f.tempJoint) held = &f, petal = p;
+        ASSERT_NE(held, nullptr);
+        auto& world = dynamic_cast<eng::PhysicsWorld&>(*h.current()->system);
+        const int joints = world.jointCount();
+        for (float units : {c.before, c.units}) {
+            if (units == 0) continue;
+            // Measured from where the piece stands when the move arrives.
+            eng::Point from = petal->contentPosition();
+            h.touchOnly(eng::Phase::Moved, 1, from.x - units * SCALE, from.y);
+            h.step();
+        }
+        EXPECT_EQ(h.timesPlayed("sndOtriv1") + h.timesPlayed("sndOtriv2"), c.torn ? 1 : 0);
+        EXPECT_EQ(static_cast<bool>(held->tempJoint), c.held);
+        EXPECT_EQ(world.jointCount(), joints - (c.torn ? 1 : 0) - (c.held ? 0 : 1)) << "the pivot and the finger's joint";
+    });
 }
