@@ -481,6 +481,11 @@ SpriteKindRef spriteKind(ImageSheet sheet, std::vector<SequenceData> sequences) 
     return std::make_shared<const SpriteKind>(SpriteKind{std::move(sheet), std::move(sequences)});
 }
 
+SpriteKindRef loopingKind(ImageSheet sheet, std::string sequence) {
+    const int frames = sheet.frameCount;
+    return spriteKind(std::move(sheet), {{std::move(sequence), 1, frames, {}, 0, 0}});
+}
+
 Sprite::Sprite(SpriteKindRef kind, const std::string& sequence) : kind_(std::move(kind)) {
     if (!kind_) kind_ = spriteKind({}, {});
     if (!kind_->sequences.empty()) seq_ = &kind_->sequences.front();

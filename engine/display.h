@@ -302,6 +302,8 @@ struct SpriteKind {
 };
 using SpriteKindRef = std::shared_ptr<const SpriteKind>;
 SpriteKindRef spriteKind(ImageSheet sheet, std::vector<SequenceData> sequences);
+// A kind with one sequence over the whole sheet, a frame per display frame, for ever.
+SpriteKindRef loopingKind(ImageSheet sheet, std::string sequence = "play");
 
 class Sprite : public DisplayObject {
 public:

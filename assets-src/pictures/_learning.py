@@ -20,35 +20,14 @@ DIGITS = {
 }
 
 
-def digit_path(ch, x, y, size):
-    """The strokes of a digit as SVG path data, its top-left corner at (x, y), `size` high."""
-    k = size / 14.0
-    out = []
-    for stroke in DIGITS[ch]:
-        if stroke[0] == "o":
-            _, cx, cy, rx, ry = stroke
-            cx, cy, rx, ry = x + cx * k, y + cy * k, rx * k, ry * k
-            out.append("M%s %s A%s %s 0 1 0 %s %s A%s %s 0 1 0 %s %s" % tuple(fmt(float(v)) for v in (
-                cx - rx, cy, rx, ry, cx + rx, cy, rx, ry, cx - rx, cy)))
-            continue
-        d = []
-        for i, p in enumerate(stroke):
-            if p[0] == "q":
-                d.append("Q%s %s %s %s" % tuple(fmt(float(v)) for v in (x + p[1] * k, y + p[2] * k, x + p[3] * k,
-                                                                         y + p[4] * k)))
-            else:
-                d.append(("M" if i == 0 else "L") + "%s %s" % (fmt(float(x + p[0] * k)), fmt(float(y + p[1] * k))))
-        out.append(" ".join(d))
-    return " ".join(out)
-
-
 def number(c, text, cx, cy, size, colour="white", outline_colour=INK):
     """A number in chunky strokes centred on (cx, cy): a dark rim, then the colour, then a light line."""
     w = size * 10 / 14.0
     gap = size * 0.18
     total = len(text) * w + (len(text) - 1) * gap
     weight = size * 0.2
-    ds = [digit_path(ch, cx - total / 2 + i * (w + gap), cy - size / 2, size) for i, ch in enumerate(text)]
+    ds = [glyph_path(ch, cx - total / 2 + i * (w + gap), cy - size / 2, size, DIGITS, sweep=0)
+          for i, ch in enumerate(text)]
     for d in ds:
         path(c, d, stroke=col(outline_colour), stroke_width=weight + c.line * 2.4, stroke_linecap="round",
              stroke_linejoin="round", outline=False)

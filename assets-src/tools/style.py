@@ -432,15 +432,17 @@ GLYPHS = {
 }
 
 
-def glyph_path(ch, x, y, size):
-    """The strokes of one letter as SVG path data, with its top-left corner at (x, y)."""
+def glyph_path(ch, x, y, size, table=GLYPHS, sweep=1):
+    """The strokes of one character of `table` as SVG path data, with its top-left corner at (x, y);
+    `sweep` is the arc sweep flag of its rings (1 clockwise, 0 counter-clockwise)."""
     k = size / 14.0
     out = []
-    for stroke in GLYPHS[ch]:
+    for stroke in table[ch]:
         if stroke[0] == "o":
             _, cx, cy, rx, ry = stroke
             cx, cy, rx, ry = x + cx * k, y + cy * k, rx * k, ry * k
-            out.append("M%s %s A%s %s 0 1 1 %s %s A%s %s 0 1 1 %s %s" % tuple(fmt(float(v)) for v in (
+            arc = "A%%s %%s 0 1 %d %%s %%s" % sweep
+            out.append(("M%s %s " + arc + " " + arc) % tuple(fmt(float(v)) for v in (
                 cx - rx, cy, rx, ry, cx + rx, cy, rx, ry, cx - rx, cy)))
             continue
         d = []

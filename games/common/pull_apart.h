@@ -22,7 +22,7 @@ struct PieceFields {
     int tempTouchId = -1;  // that finger
 };
 
-// A picture or sprite that is a piece: `scene.add<PieceOf<eng::Sprite>>(sheet, sequences)`.
+// A picture or sprite that is a piece: `scene.add<PieceOf<eng::Sprite>>(kind, sequence)`.
 template <class Base>
 struct PieceOf : Base, PieceFields {
     using Base::Base;

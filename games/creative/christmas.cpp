@@ -2,7 +2,6 @@
 // the one on offer onto its silhouette, where it shows in colour, and the next is offered; with all
 // ten on the tree the lights glitter and the music starts. Bells ring when touched, the reindeer in
 // its armchair drinks and speaks when touched, and the placed tree top rings and changes its look.
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -58,8 +57,27 @@ const GarlandColour kGarland[] = {
     {"green", {0.12f, 0.91f, 0.01f, 1}, "flag1.png", 100, -24, -50, -97, -26},
 };
 
-std::shared_ptr<const eng::ImageSheet> sheet(const char* file, int w, int h, int frames, int columns) {
-    return std::make_shared<eng::ImageSheet>(eng::ImageSheet{file, w, h, frames, columns});
+// The tree top's three looks and the other decorations' nine, "1" to "n".
+const eng::SpriteKindRef& topKind() {
+    static const auto k = eng::spriteKind({"verh_strip3.png", 105, 130, 3, 3}, eng::numberedFrames(3));
+    return k;
+}
+const eng::SpriteKindRef& decorationKind() {
+    static const auto k = eng::spriteKind({"igrushki_streep9.png", 75, 75, 9, 3}, eng::numberedFrames(9));
+    return k;
+}
+const eng::SpriteKindRef& kindOf(const DecorationSpec& deco) { return deco.treeTop ? topKind() : decorationKind(); }
+
+const eng::SpriteKindRef& deerKind() {
+    static const auto k = eng::spriteKind({"deer_strip18.png", 140, 240, 18, 6},
+                                          {{.name = "drink", .start = 1, .count = 11, .time = 600},
+                                           {.name = "speak", .start = 12, .count = 7, .time = 100}});
+    return k;
+}
+const eng::SpriteKindRef& lightKind() {
+    static const auto k =
+        eng::spriteKind({"ogni_strip6.png", 25, 25, 6, 6}, {{.name = "play", .start = 1, .count = 6, .time = 1000}});
+    return k;
 }
 
 class Christmas final : public games::GameScene {
@@ -71,11 +89,6 @@ public:
     std::string deerStatus = "play";  // "play" (drinking), "pause" (halted) or "speak"
 
 private:
-    std::shared_ptr<const eng::ImageSheet> topSheet = sheet("verh_strip3.png", 105, 130, 3, 3);
-    std::shared_ptr<const eng::ImageSheet> decorationSheet = sheet("igrushki_streep9.png", 75, 75, 9, 3);
-    std::shared_ptr<const eng::ImageSheet> deerSheet = sheet("deer_strip18.png", 140, 240, 18, 6);
-    std::shared_ptr<const eng::ImageSheet> lightSheet = sheet("ogni_strip6.png", 25, 25, 6, 6);
-
     games::PieceDrag drag{*this, pausePanelOpen};
     eng::Group* silhouetteGroup = nullptr;
     eng::Group* decorationGroup = nullptr;
@@ -115,11 +128,8 @@ private:
         }
         auto& chair = picture("kreslo.png", 225, 270, WIDTH / 2 - 290 * SCALE, HEIGHT / 2 + 150 * SCALE, 0.6f);
 
-        auto& d = v.add<eng::Sprite>(deerSheet, std::vector<eng::SequenceData>{
-                                                    {.name = "drink", .start = 1, .count = 11, .time = 600},
-                                                    {.name = "speak", .start = 12, .count = 7, .time = 100}});
+        auto& d = v.add<eng::Sprite>(deerKind(), "drink");
         d.name = "deer";
-        d.setSequence("drink");
         d.at(chair.x + 5 * SCALE, chair.y - 40 * SCALE);
         d.scale(0.6f * SCALE);
         deer = &d;
@@ -128,8 +138,7 @@ private:
         picture("podarki.png", 195, 95, tree->x, tree->y + 145 * SCALE, 0.6f);
 
         for (const auto& at : kLights) {
-            auto& l = v.add<eng::Sprite>(lightSheet, std::vector<eng::SequenceData>{
-                                                         {.name = "play", .start = 1, .count = 6, .time = 1000}});
+            auto& l = v.add<eng::Sprite>(lightKind(), "play");
             l.name = "light";
             l.at(tree->x + at.x * SCALE, tree->y + at.y * SCALE);
             l.scale(0.6f * SCALE);
@@ -141,9 +150,7 @@ private:
 
         silhouetteGroup = &v.add<eng::Group>();
         for (const auto& deco : kDecorations) {
-            auto& s = silhouetteGroup->add<Silhouette>(deco.treeTop ? topSheet : decorationSheet,
-                                                       eng::numberedFrames(deco.treeTop ? 3 : 9));
-            s.setSequence(deco.look);
+            auto& s = silhouetteGroup->add<Silhouette>(kindOf(deco), deco.look);
             s.name = deco.name;
             s.at(tree->x + deco.dx * SCALE, tree->y + deco.dy * SCALE);
             s.scale(0.6f * SCALE);
@@ -193,9 +200,7 @@ private:
         const DecorationSpec* deco = nullptr;
         for (const auto& s : kDecorations)
             if (name == s.name) deco = &s;
-        auto& d = decorationGroup->add<Decoration>(deco->treeTop ? topSheet : decorationSheet,
-                                                   eng::numberedFrames(deco->treeTop ? 3 : 9));
-        d.setSequence(deco->look);
+        auto& d = decorationGroup->add<Decoration>(kindOf(*deco), deco->look);
         d.name = name;
         d.startScale = 0.8f * SCALE;
         d.scale(d.startScale);

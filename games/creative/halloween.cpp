@@ -3,7 +3,6 @@
 // the net, cut two leaves, water once more and cut the ripe pumpkin. Then night falls.
 #include <cmath>
 #include <functional>
-#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,6 +16,12 @@
 namespace {
 
 using Tool = games::Piece<eng::Image>;
+
+const eng::SpriteKindRef& bugKind() {
+    static const auto k =
+        eng::spriteKind({"hlwBug_strip2.png", 55, 95, 2, 2}, {{.name = "play", .start = 1, .count = 2, .time = 500}});
+    return k;
+}
 
 constexpr double kFadeMs = 1000;
 constexpr double kSpinMs = 500;
@@ -57,8 +62,6 @@ private:
     eng::Ref<eng::Image> bush2, lantern1, lantern2;
     eng::Ref<Tool> sun, cloud, spade, scissors, net, seed;
     std::vector<eng::Ref<eng::DisplayObject>> bugsInPlay, leavesInPlay;
-    std::shared_ptr<const eng::ImageSheet> bugSheet =
-        std::make_shared<eng::ImageSheet>(eng::ImageSheet{"hlwBug_strip2.png", 55, 95, 2, 2});
 
     eng::Rect& sky(float w, float h, float x, float y, eng::Color top, eng::Color bottom) {
         auto& r = view().add<eng::Rect>(w, h);
@@ -340,8 +343,7 @@ private:
         if (!plant[4]) return;
         const eng::Point offsets[] = {{-45, -60}, {100, 40}, {-100, 20}, {55, -70}};
         for (const auto& d : offsets) {
-            auto& b = view().add<eng::Sprite>(
-                bugSheet, std::vector<eng::SequenceData>{{.name = "play", .start = 1, .count = 2, .time = 500}});
+            auto& b = view().add<eng::Sprite>(bugKind(), "play");
             b.name = "bug";
             b.play();
             b.scale(0.6f * SCALE);

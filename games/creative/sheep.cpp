@@ -3,7 +3,6 @@
 // body grows a new fleece and a tap on the head new glasses; head, ears, eyes and legs twitch now
 // and then. Nothing regrows by itself.
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -29,12 +28,22 @@ constexpr eng::Point kTuftSlots[kTufts] = {
     {-26, 20},   {8, 25},   {45, 20},   {65, 2},    {80, -15},  {35, -15},  {8, -15},  {-25, -15},
 };
 
-std::shared_ptr<const eng::ImageSheet> sheet(const char* file, int w, int h, int frames, int columns) {
-    return std::make_shared<eng::ImageSheet>(eng::ImageSheet{file, w, h, frames, columns});
+const eng::SpriteKindRef& headKind() {
+    static const auto k = eng::loopingKind({"headSheep_strip11.png", 240, 285, 11, 4});
+    return k;
 }
-
-// One sequence over the whole sheet, a frame per display frame, for ever.
-std::vector<eng::SequenceData> playAll(int frames) { return {{.name = "play", .start = 1, .count = frames}}; }
+const eng::SpriteKindRef& earKind() {
+    static const auto k = eng::loopingKind({"uho_strip11.png", 110, 100, 11, 6});
+    return k;
+}
+const eng::SpriteKindRef& eyesKind() {
+    static const auto k = eng::loopingKind({"eyesSheep_strip10.png", 120, 100, 10, 2});
+    return k;
+}
+const eng::SpriteKindRef& legKind() {
+    static const auto k = eng::loopingKind({"pnoga_strip13.png", 100, 150, 13, 5});
+    return k;
+}
 
 // A part that plays its sequence now and then: it is stopped back on frame 1 once it shows a frame
 // above stopAbove, and plays again when its wait has run out.
@@ -57,19 +66,14 @@ private:
     games::PullApart pull{*this, world, "UNIT", kTufts};
     eng::Joint JointOchki;
 
-    std::shared_ptr<const eng::ImageSheet> headSheet = sheet("headSheep_strip11.png", 240, 285, 11, 4);
-    std::shared_ptr<const eng::ImageSheet> earSheet = sheet("uho_strip11.png", 110, 100, 11, 6);
-    std::shared_ptr<const eng::ImageSheet> eyesSheet = sheet("eyesSheep_strip10.png", 120, 100, 10, 2);
-    std::shared_ptr<const eng::ImageSheet> legSheet = sheet("pnoga_strip13.png", 100, 150, 13, 5);
-
     eng::Ref<eng::Image> body, btnWool, btnRegrow;
     eng::Ref<eng::Sprite> head;
     eng::Ref<Glasses> glasses;
     eng::Ref<eng::Rect> killer;
     Twitch legs, headTwitch, eyes, farEar, nearEar;
 
-    eng::Sprite& part(const std::shared_ptr<const eng::ImageSheet>& s, float x, float y) {
-        auto& p = view().add<eng::Sprite>(s, playAll(s->frameCount));
+    eng::Sprite& part(const eng::SpriteKindRef& kind, float x, float y) {
+        auto& p = view().add<eng::Sprite>(kind);
         p.at(x, y);
         p.scale(0.6f * SCALE);
         return p;
@@ -85,25 +89,25 @@ private:
         world.addBody(b, {.type = eng::BodyType::Static, .material = games::partMaterial});
         body = &b;
 
-        auto& h = part(headSheet, b.x + 150 * SCALE, b.y - 80 * SCALE);
+        auto& h = part(headKind(), b.x + 150 * SCALE, b.y - 80 * SCALE);
         head = &h;
-        auto& far = part(earSheet, h.x + 40 * SCALE, h.y - 80 * SCALE);
+        auto& far = part(earKind(), h.x + 40 * SCALE, h.y - 80 * SCALE);
         far.xScale = -0.6f * SCALE;
         far.rotation = -20;
         far.toBack();
-        auto& near = part(earSheet, h.x - 53 * SCALE, h.y - 70 * SCALE);
-        auto& e = part(eyesSheet, h.x + 10 * SCALE, h.y - 40 * SCALE);
+        auto& near = part(earKind(), h.x - 53 * SCALE, h.y - 70 * SCALE);
+        auto& e = part(eyesKind(), h.x + 10 * SCALE, h.y - 40 * SCALE);
 
         newGlasses();
 
-        auto& rear1 = part(legSheet, b.x + 70 * SCALE, b.y + 60 * SCALE);
-        auto& rear2 = part(legSheet, b.x - 30 * SCALE, b.y + 60 * SCALE);
+        auto& rear1 = part(legKind(), b.x + 70 * SCALE, b.y + 60 * SCALE);
+        auto& rear2 = part(legKind(), b.x - 30 * SCALE, b.y + 60 * SCALE);
         for (auto* rear : {&rear1, &rear2}) {
             rear->setTint(180 / 255.0f, 180 / 255.0f, 180 / 255.0f);
             rear->toBack();
         }
-        auto& front1 = part(legSheet, b.x + 90 * SCALE, b.y + 70 * SCALE);
-        auto& front2 = part(legSheet, b.x - 50 * SCALE, b.y + 70 * SCALE);
+        auto& front1 = part(legKind(), b.x + 90 * SCALE, b.y + 70 * SCALE);
+        auto& front2 = part(legKind(), b.x - 50 * SCALE, b.y + 70 * SCALE);
         bg.toBack();
 
         legs = {{&rear1, &rear2, &front1, &front2}, 12, RANDOM(300), [] { return RANDOM(200) + 12; }};
