@@ -66,6 +66,14 @@ public:
   void releaseScene(const std::string& scene);
   // Kept for the life of this object, whoever asks (the shared button sheet).
   void keep(const std::string& file);
+  // Starts decoding these pictures on worker threads and returns at once: a later picture() or
+  // sheet() of one of them waits for that file only and makes its texture here. For the first
+  // screen, whose pictures can decode while start-up goes on.
+  void decodeAhead(const std::vector<std::string>& files);
+  // Decodes these pictures side by side and makes their textures now, so that a scene with many
+  // pictures does not wait for each in turn; what is loaded already is skipped. A file that cannot
+  // be read is reported once here, and picture() or sheet() gives its placeholder.
+  void preload(const std::vector<std::string>& files);
   // A vertical two-colour gradient one pixel wide and `height` high (straight alpha), made once per
   // pair of colours and height: a stretched texture costs the software rasteriser a copy, where
   // colours interpolated per vertex cost it a blend per pixel.
@@ -74,7 +82,11 @@ public:
   int loadedCount() const;
 
 private:
+  struct Batch;
   bool load(const std::string& file, Texture& t);
+  bool fromSurface(SDL_Surface* s, Texture& t);
+  // The decoded surface of a file decodeAhead() started (waiting for it), or nothing to wait for.
+  bool takeDecoded(const std::string& file, SDL_Surface*& out);
   void noteMissing(const std::string& file);
   TextRenderer& text();
   SDL_Texture* upload(SDL_Surface* s);
@@ -93,6 +105,8 @@ private:
   std::set<std::string> kept_;
   std::unique_ptr<TextRenderer> text_;
   std::map<std::tuple<uint32_t, uint32_t, int>, SDL_Texture*> gradients_;
+  std::map<std::string, std::pair<std::shared_ptr<Batch>, size_t>> decoding_;  // file -> its batch and slot
+  std::vector<std::shared_ptr<Batch>> batches_;  // their threads are joined before this object goes
 };
 
 }  // namespace eng

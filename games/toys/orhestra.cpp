@@ -41,6 +41,8 @@ const InstrumentSpec kInstruments[10] = {
     {"truba", 245, 145, 4, 800, 2, "Truba1.ogg", "Truba2.ogg"},
     {"piano", 200, 246, 3, 500, 4, "Piano1.ogg", "Piano2.ogg"},
 };
+std::string sheetOf(const InstrumentSpec& s) { return std::string(s.name) + "_strip12.png"; }
+
 // Top row left to right, then the bottom row; "buben" is the small one.
 constexpr float kBaseScales[10] = {0.5f, 0.5f, 0.3f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f};
 
@@ -58,6 +60,9 @@ private:
 
     void build() override {
         eng::Group& v = view();
+        std::vector<std::string> pictures{"fonOrhestra.jpg", "zanaves.png"};
+        for (const InstrumentSpec& s : kInstruments) pictures.push_back(sheetOf(s));
+        shell::preloadPictures(pictures);
         shell::newBackground(v, "fonOrhestra.jpg");
         const float cx = WIDTH * 0.5f, cy = HEIGHT * 0.5f;
         for (int i = 0; i < 10; ++i) {
@@ -119,7 +124,7 @@ private:
 
     Instrument& newInstrument(float x, float y, float baseScale, const InstrumentSpec& info, eng::Group& group) {
         auto sheet = std::make_shared<eng::ImageSheet>(
-            eng::ImageSheet{std::string(info.name) + "_strip12.png", info.w, info.h, 12, info.columns});
+            eng::ImageSheet{sheetOf(info), info.w, info.h, 12, info.columns});
         std::vector<eng::SequenceData> play = {{"play", 1, 12, {}, info.passMs, info.loops}};
         auto& inst = group.add<Instrument>(std::move(sheet), std::move(play));
         inst.name = info.name;
