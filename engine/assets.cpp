@@ -13,6 +13,7 @@
 #include <condition_variable>
 #include <cstdlib>
 #include <mutex>
+#include <sstream>
 #include <system_error>
 #include <thread>
 #include <utility>
@@ -146,14 +147,31 @@ Assets::Assets(SDL_Renderer* r, std::string assetsDir, std::function<void(const 
     what = "is empty";
   if (what && log_)
     log_("the assets folder \"" + dir_ + "\" " + what + ": pictures are placeholders and sounds are silent");
-  // A folder without the note holds pictures at their base size.
+  // A folder without the note holds pictures at their base size. After the folder's factor, a line
+  // "FILE FACTOR" names a picture kept at another one (a picture always shown small).
   if (SDL_RWops* f = SDL_RWFromFile((dir_.empty() ? std::string("density.txt") : dir_ + "/density.txt").c_str(), "rb")) {
-    char buf[8] = {};
-    SDL_RWread(f, buf, 1, sizeof buf - 1);
+    std::string note(64 * 1024, '\0');
+    note.resize(SDL_RWread(f, note.data(), 1, note.size()));
     SDL_RWclose(f);
-    const int d = std::atoi(buf);
-    if (d >= 1 && d <= 4) density_ = d;
+    std::istringstream lines(note);
+    std::string line;
+    std::getline(lines, line);
+    const int d = std::atoi(line.c_str());
+    if (d >= 1 && d <= 4) {
+      density_ = d;
+      while (std::getline(lines, line)) {
+        std::istringstream words(line);
+        std::string file;
+        int factor = 0;
+        if (words >> file >> factor && factor >= 1 && factor <= 4) densities_[file] = factor;
+      }
+    }
   }
+}
+
+int Assets::density(const std::string& file) const {
+  auto it = densities_.find(file);
+  return it == densities_.end() ? density_ : it->second;
 }
 
 Assets::~Assets() {
@@ -398,18 +416,18 @@ void Assets::preload(const std::vector<std::string>& files) {
 bool Assets::load(const std::string& file, Texture& t) {
   SDL_Surface* s = nullptr;
   if (!takeDecoded(file, s)) s = decode(dir_.empty() ? file : dir_ + "/" + file);
-  return fromSurface(s, t);
+  return fromSurface(s, density(file), t);
 }
 
-bool Assets::fromSurface(SDL_Surface* s, Texture& t) {
+bool Assets::fromSurface(SDL_Surface* s, int density, Texture& t) {
   if (!s) return false;
   SDL_Texture* tex = upload(s);
   const int w = s->w, h = s->h;
   SDL_FreeSurface(s);
   if (!tex) return false;
   t.sdl = tex;
-  t.w = (w + density_ / 2) / density_;
-  t.h = (h + density_ / 2) / density_;
+  t.w = (w + density / 2) / density;
+  t.h = (h + density / 2) / density;
   t.placeholder = false;
   return true;
 }

@@ -4,7 +4,8 @@
 //
 // Density: the asset folder may hold its pictures at a multiple of their base size (a file named
 // "density.txt" holding the factor, written by the build). Sizes are reported in base units, so a
-// picture drawn at its base size on a screen at SCALE 2 is shown pixel for pixel.
+// picture drawn at its base size on a screen at SCALE 2 is shown pixel for pixel. The note may keep
+// a picture that is only ever shown small at a lower factor of its own.
 //
 // Lifetime: a picture remembers which scenes asked for it. When a scene is removed, the pictures that
 // no other built scene asked for are freed (they load again if asked for later); pictures asked for
@@ -56,6 +57,7 @@ public:
   // request, in the same cache entries. While the renderer is null nothing is loaded.
   void setRenderer(SDL_Renderer* r);
   int density() const { return density_; }
+  int density(const std::string& file) const;
 
   // Which scene is asking: the stage names the scene it builds (pushOwner/popOwner around its
   // create) and otherwise answers with the current scene through `current`.
@@ -84,7 +86,7 @@ public:
 private:
   struct Batch;
   bool load(const std::string& file, Texture& t);
-  bool fromSurface(SDL_Surface* s, Texture& t);
+  bool fromSurface(SDL_Surface* s, int density, Texture& t);
   // The decoded surface of a file decodeAhead() started (waiting for it), or nothing to wait for.
   bool takeDecoded(const std::string& file, SDL_Surface*& out);
   void noteMissing(const std::string& file);
@@ -99,6 +101,7 @@ private:
   std::map<std::string, Texture> sheets_;  // placeholders only, by file and layout
   std::set<std::string> missing_;
   int density_ = 1;
+  std::map<std::string, int> densities_;  // the pictures at a factor of their own
   std::function<std::string()> currentOwner_;
   std::vector<std::string> ownerStack_;
   std::map<std::string, std::set<std::string>> holders_;  // picture -> scenes that asked for it

@@ -371,6 +371,28 @@ TEST_F(AssetsDensityTest, PicturesAtTwiceTheirSizeReportTheirBaseSize) {
   EXPECT_TRUE(log_.empty());
 }
 
+TEST_F(AssetsDensityTest, APictureNamedInTheNoteIsAtItsOwnFactor) {
+  writeBytes("density.txt", "2\nlogo.jpg 1\nflag.png 9\nnonsense\n");
+  writePicture("logo.jpg", 75, 53);
+  writePicture("flag.png", 100, 66);
+  writePicture("fonBug.jpg", 192, 128);
+  eng::Assets assets(renderer_, dir_.string(), logger());
+  struct Case {
+    const char* file;
+    int density, w, h;
+  };
+  for (const Case& c : {Case{"logo.jpg", 1, 75, 53}, Case{"flag.png", 2, 50, 33}, Case{"fonBug.jpg", 2, 96, 64}}) {
+    SCOPED_TRACE(c.file);
+    EXPECT_EQ(assets.density(c.file), c.density);  // a factor out of range is no factor
+    assets.preload({c.file});
+    const eng::Texture& t = assets.picture(c.file);
+    EXPECT_FALSE(t.placeholder);
+    EXPECT_EQ(t.w, c.w);
+    EXPECT_EQ(t.h, c.h);
+  }
+  EXPECT_TRUE(log_.empty());
+}
+
 TEST_F(AssetsDensityTest, AFolderWithoutADensityNoteIsAtBaseSize) {
   for (const char* note : {"", "0", "many", "9"}) {
     if (*note) writeBytes("density.txt", note);
