@@ -11,7 +11,6 @@
 #include "shell/helpers.h"
 #include "shell/languages.h"
 #include "shell/settings_store.h"
-#include "/tmp/boot/tp.h"
 
 double angleBetween(double x1, double y1, double x2, double y2) {
     double deg = std::atan2(y2 - y1, x2 - x1) * 180.0 / PI + 90.0;
@@ -73,10 +72,8 @@ void makeButtonSheet() {
 void startApp() {
     eng::Stage& st = eng::stage();
     eng::Platform& p = platform();
-    TP("startApp");
     p.setImmersive();
     LANGUAGE = readLanguage(settingsPath(), [&p](const std::string& s) { p.log(s); });
-    TP("store");
     eng::textLanguage() = LANGUAGE;
     // The first screen's pictures decode on other cores while the rest of start-up goes on.
     if (eng::Assets* a = st.services().assets)
@@ -86,9 +83,7 @@ void startApp() {
     SOUND = 1;
     MUSIC = 1;
     loadEffects(audio());
-    TP("effects");
     makeButtonSheet();
-    TP("buttons");
     st.gotoScene(LANGUAGE.empty() ? "language" : "logo");
 }
 
