@@ -69,42 +69,35 @@ void DisplayObject::markRemoved() {
         for (auto& c : g->children_) c->markRemoved();
 }
 
+std::shared_ptr<DisplayObject> DisplayObject::takeFromParent() {
+    auto& v = parent_->children_;
+    auto it = std::find_if(v.begin(), v.end(), [this](const auto& c) { return c.get() == this; });
+    if (it == v.end()) return nullptr;
+    std::shared_ptr<DisplayObject> keep = std::move(*it);
+    v.erase(it);
+    return keep;
+}
+
 void DisplayObject::removeSelf() {
     if (removed_) return;
-    if (parent_) {
-        Group* p = parent_;
-        auto it = std::find_if(p->children_.begin(), p->children_.end(),
-                               [this](const std::shared_ptr<DisplayObject>& c) { return c.get() == this; });
-        if (it != p->children_.end()) {
-            std::shared_ptr<DisplayObject> keep = *it;
-            p->children_.erase(it);
+    if (parent_)
+        if (std::shared_ptr<DisplayObject> keep = takeFromParent()) {
             parent_ = nullptr;
             markRemoved();
             if (Stage::exists()) Stage::get().bury(std::move(keep));
             return;
         }
-    }
     markRemoved();
 }
 
 void DisplayObject::toFront() {
     if (!parent_) return;
-    auto& v = parent_->children_;
-    auto it = std::find_if(v.begin(), v.end(), [this](auto& c) { return c.get() == this; });
-    if (it == v.end()) return;
-    auto keep = *it;
-    v.erase(it);
-    v.push_back(std::move(keep));
+    if (auto keep = takeFromParent()) parent_->children_.push_back(std::move(keep));
 }
 
 void DisplayObject::toBack() {
     if (!parent_) return;
-    auto& v = parent_->children_;
-    auto it = std::find_if(v.begin(), v.end(), [this](auto& c) { return c.get() == this; });
-    if (it == v.end()) return;
-    auto keep = *it;
-    v.erase(it);
-    v.insert(v.begin(), std::move(keep));
+    if (auto keep = takeFromParent()) parent_->children_.insert(parent_->children_.begin(), std::move(keep));
 }
 
 Affine DisplayObject::localTransform() const {

@@ -155,6 +155,9 @@ protected:
 private:
     friend class Group;
     void markRemoved();
+    // Takes this object out of its parent's list and hands back the parent's hold on it (empty when
+    // the list does not have it); parent_ is left as it was.
+    std::shared_ptr<DisplayObject> takeFromParent();
     Group* parent_ = nullptr;
     bool removed_ = false;
     TouchListener touch_;

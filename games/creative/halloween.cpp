@@ -272,13 +272,7 @@ private:
                 }
                 break;
             case 8:
-                catchWith(net.get(), bugsInPlay, bugsCaught);
-                if (bugsCaught >= 4) {
-                    show(sunBubble.get());
-                    if (net) net->isVisible = false;
-                    draggedPiece.reset();
-                    growStage = 9;
-                }
+                if (caughtAll(net.get(), bugsInPlay, bugsCaught, 4, sunBubble.get())) growStage = 9;
                 break;
             case 9:
                 if (bubbleDone(sunBubble.get(), sunning()))
@@ -289,13 +283,7 @@ private:
                     });
                 break;
             case 10:
-                catchWith(scissors.get(), leavesInPlay, leavesCut);
-                if (leavesCut >= 2) {
-                    show(waterBubble.get());
-                    if (scissors) scissors->isVisible = false;
-                    draggedPiece.reset();
-                    growStage = 11;
-                }
+                if (caughtAll(scissors.get(), leavesInPlay, leavesCut, 2, waterBubble.get())) growStage = 11;
                 break;
             case 11:
                 if (bubbleDone(waterBubble.get(), watering(100)))
@@ -317,6 +305,18 @@ private:
             default:
                 break;
         }
+    }
+
+    // The net's and the scissors' stages: once `all` have counted, the tool is put away and `next`
+    // asks for what the plant needs now.
+    bool caughtAll(Tool* tool, std::vector<eng::Ref<eng::DisplayObject>>& inPlay, int& count, int all,
+                   eng::Image* next) {
+        catchWith(tool, inPlay, count);
+        if (count < all) return false;
+        show(next);
+        if (tool) tool->isVisible = false;
+        draggedPiece.reset();
+        return true;
     }
 
     // Each bug or leaf near the tool leaves play at once, spins away and counts when its spin ends.

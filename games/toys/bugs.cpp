@@ -18,8 +18,7 @@ struct Bug : eng::Sprite {
 };
 
 const eng::SpriteKindRef& bugKind() {
-    // One sheet frame per display frame, for ever.
-    static const auto k = eng::spriteKind({"bug_strip12.png", 118, 130, 12, 4}, {{"Play", 1, 12, {}, 0, 0}});
+    static const auto k = eng::loopingKind({"bug_strip12.png", 118, 130, 12, 4}, "Play");
     return k;
 }
 
@@ -54,6 +53,14 @@ private:
         sweepKilled(*bugGroup);
     }
 
+    // Where a bug starting at `from` on one axis walks to: one that starts beyond an edge walks out
+    // past the opposite one; one that starts level with the screen stops somewhere across it.
+    static float walkTarget(float from, float low, float high) {
+        if (from > high) return static_cast<float>(-RANDOM(100) - 200);
+        if (from < low) return static_cast<float>(high + RANDOM(100) + 200);
+        return static_cast<float>(RANDOM(high));
+    }
+
     Bug& newBug(float x, float y, eng::Group& group) {
         Bug& b = group.add<Bug>(bugKind());
         b.at(x, y);
@@ -64,20 +71,8 @@ private:
         b.name = "Bug";
         b.setSequence("Play");
         b.play();
-        // A bug that starts beyond an edge walks out past the opposite one; one that starts level
-        // with the screen on an axis stops on that axis somewhere across it.
-        if (x > realWIDTH)
-            b.targetX = static_cast<float>(-RANDOM(100) - 200);
-        else if (x < LEFT)
-            b.targetX = static_cast<float>(realWIDTH + RANDOM(100) + 200);
-        else
-            b.targetX = static_cast<float>(RANDOM(realWIDTH));
-        if (y > realHEIGHT)
-            b.targetY = static_cast<float>(-RANDOM(100) - 200);
-        else if (y < TOP)
-            b.targetY = static_cast<float>(realHEIGHT + RANDOM(100) + 200);
-        else
-            b.targetY = static_cast<float>(RANDOM(realHEIGHT));
+        b.targetX = walkTarget(x, LEFT, realWIDTH);
+        b.targetY = walkTarget(y, TOP, realHEIGHT);
         // The head points up at rotation 0.
         b.rotation = static_cast<float>(ATAN2(y - b.targetY, x - b.targetX) * 180 / PI - 90);
         eng::Ref<Bug> walker(b);

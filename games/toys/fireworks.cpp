@@ -24,8 +24,7 @@ const eng::SpriteKindRef& rocketKind() {
 }
 
 const eng::SpriteKindRef& flameKind() {
-    // One sheet frame per display frame, for ever.
-    static const auto k = eng::spriteKind({"SoploFire_strip3.png", 120, 150, 3, 3}, {{"Play", 1, 3, {}, 0, 0}});
+    static const auto k = eng::loopingKind({"SoploFire_strip3.png", 120, 150, 3, 3}, "Play");
     return k;
 }
 

@@ -17,21 +17,16 @@ struct Insect : eng::Sprite {
     float targetX = 0, targetY = 0;  // the end of its flight
 };
 
-// One sheet frame per display frame, for ever.
-eng::SpriteKindRef kindOf(const char* file, int frameW, int frameH, int frames) {
-    return eng::spriteKind({file, frameW, frameH, frames, frames}, {{"play", 1, frames, {}, 0, 0}});
-}
-
 const eng::SpriteKindRef& butterfly() {
-    static const auto k = kindOf("baterfly_strip4.png", 100, 106, 4);
+    static const auto k = eng::loopingKind({"baterfly_strip4.png", 100, 106, 4, 4});
     return k;
 }
 const eng::SpriteKindRef& dragonfly() {
-    static const auto k = kindOf("strekoza_strip2.png", 100, 109, 2);
+    static const auto k = eng::loopingKind({"strekoza_strip2.png", 100, 109, 2, 2});
     return k;
 }
 const eng::SpriteKindRef& bee() {
-    static const auto k = kindOf("bee_strip2.png", 80, 63, 2);
+    static const auto k = eng::loopingKind({"bee_strip2.png", 80, 63, 2, 2});
     return k;
 }
 

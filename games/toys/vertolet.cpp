@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/audio.h"
@@ -16,21 +17,16 @@
 namespace games {
 namespace {
 
-// One sheet frame per display frame, for ever.
-eng::SpriteKindRef looping(const char* file, int frameW, int frameH, int frames, int columns) {
-    return eng::spriteKind({file, frameW, frameH, frames, columns}, {{"play", 1, frames, {}, 0, 0}});
-}
-
 const eng::SpriteKindRef& coinKind() {
-    static const auto k = looping("coin_strip8.png", 100, 100, 8, 8);
+    static const auto k = eng::loopingKind({"coin_strip8.png", 100, 100, 8, 8});
     return k;
 }
 const eng::SpriteKindRef& explosionKind() {
-    static const auto k = looping("Explode_strip6.png", 260, 260, 6, 2);
+    static const auto k = eng::loopingKind({"Explode_strip6.png", 260, 260, 6, 2});
     return k;
 }
 const eng::SpriteKindRef& rotorKind() {
-    static const auto k = looping("lopasti_strip2.png", 230, 50, 2, 2);
+    static const auto k = eng::loopingKind({"lopasti_strip2.png", 230, 50, 2, 2});
     return k;
 }
 
@@ -183,20 +179,14 @@ private:
     }
 
     void newBomb(float x, float y) {
-        auto& b = itemGroup->add<eng::Image>("bomb.png", 150, 150);
-        b.at(x, y);
-        b.name = "bomb";
-        b.KILL = 0;
+        auto& b = newItem<eng::Image>("bomb", x, y, "bomb.png", 150, 150);
         b.rotation = static_cast<float>(RANDOM(360));
         b.scale((0.3f + RANDOM(20) / 100.0f) * SCALE);
         addItemBody(b, 28 * SCALE);
     }
 
     void newCloud(float x, float y) {
-        auto& c = itemGroup->add<eng::Image>("cloud.png", 250, 135);
-        c.at(x, y);
-        c.name = "cloud";
-        c.KILL = 0;
+        auto& c = newItem<eng::Image>("cloud", x, y, "cloud.png", 250, 135);
         const bool mirrored = RANDOM(2) != 2;
         c.alpha = 0.3f + RANDOM(5) / 10.0f;
         const float s = (0.5f + RANDOM(40) / 100.0f) * SCALE;
@@ -207,13 +197,20 @@ private:
 
     // A coin or an explosion, shown at 0.6 x SCALE on "play", not yet started.
     eng::Sprite& newSheetItem(const eng::SpriteKindRef& kind, float x, float y, const char* name) {
-        auto& s = itemGroup->add<eng::Sprite>(kind, "play");
-        s.at(x, y);
-        s.name = name;
-        s.KILL = 0;
+        auto& s = newItem<eng::Sprite>(name, x, y, kind, "play");
         s.startScale = 0.6f * SCALE;
         s.scale(s.startScale);
         return s;
+    }
+
+    // Anything that scrolls by: named, at (x, y), alive for the sweep.
+    template <class T, class... Args>
+    T& newItem(const char* name, float x, float y, Args&&... args) {
+        auto& o = itemGroup->add<T>(std::forward<Args>(args)...);
+        o.at(x, y);
+        o.name = name;
+        o.KILL = 0;
+        return o;
     }
 };
 
