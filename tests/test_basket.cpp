@@ -12,8 +12,6 @@ namespace {
 
 Harness::Options app(uint32_t seed = 1) { return Harness::withLanguage(seed); }
 
-eng::Group& group(Harness& h, const std::string& name) { return *dynamic_cast<eng::Group*>(h.find(name)); }
-
 // What the child sees of a mushroom or a basket: its colour and its number.
 struct Look {
     int color = 0;
@@ -34,7 +32,7 @@ struct BasketView {
 // The baskets left to right, read from their chips and digits.
 std::vector<BasketView> baskets(Harness& h) {
     std::vector<BasketView> out;
-    eng::Group& g = group(h, "baskets");
+    eng::Group& g = h.group("baskets");
     for (eng::DisplayObject* b : g.childList()) {
         if (b->name != "basket") continue;
         BasketView v{b, {}};
@@ -53,13 +51,13 @@ std::vector<BasketView> baskets(Harness& h) {
 
 std::vector<std::string> marks(Harness& h) {
     std::vector<std::string> out;
-    for (eng::DisplayObject* c : group(h, "baskets").childList())
+    for (eng::DisplayObject* c : h.group("baskets").childList())
         if (auto* i = dynamic_cast<eng::Image*>(c); i && i->name != "basket") out.push_back(i->file());
     return out;
 }
 
 eng::DisplayObject* mushroomFor(Harness& h, const Look& want, bool matching = true) {
-    for (eng::DisplayObject* m : group(h, "mushrooms").childList())
+    for (eng::DisplayObject* m : h.group("mushrooms").childList())
         if ((mushroomLook(*m) == want) == matching && (matching || mushroomLook(*m).color == want.color)) return m;
     return nullptr;
 }
@@ -82,7 +80,7 @@ TEST(BasketTest, EachRoundHasOneMatchForEachBasketAndNothingShowsBeforeTheSixthF
         ASSERT_EQ(h.count("mushrooms"), 5);
         std::map<int, std::set<std::string>> numbers;
         std::vector<int> colours;
-        for (eng::DisplayObject* m : group(h, "mushrooms").childList()) {
+        for (eng::DisplayObject* m : h.group("mushrooms").childList()) {
             Look l = mushroomLook(*m);
             colours.push_back(l.color);
             EXPECT_TRUE(numbers[l.color].insert(l.number).second) << "seed " << seed << ": numbers repeat within a colour";
@@ -90,7 +88,7 @@ TEST(BasketTest, EachRoundHasOneMatchForEachBasketAndNothingShowsBeforeTheSixthF
         EXPECT_TRUE(colours == (std::vector<int>{1, 2, 1, 2, 1}) || colours == (std::vector<int>{2, 1, 2, 1, 2}));
         for (auto& b : bs) {
             int matches = 0;
-            for (eng::DisplayObject* m : group(h, "mushrooms").childList()) matches += mushroomLook(*m) == b.look;
+            for (eng::DisplayObject* m : h.group("mushrooms").childList()) matches += mushroomLook(*m) == b.look;
             EXPECT_EQ(matches, 1) << "seed " << seed;
         }
     }
@@ -110,8 +108,8 @@ TEST(BasketTest, RightAndWrongDropsStayInTheirBasketsAndTheNextRoundComesFiftyFr
     drop(h, *right, bs[0].basket->x + 60, bs[0].basket->y - 60);
     EXPECT_TRUE(h.played("sndCoin"));
     EXPECT_EQ(marks(h), std::vector<std::string>{"yes.png"});
-    EXPECT_EQ(right->parent(), &group(h, "baskets")) << "the mushroom stays in the basket";
-    EXPECT_EQ(group(h, "baskets").indexOf(*right), 0) << "behind the basket and its mark";
+    EXPECT_EQ(right->parent(), &h.group("baskets")) << "the mushroom stays in the basket";
+    EXPECT_EQ(h.group("baskets").indexOf(*right), 0) << "behind the basket and its mark";
     EXPECT_FLOAT_EQ(right->x, bs[0].basket->x);
     EXPECT_FLOAT_EQ(right->xScale, 0.65f);
 
@@ -121,7 +119,7 @@ TEST(BasketTest, RightAndWrongDropsStayInTheirBasketsAndTheNextRoundComesFiftyFr
 
     // Near the closed basket only: back to its place.
     eng::DisplayObject* other = nullptr;
-    for (eng::DisplayObject* m : group(h, "mushrooms").childList())
+    for (eng::DisplayObject* m : h.group("mushrooms").childList())
         if (m != wrong) other = m;
     ASSERT_NE(other, nullptr);
     float hx = other->x, hy = other->y;
@@ -150,7 +148,7 @@ TEST(BasketTest, AMushroomHeldWhenTheRoundEndsGoesAndTheFingerHoldsNothing) {
     ASSERT_TRUE(h.goTo("basket"));
     h.step(6);
     auto bs = baskets(h);
-    auto ms = group(h, "mushrooms").childList();
+    auto ms = h.group("mushrooms").childList();
     drop(h, *ms[0], bs[0].basket->x, bs[0].basket->y);
     drop(h, *ms[4], bs[1].basket->x, bs[1].basket->y);  // the round is over
     auto f = h.finger(1);
@@ -158,7 +156,7 @@ TEST(BasketTest, AMushroomHeldWhenTheRoundEndsGoesAndTheFingerHoldsNothing) {
     eng::Ref<eng::DisplayObject> held(ms[2]);
     h.step(50);
     EXPECT_FALSE(held);
-    auto next = group(h, "mushrooms").childList();
+    auto next = h.group("mushrooms").childList();
     ASSERT_EQ(next.size(), 5u);
     auto nb = baskets(h);  // the old baskets have gone with their round
     std::vector<float> xs;
@@ -176,7 +174,7 @@ TEST(BasketTest, AMushroomCaughtOnItsGlideHomeAndDroppedInABasketStaysThere) {
     ASSERT_TRUE(h.goTo("basket"));
     h.step(6);
     auto bs = baskets(h);
-    eng::DisplayObject* m = group(h, "mushrooms").childList()[2];
+    eng::DisplayObject* m = h.group("mushrooms").childList()[2];
     float homeY = m->y;
     auto f = h.finger(1);
     f.down(m->x, m->y).move(m->x, m->y + 400).up();  // far from both baskets

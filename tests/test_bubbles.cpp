@@ -13,9 +13,7 @@ namespace {
 
 Harness::Options app() { return Harness::withLanguage(); }
 
-std::vector<eng::DisplayObject*> bubbles(Harness& h) {
-    return dynamic_cast<eng::Group*>(h.find("bubbleGroup"))->childList();
-}
+std::vector<eng::DisplayObject*> bubbles(Harness& h) { return h.group("bubbleGroup").childList(); }
 
 // Blows a small bubble at (x, y) and lets it go at once; returns it, floating.
 eng::Ref<eng::DisplayObject> floatingBubble(Harness& h, float x, float y) {

@@ -12,11 +12,9 @@
 
 namespace {
 
-eng::Group& group(Harness& h, const std::string& name) { return *dynamic_cast<eng::Group*>(h.find(name)); }
-
 std::vector<eng::Sprite*> cards(Harness& h, const std::string& row) {
     std::vector<eng::Sprite*> out;
-    for (eng::DisplayObject* c : group(h, row).childList()) out.push_back(dynamic_cast<eng::Sprite*>(c));
+    for (eng::DisplayObject* c : h.group(row).childList()) out.push_back(dynamic_cast<eng::Sprite*>(c));
     return out;
 }
 
@@ -52,7 +50,7 @@ TEST(CardsTest, RoundsGrowAndTurnFaceDownOnTheirFrameAndAreMatchedFromTheHand) {
     Harness h(Harness::withLanguage());
     ASSERT_TRUE(h.goTo("cards"));
     h.step(10);
-    EXPECT_EQ(group(h, "topRow").numChildren(), 0);
+    EXPECT_EQ(h.group("topRow").numChildren(), 0);
     h.step(1);  // round 1 is dealt on frame 11
     struct Round {
         int cards, memorise;
@@ -68,7 +66,7 @@ TEST(CardsTest, RoundsGrowAndTurnFaceDownOnTheirFrameAndAreMatchedFromTheHand) {
             EXPECT_EQ(c->sequence(), c->name) << "dealt face up";
         }
         EXPECT_EQ(pictures.size(), top.size()) << "no picture twice in a row";
-        EXPECT_EQ(group(h, "hand").numChildren(), 0);
+        EXPECT_EQ(h.group("hand").numChildren(), 0);
 
         h.step(rounds[n].memorise - 1);
         EXPECT_EQ(top[0]->sequence(), top[0]->name);
@@ -94,7 +92,7 @@ TEST(CardsTest, RoundsGrowAndTurnFaceDownOnTheirFrameAndAreMatchedFromTheHand) {
         eng::Ref<eng::DisplayObject> old(top[0]);
         h.step(19);
         EXPECT_TRUE(old) << "the solved row stays twenty frames";
-        EXPECT_EQ(group(h, "hand").numChildren(), 7 - rounds[n].cards) << "the spare cards stay in the hand";
+        EXPECT_EQ(h.group("hand").numChildren(), 7 - rounds[n].cards) << "the spare cards stay in the hand";
         h.step(1);
         EXPECT_FALSE(old);
     }
@@ -137,7 +135,7 @@ TEST(CardsTest, ThePausePanelHoldsBackOnlyThePickingUp) {
     auto top = cards(h, "topRow");
     ASSERT_EQ(top.size(), 2u);
     EXPECT_EQ(top[0]->sequence(), "8");
-    ASSERT_EQ(group(h, "hand").numChildren(), 7);
+    ASSERT_EQ(h.group("hand").numChildren(), 7);
     eng::Sprite* mine = handCard(h, top[0]->name);
     drop(h, *mine, top[0]->x, top[0]->y);
     EXPECT_EQ(top[0]->sequence(), "8") << "nothing is picked up while the panel is open";
@@ -154,7 +152,7 @@ TEST(CardsTest, ACardHeldWhenTheNextRoundBeginsGoesAndTheFingerHoldsNothing) {
     f.down(spare->x, spare->y).move(400, 300);
     h.step(20);
     EXPECT_FALSE(held);
-    ASSERT_EQ(group(h, "topRow").numChildren(), 2) << "round 2 is dealt";
+    ASSERT_EQ(h.group("topRow").numChildren(), 2) << "round 2 is dealt";
     h.step(130);
     h.runFor(1100);
     auto hand = cards(h, "hand");

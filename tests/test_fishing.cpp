@@ -29,9 +29,7 @@ bool waitForBite(Harness& h, int maxFrames = 310) {
     return floatOf(h).sequence() == "kluet";
 }
 
-std::vector<eng::DisplayObject*> buckets(Harness& h) {
-    return dynamic_cast<eng::Group*>(h.find("buckets"))->childList();
-}
+std::vector<eng::DisplayObject*> buckets(Harness& h) { return h.group("buckets").childList(); }
 
 void drag(Harness& h, float fromX, float fromY, float toX, float toY) {
     h.finger(1).down(fromX, fromY).move(toX, toY).up();

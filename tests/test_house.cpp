@@ -22,8 +22,7 @@ struct Cell {
 // The board in deal order: a window, its picture and its shutter for every cell.
 std::vector<Cell> board(Harness& h) {
     std::vector<Cell> out;
-    auto* g = dynamic_cast<eng::Group*>(h.find("boardGroup"));
-    auto kids = g->childList();
+    auto kids = h.group("boardGroup").childList();
     for (size_t i = 0; i + 2 < kids.size(); i += 3)
         out.push_back({dynamic_cast<eng::Image*>(kids[i + 1]), dynamic_cast<eng::Sprite*>(kids[i + 2])});
     return out;

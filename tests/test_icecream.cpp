@@ -12,8 +12,6 @@ namespace {
 
 Harness::Options app(uint32_t seed = 1) { return Harness::withLanguage(seed); }
 
-eng::Group& group(Harness& h, const std::string& name) { return *dynamic_cast<eng::Group*>(h.find(name)); }
-
 eng::DisplayObject* childNamed(eng::Group& g, const std::string& name) {
     for (eng::DisplayObject* c : g.childList())
         if (c->name == name) return c;
@@ -42,8 +40,8 @@ TEST(IceCreamTest, PiecesGoOntoTheirOwnShadowsAndTheSolvedRowStaysTwentyFiveFram
     ASSERT_TRUE(h.goTo("icecream"));
     h.step(11);
     h.runFor(1100);  // everything has flown in
-    eng::Group& slots = group(h, "slots");
-    eng::Group& pieces = group(h, "pieces");
+    eng::Group& slots = h.group("slots");
+    eng::Group& pieces = h.group("pieces");
     for (int k = 2; k <= 4; ++k) {
         auto* slot = childNamed(slots, std::to_string(k));
         ASSERT_NE(slot, nullptr);
@@ -98,7 +96,7 @@ TEST(IceCreamTest, LowerRowIsAShuffleThatIsNeverInOrder) {
         ASSERT_TRUE(h.goTo("icecream"));
         h.step(11);
         std::vector<std::string> order;
-        for (auto* p : group(h, "pieces").childList()) order.push_back(p->name);
+        for (auto* p : h.group("pieces").childList()) order.push_back(p->name);
         std::vector<std::string> sorted = order;
         std::sort(sorted.begin(), sorted.end());
         EXPECT_EQ(sorted, (std::vector<std::string>{"2", "3", "4"}));

@@ -14,10 +14,7 @@ namespace {
 Harness::Options app(int width = 960, int height = 640) { return Harness::withLanguage(1, width, height); }
 
 // The pencils in drop order: the last is the top one.
-std::vector<eng::DisplayObject*> heap(Harness& h) {
-    auto* g = dynamic_cast<eng::Group*>(h.find("pencilGroup"));
-    return g ? g->childList() : std::vector<eng::DisplayObject*>{};
-}
+std::vector<eng::DisplayObject*> heap(Harness& h) { return h.group("pencilGroup").childList(); }
 
 // The uppermost pencil under a point, by drop order.
 int uppermostAt(const std::vector<eng::DisplayObject*>& pencils, eng::Point p) {

@@ -13,10 +13,8 @@ namespace {
 
 Harness::Options app(uint32_t seed = 1) { return Harness::withLanguage(seed); }
 
-eng::Group& group(Harness& h, const std::string& name) { return *dynamic_cast<eng::Group*>(h.find(name)); }
-
 eng::Sprite& item(Harness& h) {
-    auto items = group(h, "items").childList();
+    auto items = h.group("items").childList();
     EXPECT_EQ(items.size(), 1u) << "one item at a time";
     return dynamic_cast<eng::Sprite&>(*items.at(0));
 }
@@ -26,7 +24,7 @@ eng::DisplayObject& placeFor(Harness& h, const eng::Sprite& s, bool right = true
     static const std::map<std::string, std::string> grows = {{"vegetables_strip6.png", "onGriadka.png"},
                                                              {"berries_strip6.png", "onBush.png"},
                                                              {"fruits_strip6.png", "onTree.png"}};
-    for (eng::DisplayObject* p : group(h, "places").childList())
+    for (eng::DisplayObject* p : h.group("places").childList())
         if ((dynamic_cast<eng::Image*>(p)->file() == grows.at(s.sheet().file)) == right) return *p;
     throw std::logic_error("no place");
 }
@@ -36,7 +34,7 @@ eng::DisplayObject& placeFor(Harness& h, const eng::Sprite& s, bool right = true
 TEST(PlantsTest, EachItemGoesWhereItGrowsAndTheNextIsThereInTheSameFrame) {
     Harness h(app());
     ASSERT_TRUE(h.goTo("plants"));
-    ASSERT_EQ(group(h, "places").numChildren(), 3);
+    ASSERT_EQ(h.group("places").numChildren(), 3);
     std::map<std::string, std::vector<std::string>> shown;  // pictures per sheet, in the order they came
     for (int i = 0; i < 40; ++i) {
         eng::Sprite& it = item(h);
@@ -57,7 +55,7 @@ TEST(PlantsTest, EachItemGoesWhereItGrowsAndTheNextIsThereInTheSameFrame) {
         h.finger(1).down(it.x, it.y).move(place.x + 50, place.y + 50).up();
         EXPECT_TRUE(h.played("sndCoin"));
         EXPECT_FALSE(ref);
-        ASSERT_EQ(group(h, "items").numChildren(), 1) << "the next item comes in the frame of the drop";
+        ASSERT_EQ(h.group("items").numChildren(), 1) << "the next item comes in the frame of the drop";
     }
     EXPECT_EQ(shown.size(), 3u) << "every kind comes";
     for (auto& [sheet, pictures] : shown)

@@ -9,15 +9,13 @@
 
 namespace {
 
-eng::Group& group(Harness& h, const std::string& name) { return *dynamic_cast<eng::Group*>(h.find(name)); }
-
 eng::DisplayObject* piece(Harness& h) {
-    auto p = group(h, "pieceLayer").childList();
+    auto p = h.group("pieceLayer").childList();
     return p.size() == 1 ? p[0] : nullptr;
 }
 
 eng::DisplayObject* silhouetteOf(Harness& h, const std::string& name, bool own = true) {
-    for (eng::DisplayObject* s : group(h, "silhouettes").childList())
+    for (eng::DisplayObject* s : h.group("silhouettes").childList())
         if ((s->name == name) == own) return s;
     return nullptr;
 }
@@ -28,11 +26,11 @@ TEST(PuzzleTest, TenPiecesAreTakenOnTheirSilhouettesAndANewRoundFollowsFiftyOneF
     Harness h(Harness::withLanguage());
     ASSERT_TRUE(h.goTo("puzzle"));
     h.step(5);
-    EXPECT_EQ(group(h, "silhouettes").numChildren(), 0);
+    EXPECT_EQ(h.group("silhouettes").numChildren(), 0);
     h.step(1);
-    ASSERT_EQ(group(h, "silhouettes").numChildren(), 10);
+    ASSERT_EQ(h.group("silhouettes").numChildren(), 10);
     std::set<std::string> names;
-    for (eng::DisplayObject* s : group(h, "silhouettes").childList()) {
+    for (eng::DisplayObject* s : h.group("silhouettes").childList()) {
         names.insert(s->name);
         EXPECT_FLOAT_EQ(s->tint.r, 0.15f);
         EXPECT_FLOAT_EQ(s->tint.g, 0);
@@ -40,7 +38,7 @@ TEST(PuzzleTest, TenPiecesAreTakenOnTheirSilhouettesAndANewRoundFollowsFiftyOneF
     EXPECT_EQ(names.size(), 10u) << "every picture has one silhouette";
 
     std::set<std::string> came;
-    eng::Ref<eng::DisplayObject> oldSilhouette(group(h, "silhouettes").childList()[0]);
+    eng::Ref<eng::DisplayObject> oldSilhouette(h.group("silhouettes").childList()[0]);
     for (int i = 1; i <= 10; ++i) {
         eng::DisplayObject* p = piece(h);
         ASSERT_NE(p, nullptr) << "piece " << i;
@@ -65,7 +63,7 @@ TEST(PuzzleTest, TenPiecesAreTakenOnTheirSilhouettesAndANewRoundFollowsFiftyOneF
     EXPECT_TRUE(oldSilhouette);
     h.step(1);
     EXPECT_FALSE(oldSilhouette);
-    EXPECT_EQ(group(h, "silhouettes").numChildren(), 10);
+    EXPECT_EQ(h.group("silhouettes").numChildren(), 10);
     ASSERT_NE(piece(h), nullptr);
 }
 

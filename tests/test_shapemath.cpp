@@ -12,11 +12,9 @@ namespace {
 
 using Names = std::vector<std::string>;
 
-eng::Group& group(Harness& h, const std::string& name) { return *dynamic_cast<eng::Group*>(h.find(name)); }
-
 // What the child sees in a row, left to right: the equation's symbols, or the shapes the slots ask for.
 Names row(Harness& h, const std::string& name) {
-    auto kids = group(h, name).childList();
+    auto kids = h.group(name).childList();
     std::sort(kids.begin(), kids.end(), [](auto* a, auto* b) { return a->x < b->x; });
     Names out;
     for (auto* k : kids)
@@ -25,7 +23,7 @@ Names row(Harness& h, const std::string& name) {
 }
 
 eng::DisplayObject* paletteShape(Harness& h, const std::string& shape) {
-    for (auto* p : group(h, "palette").childList())
+    for (auto* p : h.group("palette").childList())
         if (p->name == shape && !p->removed()) return p;
     return nullptr;
 }
@@ -36,7 +34,7 @@ void drag(Harness& h, eng::DisplayObject& piece, float x, float y) {
 
 // Fills every slot from the palette, left to right.
 void solve(Harness& h) {
-    auto slots = group(h, "slotRow").childList();
+    auto slots = h.group("slotRow").childList();
     std::sort(slots.begin(), slots.end(), [](auto* a, auto* b) { return a->x < b->x; });
     for (auto* s : slots) {
         h.runFor(600);  // the palette has slid into place
@@ -106,7 +104,7 @@ TEST(ShapeMathTest, EveryKindOfExerciseIsBuiltFromItsDrawsInOrderAndTheCycleWrap
     Harness h(Harness::withLanguage());
     ASSERT_TRUE(h.goTo("shapemath"));
     h.step(10);
-    EXPECT_EQ(group(h, "slotRow").numChildren(), 0);
+    EXPECT_EQ(h.group("slotRow").numChildren(), 0);
     const std::set<int> checked = {1, 2, 7, 8, 13, 14};
     for (int n = 1; n <= 19; ++n) {
         SCOPED_TRACE("exercise " + std::to_string(n));
@@ -126,7 +124,7 @@ TEST(ShapeMathTest, EveryKindOfExerciseIsBuiltFromItsDrawsInOrderAndTheCycleWrap
         if (n == 19) {
             EXPECT_EQ(equation.size(), 4u) << "exercise 1 again";
         }
-        for (auto* s : group(h, "slotRow").childList())
+        for (auto* s : h.group("slotRow").childList())
             EXPECT_EQ(dynamic_cast<eng::Sprite*>(s)->sequence(), "target");
         solve(h);
         if (HasFatalFailure()) return;
@@ -148,7 +146,7 @@ TEST(ShapeMathTest, AShapeFillsOneOpenSlotThatAsksForItAndThePaletteGetsANewOne)
     eng::rng().seed(seed);
     h.step(1);
     h.runFor(600);
-    auto slots = group(h, "slotRow").childList();
+    auto slots = h.group("slotRow").childList();
     ASSERT_EQ(slots.size(), 2u);
     auto* left = dynamic_cast<eng::Sprite*>(slots[0]);
     auto* right = dynamic_cast<eng::Sprite*>(slots[1]);
@@ -163,7 +161,7 @@ TEST(ShapeMathTest, AShapeFillsOneOpenSlotThatAsksForItAndThePaletteGetsANewOne)
     h.runFor(150);
     EXPECT_FLOAT_EQ(wrong->x, hx);
     EXPECT_FLOAT_EQ(wrong->y, hy);
-    eng::DisplayObject* sign = group(h, "equationRow").childList()[1];
+    eng::DisplayObject* sign = h.group("equationRow").childList()[1];
     eng::DisplayObject* p = paletteShape(h, shape);
     drag(h, *p, sign->x, sign->y);
     h.runFor(150);
@@ -212,7 +210,7 @@ TEST(ShapeMathTest, AShapeHeldWhenTheNextExerciseBeginsGoesAndTheFingerHoldsNoth
     f.move(x, y).move(100, 100).up();
     EXPECT_FLOAT_EQ(next->x, x) << "the old finger moves nothing";
     EXPECT_FLOAT_EQ(next->y, y);
-    auto slots = group(h, "slotRow").childList();
+    auto slots = h.group("slotRow").childList();
     drag(h, *paletteShape(h, slots[0]->name), slots[0]->x, slots[0]->y);
     EXPECT_EQ(dynamic_cast<eng::Sprite*>(slots[0])->sequence(), slots[0]->name) << "the next shape can be taken";
 }

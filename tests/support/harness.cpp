@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <stdexcept>
 
 #include "engine/random.h"
 #include "shell/globals.h"
@@ -90,6 +91,12 @@ std::vector<eng::DisplayObject*> Harness::findAll(const std::string& name) const
     return out;
 }
 
+eng::Group& Harness::group(const std::string& name) const {
+    auto* g = dynamic_cast<eng::Group*>(find(name));
+    if (!g) throw std::runtime_error("no group \"" + name + "\" in the current scene");
+    return *g;
+}
+
 int Harness::count(const std::string& groupName) const {
     auto* g = dynamic_cast<eng::Group*>(find(groupName));
     return g ? g->numChildren() : -1;
@@ -116,37 +123,19 @@ int Harness::timesPlayed(const std::string& sound) const {
     return n;
 }
 
-Harness::Finger& Harness::Finger::down(float x, float y) {
+Harness::Finger& Harness::Finger::send(eng::Phase phase, float x, float y) {
     x_ = x;
     y_ = y;
-    h_.touchOnly(eng::Phase::Began, id_, x, y);
+    h_.touchOnly(phase, id_, x, y);
     h_.step();
     return *this;
 }
 
-Harness::Finger& Harness::Finger::move(float x, float y) {
-    x_ = x;
-    y_ = y;
-    h_.touchOnly(eng::Phase::Moved, id_, x, y);
-    h_.step();
-    return *this;
-}
-
+Harness::Finger& Harness::Finger::down(float x, float y) { return send(eng::Phase::Began, x, y); }
+Harness::Finger& Harness::Finger::move(float x, float y) { return send(eng::Phase::Moved, x, y); }
 Harness::Finger& Harness::Finger::up() { return up(x_, y_); }
-
-Harness::Finger& Harness::Finger::up(float x, float y) {
-    x_ = x;
-    y_ = y;
-    h_.touchOnly(eng::Phase::Ended, id_, x, y);
-    h_.step();
-    return *this;
-}
-
-Harness::Finger& Harness::Finger::cancel() {
-    h_.touchOnly(eng::Phase::Cancelled, id_, x_, y_);
-    h_.step();
-    return *this;
-}
+Harness::Finger& Harness::Finger::up(float x, float y) { return send(eng::Phase::Ended, x, y); }
+Harness::Finger& Harness::Finger::cancel() { return send(eng::Phase::Cancelled, x_, y_); }
 
 void Harness::touchOnly(eng::Phase phase, int id, float x, float y) { stage().queueTouch(phase, id, x, y); }
 

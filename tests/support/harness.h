@@ -58,6 +58,7 @@ public:
     eng::DisplayObject* find(const std::string& name) const;  // in the current scene's view
     std::vector<eng::DisplayObject*> findAll(const std::string& name) const;
     int count(const std::string& groupName) const;            // children of a named group, -1 if none
+    eng::Group& group(const std::string& name) const;         // a named group; none fails the test
     bool played(const std::string& sound) const;              // "sndCoin" or "sndCoin.ogg"
     int timesPlayed(const std::string& sound) const;
 
@@ -71,6 +72,7 @@ public:
         Finger& up(float x, float y);
         Finger& cancel();
     private:
+        Finger& send(eng::Phase phase, float x, float y);  // where the finger is now, then one frame
         Harness& h_;
         int id_;
         float x_ = 0, y_ = 0;
