@@ -1,6 +1,6 @@
 // "snowman": a snowman to dress while snow falls. Eight buttons at the side edges step his eyes, nose,
 // scarf, feet, hat, mouth and arms through six looks each, or take a photo of him.
-#include <memory>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -13,8 +13,40 @@ namespace {
 
 constexpr int kVariants = 6;
 
-std::shared_ptr<const eng::ImageSheet> sheet(const char* file, int w, int h, int frames, int columns) {
-    return std::make_shared<eng::ImageSheet>(eng::ImageSheet{file, w, h, frames, columns});
+// A part of the snowman: its six looks, "1" to "6".
+eng::SpriteKindRef partKind(const char* file, int w, int h, int columns) {
+    return eng::spriteKind({file, w, h, kVariants, columns}, eng::numberedFrames(kVariants));
+}
+
+struct PartKinds {
+    eng::SpriteKindRef feet, arms, eyes, scarf, mouth, nose, hat;
+};
+const PartKinds& parts() {
+    static const PartKinds k{partKind("nogiSnowman_strip6.png", 145, 90, 3),
+                             partKind("rukiSnowman_strip6.png", 195, 185, 3),
+                             partKind("glazaSnowman_strip6.png", 165, 75, 2),
+                             partKind("sharfSnowman_strip6.png", 158, 143, 2),
+                             partKind("rotSnowman_strip6.png", 105, 63, 3),
+                             partKind("nosSnowman_strip6.png", 144, 60, 3),
+                             partKind("hatSnowman_strip6.png", 245, 235, 3)};
+    return k;
+}
+
+// The side buttons, one look each.
+const eng::SpriteKindRef& buttonKind() {
+    static const auto k = [] {
+        std::vector<eng::SequenceData> seqs;
+        const char* names[] = {"icoFotka", "icoGlaza", "icoNogi", "icoNos", "icoRot", "icoRuka", "icoHat", "icoSharf"};
+        for (int i = 0; i < 8; ++i) seqs.push_back({.name = names[i], .start = i + 1, .count = 1});
+        return eng::spriteKind({"snowmanButtons_strip8.png", 150, 150, 8, 3}, std::move(seqs));
+    }();
+    return k;
+}
+
+const eng::SpriteKindRef& snowKind() {
+    static const auto k =
+        eng::spriteKind({"snow_strip14.png", 40, 40, 14, 7}, {{.name = "play", .start = 1, .count = 10, .time = 1500}});
+    return k;
 }
 
 int nextVariant(const eng::Sprite& s) { return std::stoi(s.sequence()) % kVariants + 1; }
@@ -26,16 +58,13 @@ public:
     int snowCounter = 1;  // a flake on 1, counting to 5
 
 private:
-    std::shared_ptr<const eng::ImageSheet> snowSheet = sheet("snow_strip14.png", 40, 40, 14, 7);
-    std::shared_ptr<const eng::ImageSheet> buttonSheet = sheet("snowmanButtons_strip8.png", 150, 150, 8, 3);
-
     eng::Ref<eng::Group> SnowGroup;
     eng::Ref<eng::Image> snowman;
     eng::Ref<eng::Sprite> eyes, hat, nose, mouth, scarf, leftHand, rightHand, leftFoot, rightFoot;
     std::vector<eng::Ref<eng::Sprite>> buttons;
 
-    eng::Sprite& part(const char* name, std::shared_ptr<const eng::ImageSheet> s, float dx, float dy, float scale) {
-        auto& p = view().add<eng::Sprite>(std::move(s), eng::numberedFrames(kVariants));
+    eng::Sprite& part(const char* name, const eng::SpriteKindRef& kind, float dx, float dy, float scale) {
+        auto& p = view().add<eng::Sprite>(kind);
         p.name = name;
         p.setSequence(std::to_string(RANDOM(kVariants)));
         p.at(snowman->x + dx * SCALE, snowman->y + dy * SCALE);
@@ -61,18 +90,17 @@ private:
         man.name = "snowman";
         snowman = &man;
 
-        auto feet = sheet("nogiSnowman_strip6.png", 145, 90, kVariants, 3);
-        auto arms = sheet("rukiSnowman_strip6.png", 195, 185, kVariants, 3);
-        leftFoot = &part("leftFoot", feet, -50, 120, 0.6f);
-        rightFoot = &part("rightFoot", feet, 70, 120, 0.6f);
+        const PartKinds& k = parts();
+        leftFoot = &part("leftFoot", k.feet, -50, 120, 0.6f);
+        rightFoot = &part("rightFoot", k.feet, 70, 120, 0.6f);
         rightFoot->xScale = -0.6f * SCALE;
-        eyes = &part("glaza", sheet("glazaSnowman_strip6.png", 165, 75, kVariants, 2), 5, -90, 0.5f);
-        scarf = &part("sharf", sheet("sharfSnowman_strip6.png", 158, 143, kVariants, 2), 11, -4, 0.6f);
-        mouth = &part("rot", sheet("rotSnowman_strip6.png", 105, 63, kVariants, 3), 13, -45, 0.5f);
-        nose = &part("nos", sheet("nosSnowman_strip6.png", 144, 60, kVariants, 3), 40, -65, 0.5f);
-        hat = &part("hat", sheet("hatSnowman_strip6.png", 245, 235, kVariants, 3), -5, -100, 0.6f);
-        leftHand = &part("leftHand", arms, -75, -40, 0.6f);
-        rightHand = &part("rightHand", arms, 95, -40, 0.6f);
+        eyes = &part("glaza", k.eyes, 5, -90, 0.5f);
+        scarf = &part("sharf", k.scarf, 11, -4, 0.6f);
+        mouth = &part("rot", k.mouth, 13, -45, 0.5f);
+        nose = &part("nos", k.nose, 40, -65, 0.5f);
+        hat = &part("hat", k.hat, -5, -100, 0.6f);
+        leftHand = &part("leftHand", k.arms, -75, -40, 0.6f);
+        rightHand = &part("rightHand", k.arms, 95, -40, 0.6f);
         placeRightArm();
 
         for (eng::DisplayObject* o : {static_cast<eng::DisplayObject*>(&bg), static_cast<eng::DisplayObject*>(SnowGroup.get()),
@@ -84,9 +112,6 @@ private:
                                       static_cast<eng::DisplayObject*>(hat.get())})
             o->toFront();
 
-        std::vector<eng::SequenceData> seqs;
-        const char* names[] = {"icoFotka", "icoGlaza", "icoNogi", "icoNos", "icoRot", "icoRuka", "icoHat", "icoSharf"};
-        for (int i = 0; i < 8; ++i) seqs.push_back({.name = names[i], .start = i + 1, .count = 1});
         struct Place {
             const char* name;
             bool left;
@@ -96,8 +121,7 @@ private:
                                 {"icoNogi", true, 7.5f},  {"icoHat", false, 1.5f}, {"icoRot", false, 3.5f},
                                 {"icoRuka", false, 5.5f}, {"icoFotka", false, 7.5f}};
         for (const auto& p : places) {
-            auto& b = v.add<eng::Sprite>(buttonSheet, seqs);
-            b.setSequence(p.name);
+            auto& b = v.add<eng::Sprite>(buttonKind(), p.name);
             b.name = p.name;
             b.at(p.left ? LEFT + 60 * SCALE : RIGHT - 60 * SCALE, p.row * R);
             b.scale(0.4f * SCALE);
@@ -171,8 +195,7 @@ private:
 
     void newSnow(float x, float y) {
         if (!SnowGroup) return;
-        auto& f = SnowGroup->add<eng::Sprite>(
-            snowSheet, std::vector<eng::SequenceData>{{.name = "play", .start = 1, .count = 10, .time = 1500}});
+        auto& f = SnowGroup->add<eng::Sprite>(snowKind(), "play");
         f.name = "snow";
         f.play();
         f.at(x, y);

@@ -1,7 +1,8 @@
 // "orhestra": ten instruments on a stage behind a curtain. Once the scene has appeared the curtain
 // opens; a tap on an instrument plays its animation and one of its two sounds, in turn, and
 // silences the instrument tapped before.
-#include <memory>
+#include <array>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -41,7 +42,19 @@ const InstrumentSpec kInstruments[10] = {
     {"truba", 245, 145, 4, 800, 2, "Truba1.ogg", "Truba2.ogg"},
     {"piano", 200, 246, 3, 500, 4, "Piano1.ogg", "Piano2.ogg"},
 };
-std::string sheetOf(const InstrumentSpec& s) { return std::string(s.name) + "_strip12.png"; }
+// Each instrument's sheet with its one "play", passed over its loops.
+const eng::SpriteKindRef& instrumentKind(int index) {
+    static const auto kinds = [] {
+        std::array<eng::SpriteKindRef, std::size(kInstruments)> out;
+        for (size_t i = 0; i < out.size(); ++i) {
+            const InstrumentSpec& k = kInstruments[i];
+            out[i] = eng::spriteKind({std::string(k.name) + "_strip12.png", k.w, k.h, 12, k.columns},
+                                     {{"play", 1, 12, {}, k.passMs, k.loops}});
+        }
+        return out;
+    }();
+    return kinds[index];
+}
 
 // Top row left to right, then the bottom row; "buben" is the small one.
 constexpr float kBaseScales[10] = {0.5f, 0.5f, 0.3f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f};
@@ -61,14 +74,14 @@ private:
     void build() override {
         eng::Group& v = view();
         std::vector<std::string> pictures{"fonOrhestra.jpg", "zanaves.png"};
-        for (const InstrumentSpec& s : kInstruments) pictures.push_back(sheetOf(s));
+        for (int i = 0; i < 10; ++i) pictures.push_back(instrumentKind(i)->sheet.file);
         shell::preloadPictures(pictures);
         shell::newBackground(v, "fonOrhestra.jpg");
         const float cx = WIDTH * 0.5f, cy = HEIGHT * 0.5f;
         for (int i = 0; i < 10; ++i) {
             const float x = cx + (i % 5 - 2) * 150 * SCALE;
             const float y = i < 5 ? cy - 110 * SCALE : cy + 90 * SCALE;
-            instruments.push_back(&newInstrument(x, y, kBaseScales[i], kInstruments[i], v));
+            instruments.push_back(&newInstrument(x, y, kBaseScales[i], i, v));
         }
         for (bool left : {true, false}) {
             auto& half = v.add<eng::Image>("zanaves.png", realWIDTH / 2, realHEIGHT);
@@ -122,11 +135,9 @@ private:
         return true;
     }
 
-    Instrument& newInstrument(float x, float y, float baseScale, const InstrumentSpec& info, eng::Group& group) {
-        auto sheet = std::make_shared<eng::ImageSheet>(
-            eng::ImageSheet{sheetOf(info), info.w, info.h, 12, info.columns});
-        std::vector<eng::SequenceData> play = {{"play", 1, 12, {}, info.passMs, info.loops}};
-        auto& inst = group.add<Instrument>(std::move(sheet), std::move(play));
+    Instrument& newInstrument(float x, float y, float baseScale, int index, eng::Group& group) {
+        const InstrumentSpec& info = kInstruments[index];
+        auto& inst = group.add<Instrument>(instrumentKind(index), "play");
         inst.name = info.name;
         inst.at(x, y);
         inst.startScale = baseScale * SCALE;
