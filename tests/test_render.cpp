@@ -137,7 +137,9 @@ TEST(Render, ATurnedPictureThatStaysPutIsCopiedUprightAsItWasDrawn) {
         EXPECT_EQ(cache->renders(), 1u);
         for (const auto* later : {&second, &third}) {
             const Difference d = compare(first, *later);
-            if (p.edgePixels == 0) EXPECT_LE(d.largest, 3) << "the tint and the alpha are applied as before";
+            if (p.edgePixels == 0) {
+                EXPECT_LE(d.largest, 3) << "the tint and the alpha are applied as before";
+            }
             EXPECT_LE(d.pixels, p.edgePixels) << "no texel, row or edge moves";
         }
     }
