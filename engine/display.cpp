@@ -377,16 +377,21 @@ void Rect::draw(RenderContext& rc, const Affine& parentT, float parentAlpha, con
     float a = parentAlpha * alpha;
     float l = left(), t = top();
     std::vector<Point> outline = roundedOutline(l, t, w_, h_, radius_);
+    auto straight = [&](float py) {  // the fill's own colour at py, before tint and alpha
+        if (!fillBottom || h_ <= 0) return fill;
+        float f = std::clamp((py - t) / h_, 0.0f, 1.0f);
+        return Color{fill.r + (fillBottom->r - fill.r) * f, fill.g + (fillBottom->g - fill.g) * f,
+                     fill.b + (fillBottom->b - fill.b) * f, fill.a + (fillBottom->a - fill.a) * f};
+    };
     auto colorAt = [&](float py) {
-        Color c = fill;
-        if (fillBottom && h_ > 0) {
-            float f = std::clamp((py - t) / h_, 0.0f, 1.0f);
-            c = {fill.r + (fillBottom->r - fill.r) * f, fill.g + (fillBottom->g - fill.g) * f,
-                 fill.b + (fillBottom->b - fill.b) * f, fill.a + (fillBottom->a - fill.a) * f};
-        }
+        const Color c = straight(py);
         return Color{c.r * tint.r * parentTint.r, c.g * tint.g * parentTint.g, c.b * tint.b * parentTint.b, c.a * a};
     };
-    if (hasFill && fillBottom && radius_ <= 0 && rc.assets && drawGradient(rc, m, a, parentTint, t, h_, fill, *fillBottom)) {
+    // A plain fill is a gradient of one colour: the rasteriser copies a texture several times faster
+    // than it fills triangles. Not under a clip: the rasteriser's clipped copy of a stretched texture
+    // can round its source rectangle to nothing and draw nothing.
+    const bool textured = rc.assets && !rc.clip();
+    if (hasFill && radius_ <= 0 && textured && drawGradient(rc, m, a, parentTint, t, h_, fill, straight(t + h_))) {
         // drawn as a texture
     } else if (hasFill) {
         // Rows of trapezoids from top to bottom, each between a point of the outline's left half and
@@ -397,9 +402,9 @@ void Rect::draw(RenderContext& rc, const Affine& parentT, float parentAlpha, con
         auto leftAt = [&](int j) { return j < k ? outline[k - 1 - j] : outline[3 * k + (2 * k - 1 - j)]; };
         auto rightAt = [&](int j) { return j < k ? outline[k + j] : outline[2 * k + (j - k)]; };
         // Upright, the band between the corners is a gradient texture, copied where the rows would
-        // be blended per pixel. Its edges sit on whole pixel rows, shared with the rows next to it,
+        // be filled per pixel. Its edges sit on whole pixel rows, shared with the rows next to it,
         // so the two ways of drawing meet without a gap or an overlap.
-        const bool band = fillBottom && rc.assets && k > 1 && m.b == 0 && m.c == 0 && m.a > 0 && m.d > 0;
+        const bool band = textured && k > 1 && m.b == 0 && m.c == 0 && m.a > 0 && m.d > 0;
         float bandTop = 0, bandBottom = 0;
         if (band) {
             auto snap = [&](float y) { return (std::round(m.d * y + m.ty) - m.ty) / m.d; };
@@ -422,14 +427,8 @@ void Rect::draw(RenderContext& rc, const Affine& parentT, float parentAlpha, con
             idx.insert(idx.end(), {a, b, c, a, c, d});
         }
         rc.triangles(m, pts, cols, idx);
-        if (band && bandBottom > bandTop) {
-            auto straight = [&](float y) {  // the fill's own colour at y, before tint and alpha
-                const float f = h_ > 0 ? std::clamp((y - t) / h_, 0.0f, 1.0f) : 0;
-                return Color{fill.r + (fillBottom->r - fill.r) * f, fill.g + (fillBottom->g - fill.g) * f,
-                             fill.b + (fillBottom->b - fill.b) * f, fill.a + (fillBottom->a - fill.a) * f};
-            };
+        if (band && bandBottom > bandTop)
             drawGradient(rc, m, a, parentTint, bandTop, bandBottom - bandTop, straight(bandTop), straight(bandBottom));
-        }
     }
     if (strokeWidth > 0) {
         // The stroke is centred on the edge, as a ring between an outer and an inner outline.

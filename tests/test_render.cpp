@@ -217,19 +217,23 @@ TEST(Render, AStillTurnedPictureIsNotDrawnAgainOnceItIsCopied) {
 TEST(Render, ARoundedGradientRectangleHasTheBlendOfEveryRowAndNoSeam) {
     struct Case {
         float y, alpha;
-    } cases[] = {{320, 1}, {320.4f, 1}, {319.7f, 0.5f}, {320.5f, 0.5f}};
+        bool plain;  // one colour: red from top to bottom
+    } cases[] = {{320, 1, false}, {320.4f, 1, false}, {319.7f, 0.5f, false}, {320.5f, 0.5f, false}, {320.5f, 0.5f, true}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "at y " << c.y << ", alpha " << c.alpha);
+        SCOPED_TRACE(testing::Message() << "at y " << c.y << ", alpha " << c.alpha << (c.plain ? ", plain" : ""));
         Harness h(options());
         ASSERT_TRUE(h.goTo("render_probe"));
         auto& r = h.current()->view().add<Rect>(300, 400, 30);
         r.at(480, c.y);
-        r.setGradient({1, 0, 0, 1}, {0, 0, 1, 1});
+        if (c.plain)
+            r.setFill(1, 0, 0);
+        else
+            r.setGradient({1, 0, 0, 1}, {0, 0, 1, 1});
         r.alpha = c.alpha;
         const auto px = drawn(h);
         const float top = c.y - 200;
         for (int y = static_cast<int>(top) + 2; y < static_cast<int>(top + 400) - 1; ++y) {
-            const float f = std::clamp((y + 0.5f - top) / 400, 0.0f, 1.0f);
+            const float f = c.plain ? 0 : std::clamp((y + 0.5f - top) / 400, 0.0f, 1.0f);
             const uint32_t p = px[static_cast<size_t>(y) * 960 + 480];
             EXPECT_NEAR(channel(p, 16), (1 - f) * 255 * c.alpha, 4) << "row " << y;
             EXPECT_NEAR(channel(p, 0), f * 255 * c.alpha, 4) << "row " << y;
