@@ -6,7 +6,9 @@
 //   4. memory: resident memory after one round of visits to every scene, and after five more
 // Everything runs on the software renderer, headless, so the figures do not depend on a GPU.
 //
-//   wobblenook_bench [--quick]   --quick: fewer repetitions, for a smoke run
+//   wobblenook_bench [--quick] [--scene NAME]...
+//     --quick: fewer repetitions, for a smoke run
+//     --scene: only the per-scene frame cost, of the named scenes (for profiling one)
 #include <SDL.h>
 #include <SDL_image.h>
 #include <benchmark/benchmark.h>
@@ -53,6 +55,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 constexpr double kBudgetMs = 1000.0 / 30;
 bool gQuick = false;
+std::vector<std::string> gScenes;  // --scene: only these, and only section 2
 
 double msSince(Clock::time_point t0) { return std::chrono::duration<double, std::milli>(Clock::now() - t0).count(); }
 
@@ -297,8 +300,8 @@ void perSceneCost(std::map<std::string, BuildTime>& builds) {
     std::printf("   update: everything but drawing (Stage::step); draw: the drawing, rasterised (drawOnly)\n\n");
     std::printf("   %-10s %8s %8s %8s %8s %9s %7s %6s %6s %9s %7s\n", "scene", "upd p50", "upd p99", "draw p50",
                 "draw p99", "frame p99", "budget", "quads", "calls", "build 1st", "again");
-    builds = buildTimes();
-    for (auto& scene : registeredScenes()) {
+    if (gScenes.empty()) builds = buildTimes();
+    for (auto& scene : gScenes.empty() ? registeredScenes() : gScenes) {
         SceneCost c = sceneCost(scene, frames);
         if (c.frames == 0) {
             std::printf("   %-10s could not be shown\n", scene.c_str());
@@ -582,8 +585,10 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--quick") == 0) {
             gQuick = true;
+        } else if (std::strcmp(argv[i], "--scene") == 0 && i + 1 < argc) {
+            gScenes.push_back(argv[++i]);
         } else {
-            std::fprintf(stderr, "usage: wobblenook_bench [--quick]\n");
+            std::fprintf(stderr, "usage: wobblenook_bench [--quick] [--scene NAME]...\n");
             return 2;
         }
     }
@@ -591,6 +596,10 @@ int main(int argc, char** argv) {
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     machine();
     std::map<std::string, BuildTime> builds;
+    if (!gScenes.empty()) {
+        perSceneCost(builds);
+        return 0;
+    }
     rendererOverhead();
     perSceneCost(builds);
     startUp(builds);

@@ -130,7 +130,8 @@ SDL_Surface* newSurface(int w, int h) {
 }  // namespace
 
 Assets::Assets(SDL_Renderer* r, std::string assetsDir, std::function<void(const std::string&)> log)
-    : renderer_(r), dir_(std::move(assetsDir)), log_(std::move(log)) {
+    : renderer_(r), dir_(std::move(assetsDir)), log_(std::move(log)),
+      turned_(r ? std::make_unique<TurnedCache>(r) : nullptr) {
   // A wrong --assets folder is said once by its name, before the files it lacks are listed.
   namespace fs = std::filesystem;
   std::error_code ec;
@@ -152,6 +153,7 @@ Assets::Assets(SDL_Renderer* r, std::string assetsDir, std::function<void(const 
 }
 
 Assets::~Assets() {
+  turned_.reset();
   for (auto& [key, t] : gradients_) destroyTexture(t);
   for (auto* cache : {&pictures_, &sheets_})
     for (auto& [name, t] : *cache)
@@ -162,6 +164,7 @@ const std::string& Assets::dir() const { return dir_; }
 
 void Assets::setRenderer(SDL_Renderer* r) {
   if (r == renderer_) return;
+  turned_ = r ? std::make_unique<TurnedCache>(r) : nullptr;
   for (auto& [key, t] : gradients_) destroyTexture(t);
   gradients_.clear();
   for (auto* cache : {&pictures_, &sheets_}) {
@@ -173,17 +176,19 @@ void Assets::setRenderer(SDL_Renderer* r) {
   renderer_ = r;
 }
 
-SDL_Texture* Assets::gradient(uint32_t top, uint32_t bottom, int height) {
+SDL_Texture* Assets::gradient(uint32_t top, uint32_t bottom, int height, bool translucent) {
   if (!renderer_) return nullptr;
   height = std::clamp(height, 1, 4096);
-  auto key = std::make_tuple(top, bottom, height);
+  const bool opaque = (top >> 24) == 255 && (bottom >> 24) == 255;
+  auto key = std::make_tuple(top, bottom, height, opaque && translucent);
   auto it = gradients_.find(key);
   if (it != gradients_.end()) return it->second;
   if (gradients_.size() >= 64) {  // a scene that animates its colours must not fill the memory
     for (auto& [k, t] : gradients_) destroyTexture(t);
     gradients_.clear();
   }
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 1, height, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Surface* s =
+      SDL_CreateRGBSurfaceWithFormat(0, 1, height, 32, opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888);
   if (!s) return nullptr;
   for (int y = 0; y < height; ++y) {
     // Each row takes the colour at its centre, as the per-vertex blend gives it.
@@ -198,8 +203,7 @@ SDL_Texture* Assets::gradient(uint32_t top, uint32_t bottom, int height) {
   SDL_Texture* t = textureFromSurface(renderer_, s);
   SDL_FreeSurface(s);
   if (t) {
-    // Opaque colours are copied, not blended: the rasteriser's copy is several times its blend.
-    SDL_SetTextureBlendMode(t, (top >> 24) == 255 && (bottom >> 24) == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureBlendMode(t, opaque && !translucent ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
   }
   gradients_[key] = t;

@@ -28,6 +28,7 @@ struct SDL_Texture;
 namespace eng {
 
 class TextRenderer;
+class TurnedCache;
 
 struct Texture {
   SDL_Texture* sdl = nullptr;  // null only while no renderer is set
@@ -68,8 +69,12 @@ public:
   void keep(const std::string& file);
   // A vertical two-colour gradient one pixel wide and `height` high (straight alpha), made once per
   // pair of colours and height: a stretched texture costs the software rasteriser a copy, where
-  // colours interpolated per vertex cost it a blend per pixel.
-  SDL_Texture* gradient(uint32_t topArgb, uint32_t bottomArgb, int height);  // colours as 0xAARRGGBB
+  // colours interpolated per vertex cost it a blend per pixel. Opaque colours make a texture without
+  // alpha, copied as it is, or blended by the alpha it is drawn with where `translucent`: the
+  // rasteriser's blend of a picture with its own alpha channel is several times slower.
+  SDL_Texture* gradient(uint32_t topArgb, uint32_t bottomArgb, int height, bool translucent);  // 0xAARRGGBB
+  // Upright renders of turned pictures for this renderer (null while there is none).
+  TurnedCache* turnedCache() { return turned_.get(); }
   // Pictures with a texture now (real or placeholder), for memory checks.
   int loadedCount() const;
 
@@ -92,7 +97,8 @@ private:
   std::map<std::string, std::set<std::string>> holders_;  // picture -> scenes that asked for it
   std::set<std::string> kept_;
   std::unique_ptr<TextRenderer> text_;
-  std::map<std::tuple<uint32_t, uint32_t, int>, SDL_Texture*> gradients_;
+  std::map<std::tuple<uint32_t, uint32_t, int, bool>, SDL_Texture*> gradients_;
+  std::unique_ptr<TurnedCache> turned_;
 };
 
 }  // namespace eng

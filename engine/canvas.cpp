@@ -145,7 +145,7 @@ void Canvas::upload(void* sdlRenderer) const {
         dirty_ = true;
     }
     if (!dirty_) return;
-    noteTextureChange();  // same texture, new pixels
+    textureChanged(static_cast<SDL_Texture*>(texture_));  // same texture, new pixels
     SDL_UpdateTexture(static_cast<SDL_Texture*>(texture_), nullptr, pixels_.data(), pw_ * 4);
     dirty_ = false;
 }

@@ -357,19 +357,17 @@ std::vector<Point> roundedOutline(float l, float t, float w, float h, float r) {
 }
 }  // namespace
 
-bool Rect::drawGradient(RenderContext& rc, const Affine& m, float a, const Color& parentTint) const {
-    float l = left(), t = top();
-    Point p0 = m.apply({l, t}), p1 = m.apply({l, t + h_});
+bool Rect::drawGradient(RenderContext& rc, const Affine& m, float a, const Color& parentTint, float t, float h,
+                        const Color& top, const Color& bottom) const {
+    float l = left();
+    Point p0 = m.apply({l, t}), p1 = m.apply({l, t + h});
     int height = static_cast<int>(std::lround(std::hypot(p1.x - p0.x, p1.y - p0.y)));
     auto u8 = [](float v) { return static_cast<uint32_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
     auto argb = [&](const Color& c, uint32_t alpha) { return alpha << 24 | u8(c.r) << 16 | u8(c.g) << 8 | u8(c.b); };
-    // An opaque gradient's texture is copied without blending, so it is used only at full alpha.
-    uint32_t ta = u8(fill.a), ba = u8(fillBottom->a);
-    if (ta == 255 && ba == 255 && u8(a) < 255) ta = ba = 254;
-    SDL_Texture* tex = rc.assets->gradient(argb(fill, ta), argb(*fillBottom, ba), std::max(1, height));
+    const bool translucent = u8(a) < 255;
+    SDL_Texture* tex = rc.assets->gradient(argb(top, u8(top.a)), argb(bottom, u8(bottom.a)), std::max(1, height), translucent);
     if (!tex) return false;
-    rc.quad(tex, m, l, t, l + w_, t + h_, 0, 0, 1, 1,
-            {tint.r * parentTint.r, tint.g * parentTint.g, tint.b * parentTint.b, a});
+    rc.quad(tex, m, l, t, l + w_, t + h, 0, 0, 1, 1, {tint.r * parentTint.r, tint.g * parentTint.g, tint.b * parentTint.b, a});
     return true;
 }
 
@@ -388,25 +386,50 @@ void Rect::draw(RenderContext& rc, const Affine& parentT, float parentAlpha, con
         }
         return Color{c.r * tint.r * parentTint.r, c.g * tint.g * parentTint.g, c.b * tint.b * parentTint.b, c.a * a};
     };
-    if (hasFill && fillBottom && radius_ <= 0 && rc.assets && drawGradient(rc, m, a, parentTint)) {
-        // drawn as one stretched texture
+    if (hasFill && fillBottom && radius_ <= 0 && rc.assets && drawGradient(rc, m, a, parentTint, t, h_, fill, *fillBottom)) {
+        // drawn as a texture
     } else if (hasFill) {
+        // Rows of trapezoids from top to bottom, each between a point of the outline's left half and
+        // its mirror on the right: a fan from the centre would hand the rasteriser slivers whose
+        // bounding boxes are each a quarter of the rectangle.
+        const int n = static_cast<int>(outline.size());
+        const int k = n / 4;  // points per corner (1 for square corners)
+        auto leftAt = [&](int j) { return j < k ? outline[k - 1 - j] : outline[3 * k + (2 * k - 1 - j)]; };
+        auto rightAt = [&](int j) { return j < k ? outline[k + j] : outline[2 * k + (j - k)]; };
+        // Upright, the band between the corners is a gradient texture, copied where the rows would
+        // be blended per pixel. Its edges sit on whole pixel rows, shared with the rows next to it,
+        // so the two ways of drawing meet without a gap or an overlap.
+        const bool band = fillBottom && rc.assets && k > 1 && m.b == 0 && m.c == 0 && m.a > 0 && m.d > 0;
+        float bandTop = 0, bandBottom = 0;
+        if (band) {
+            auto snap = [&](float y) { return (std::round(m.d * y + m.ty) - m.ty) / m.d; };
+            bandTop = snap(leftAt(k - 1).y);
+            bandBottom = snap(leftAt(k).y);
+        }
         std::vector<Point> pts;
         std::vector<Color> cols;
         std::vector<int> idx;
-        pts.push_back({l + w_ / 2, t + h_ / 2});
-        cols.push_back(colorAt(t + h_ / 2));
-        for (auto& p : outline) {
-            pts.push_back(p);
-            cols.push_back(colorAt(p.y));
-        }
-        int n = static_cast<int>(outline.size());
-        for (int i = 0; i < n; ++i) {
-            idx.push_back(0);
-            idx.push_back(1 + i);
-            idx.push_back(1 + (i + 1) % n);
+        for (int j = 0; j < 2 * k; ++j)
+            for (Point p : {leftAt(j), rightAt(j)}) {
+                if (band && j == k - 1) p.y = bandTop;
+                if (band && j == k) p.y = bandBottom;
+                pts.push_back(p);
+                cols.push_back(colorAt(p.y));
+            }
+        for (int j = 0; j + 1 < 2 * k; ++j) {
+            if (band && j == k - 1) continue;
+            const int a = 2 * j, b = a + 1, c = a + 3, d = a + 2;  // top-left, top-right, bottom-right, bottom-left
+            idx.insert(idx.end(), {a, b, c, a, c, d});
         }
         rc.triangles(m, pts, cols, idx);
+        if (band && bandBottom > bandTop) {
+            auto straight = [&](float y) {  // the fill's own colour at y, before tint and alpha
+                const float f = h_ > 0 ? std::clamp((y - t) / h_, 0.0f, 1.0f) : 0;
+                return Color{fill.r + (fillBottom->r - fill.r) * f, fill.g + (fillBottom->g - fill.g) * f,
+                             fill.b + (fillBottom->b - fill.b) * f, fill.a + (fillBottom->a - fill.a) * f};
+            };
+            drawGradient(rc, m, a, parentTint, bandTop, bandBottom - bandTop, straight(bandTop), straight(bandBottom));
+        }
     }
     if (strokeWidth > 0) {
         // The stroke is centred on the edge, as a ring between an outer and an inner outline.

@@ -273,7 +273,9 @@ public:
     void draw(RenderContext& rc, const Affine& parentT, float parentAlpha, const Color& parentTint) const override;
 
 private:
-    bool drawGradient(RenderContext& rc, const Affine& m, float a, const Color& parentTint) const;
+    // The fill's rows t..t+h as a gradient texture from `top` to `bottom` (false: no texture).
+    bool drawGradient(RenderContext& rc, const Affine& m, float a, const Color& parentTint, float t, float h,
+                      const Color& top, const Color& bottom) const;
     float w_, h_, radius_;
 };
 

@@ -1,8 +1,11 @@
 #include "engine/render.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <utility>
+
+#include "engine/assets.h"
 
 namespace eng {
 
@@ -14,10 +17,62 @@ DrawList& spare() {
     return s;
 }
 uint64_t gTextureEpoch = 0;
+constexpr int kMaxPieces = 64;
+// Quads smaller than this on screen are cheap enough drawn directly.
+constexpr float kMinCachedArea = 32 * 32;
+constexpr int kBandRows = 32;
+
+std::vector<TurnedCache*>& liveCaches() {
+    static std::vector<TurnedCache*> all;
+    return all;
+}
+void appendQuad(std::vector<SDL_Vertex>& verts, std::vector<int>& idx, const Point p[4], const float uv[4][2],
+                SDL_Color col) {
+    const int base = static_cast<int>(verts.size());
+    // A turned quad's triangles are rasterised across their whole bounding boxes; for a long thin
+    // one (a pencil at 45 degrees) that is many times its own area. Cut along its length into
+    // near-square pieces, whose boxes are about twice their area whatever the angle.
+    const float along = std::hypot(p[1].x - p[0].x, p[1].y - p[0].y);
+    const float across = std::hypot(p[3].x - p[0].x, p[3].y - p[0].y);
+    const bool turned = std::fabs(p[1].y - p[0].y) > 0.01f || std::fabs(p[3].x - p[0].x) > 0.01f;
+    int pieces = 1;
+    if (turned && along > 0 && across > 0) {
+        const float ratio = std::max(along, across) / std::min(along, across);
+        if (ratio >= 2) pieces = std::min(kMaxPieces, static_cast<int>(ratio + 0.5f));
+    }
+    if (pieces == 1) {
+        for (int i = 0; i < 4; ++i) verts.push_back({{p[i].x, p[i].y}, col, {uv[i][0], uv[i][1]}});
+        idx.insert(idx.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+        return;
+    }
+    // A pair of vertices across the quad at each cut; neighbouring pieces share their pair, so the
+    // rasteriser's edge rule leaves no seam between them.
+    const bool alongFirst = along >= across;  // cut across the edge p0-p1, else across p0-p3
+    auto lerp = [](float a, float b, float f) { return a + (b - a) * f; };
+    for (int i = 0; i <= pieces; ++i) {
+        const float f = static_cast<float>(i) / pieces;
+        // The two ends of the cut: on edges p0-p1 and p3-p2, or on p0-p3 and p1-p2.
+        const int a0 = 0, a1 = alongFirst ? 1 : 3, b0 = alongFirst ? 3 : 1, b1 = 2;
+        for (auto [s, e] : {std::pair{a0, a1}, std::pair{b0, b1}})
+            verts.push_back({{lerp(p[s].x, p[e].x, f), lerp(p[s].y, p[e].y, f)},
+                             col,
+                             {lerp(uv[s][0], uv[e][0], f), lerp(uv[s][1], uv[e][1], f)}});
+    }
+    for (int i = 0; i < pieces; ++i) {
+        const int a = base + 2 * i, b = a + 1, c = a + 2, d = a + 3;
+        idx.insert(idx.end(), {a, c, d, a, d, b});
+    }
+}
+
 }  // namespace
 
 uint64_t textureEpoch() { return gTextureEpoch; }
 void noteTextureChange() { ++gTextureEpoch; }
+
+void textureChanged(SDL_Texture* t) {
+    noteTextureChange();
+    for (TurnedCache* c : liveCaches()) c->forget(t);
+}
 
 SDL_Texture* textureFromSurface(SDL_Renderer* r, SDL_Surface* s) {
     noteTextureChange();
@@ -25,8 +80,178 @@ SDL_Texture* textureFromSurface(SDL_Renderer* r, SDL_Surface* s) {
 }
 
 void destroyTexture(SDL_Texture* t) {
-    noteTextureChange();
+    textureChanged(t);
     SDL_DestroyTexture(t);
+}
+
+// ---------------------------------------------------------------- TurnedCache
+
+TurnedCache::TurnedCache(SDL_Renderer* r) : renderer_(r) {
+    SDL_RendererInfo info;
+    // A GPU turns pictures as cheaply as it copies them.
+    usable_ = r && SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) &&
+              SDL_RenderTargetSupported(r);
+    liveCaches().push_back(this);
+}
+
+TurnedCache::~TurnedCache() {
+    auto& all = liveCaches();
+    all.erase(std::remove(all.begin(), all.end(), this), all.end());
+    newFrame();
+    for (auto it = entries_.begin(); it != entries_.end();) drop(it++);
+    newFrame();
+}
+
+size_t TurnedCache::renders() const {
+    size_t n = 0;
+    for (auto& [k, e] : entries_) n += e.rendered;
+    return n;
+}
+
+void TurnedCache::newFrame() {
+    // The last frame's list has reached the renderer: what was dropped during it can go.
+    for (SDL_Texture* t : retired_) {
+        noteTextureChange();
+        SDL_DestroyTexture(t);
+    }
+    retired_.clear();
+    ++frame_;
+    // A quad seen once and not on the frame after is moving: forget it.
+    for (auto it = entries_.begin(); it != entries_.end();) {
+        auto next = std::next(it);
+        if (!it->second.rendered && it->second.lastFrame + 1 < frame_) entries_.erase(it);
+        it = next;
+    }
+}
+
+void TurnedCache::drop(std::map<Key, Entry>::iterator it) {
+    for (const Band& b : it->second.bands) retired_.push_back(b.texture);
+    bytes_ -= it->second.bytes;
+    entries_.erase(it);
+}
+
+void TurnedCache::forget(SDL_Texture* source) {
+    for (auto it = entries_.begin(); it != entries_.end();) {
+        auto next = std::next(it);
+        if (it->first.tex == source) drop(it);
+        it = next;
+    }
+}
+
+bool TurnedCache::makeRoom(size_t need) {
+    if (need > kCapBytes / 4) return false;
+    while (bytes_ + need > kCapBytes) {
+        auto oldest = entries_.end();
+        for (auto it = entries_.begin(); it != entries_.end(); ++it)
+            if (it->second.rendered && (oldest == entries_.end() || it->second.lastFrame < oldest->second.lastFrame))
+                oldest = it;
+        // What this frame has drawn stays until the frame is shown.
+        if (oldest == entries_.end() || oldest->second.lastFrame == frame_) return false;
+        drop(oldest);
+    }
+    return true;
+}
+
+const std::vector<TurnedCache::Band>* TurnedCache::find(SDL_Texture* tex, const Point p[4], const float uv[4][2],
+                                                        Point& origin) {
+    if (!usable_ || !tex || SDL_GetRenderTarget(renderer_)) return nullptr;
+    // Pictures with their own alpha, blended: the render keeps their texels as they are.
+    SDL_BlendMode blend;
+    Uint32 format = 0;
+    if (SDL_GetTextureBlendMode(tex, &blend) != 0 || blend != SDL_BLENDMODE_BLEND ||
+        SDL_QueryTexture(tex, &format, nullptr, nullptr, nullptr) != 0 || format != SDL_PIXELFORMAT_ARGB8888)
+        return nullptr;
+    float x0 = p[0].x, x1 = p[0].x, y0 = p[0].y, y1 = p[0].y;
+    for (int i = 1; i < 4; ++i) {
+        x0 = std::min(x0, p[i].x), x1 = std::max(x1, p[i].x);
+        y0 = std::min(y0, p[i].y), y1 = std::max(y1, p[i].y);
+    }
+    // Across the top or left edge the rasteriser rounds the screen's negative coordinates its own
+    // way: a render made from the grid there would differ from the direct drawing by a pixel.
+    if (x0 < 0 || y0 < 0 || !(x1 - x0 < 4096 && y1 - y0 < 4096) || (x1 - x0) * (y1 - y0) < kMinCachedArea)
+        return nullptr;
+    const float ox = std::floor(x0), oy = std::floor(y0);
+    Key key{tex, {uv[0][0], uv[0][1], uv[2][0], uv[2][1]}, {}};
+    for (int i = 0; i < 4; ++i) {
+        key.grid[2 * i] = static_cast<int32_t>(std::lround((p[i].x - ox) * 64));
+        key.grid[2 * i + 1] = static_cast<int32_t>(std::lround((p[i].y - oy) * 64));
+    }
+    auto [it, fresh] = entries_.try_emplace(key);
+    Entry& e = it->second;
+    const uint64_t seen = e.lastFrame;
+    e.lastFrame = frame_;
+    if (fresh) return nullptr;  // drawn directly until it shows it stays put
+    if (!e.rendered) {
+        if (seen + 1 < frame_) return nullptr;
+        const int w = static_cast<int>(std::ceil(x1 - ox)) + 1, h = static_cast<int>(std::ceil(y1 - oy)) + 1;
+        // Room for the whole box: the bands' size is known only once it is drawn.
+        if (!makeRoom(static_cast<size_t>(w) * h * 4) || !render(e, tex, p, uv, ox, oy, w, h)) {
+            for (const Band& b : e.bands) retired_.push_back(b.texture);
+            entries_.erase(it);
+            return nullptr;
+        }
+        e.rendered = true;
+        bytes_ += e.bytes;
+    }
+    origin = {ox, oy};
+    return &e.bands;
+}
+
+bool TurnedCache::render(Entry& e, SDL_Texture* tex, const Point p[4], const float uv[4][2], float ox, float oy, int w,
+                         int h) {
+    SDL_Texture* target = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!target) return false;
+    Uint8 r, g, b, a;
+    SDL_BlendMode drawBlend;
+    SDL_GetRenderDrawColor(renderer_, &r, &g, &b, &a);
+    SDL_GetRenderDrawBlendMode(renderer_, &drawBlend);
+    SDL_Rect clip;
+    const bool clipped = SDL_RenderIsClipEnabled(renderer_);
+    if (clipped) SDL_RenderGetClipRect(renderer_, &clip);
+    SDL_SetRenderTarget(renderer_, target);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(renderer_);
+    // The texels themselves, alpha and all: the copy blends them, tinted, as the direct draw would.
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
+    Point q[4];
+    for (int i = 0; i < 4; ++i) q[i] = {p[i].x - ox, p[i].y - oy};
+    std::vector<SDL_Vertex> verts;
+    std::vector<int> idx;
+    appendQuad(verts, idx, q, uv, SDL_Color{255, 255, 255, 255});
+    SDL_RenderGeometry(renderer_, tex, verts.data(), static_cast<int>(verts.size()), idx.data(),
+                       static_cast<int>(idx.size()));
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    pixels_.resize(static_cast<size_t>(w) * h);
+    const bool read = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels_.data(), w * 4) == 0;
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, r, g, b, a);
+    SDL_SetRenderDrawBlendMode(renderer_, drawBlend);
+    if (clipped) SDL_RenderSetClipRect(renderer_, &clip);
+    SDL_DestroyTexture(target);
+    if (!read) return false;
+    for (int y0 = 0; y0 < h; y0 += kBandRows) {
+        const int bh = std::min(kBandRows, h - y0);
+        int xs = w, xe = 0;
+        for (int y = y0; y < y0 + bh; ++y) {
+            const uint32_t* row = &pixels_[static_cast<size_t>(y) * w];
+            int x = 0;
+            while (x < xs && (row[x] >> 24) == 0) ++x;
+            xs = std::min(xs, x);
+            x = w;
+            while (x > xe && (row[x - 1] >> 24) == 0) --x;
+            xe = std::max(xe, x);
+        }
+        if (xe <= xs) continue;
+        noteTextureChange();
+        SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, xe - xs, bh);
+        if (!t) return false;
+        e.bands.push_back({t, xs, y0, xe - xs, bh});
+        SDL_UpdateTexture(t, nullptr, &pixels_[static_cast<size_t>(y0) * w + xs], w * 4);
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);  // always copied pixel for pixel
+        e.bytes += static_cast<size_t>(xe - xs) * bh * 4;
+    }
+    return true;
 }
 
 bool DrawList::sameAs(const DrawList& o) const {
@@ -54,7 +279,7 @@ void DrawList::clear() {
 }
 
 RenderContext::RenderContext(SDL_Renderer* r, Assets* assets, TextRenderer* text)
-    : renderer(r), assets(assets), text(text) {
+    : renderer(r), assets(assets), text(text), turned_(r && assets ? assets->turnedCache() : nullptr) {
     swapList(spare());
 }
 
@@ -80,15 +305,25 @@ void RenderContext::begin(SDL_Texture* tex) {
 void RenderContext::quad(SDL_Texture* tex, const Affine& m, float x0, float y0, float x1, float y1, float u0,
                          float v0, float u1, float v1, const Color& c) {
     if (c.a <= 0) return;
-    begin(tex);
-    SDL_Color col = toSDL(c);
-    auto& verts = list_.verts;
-    int base = static_cast<int>(verts.size());
-    Point p[4] = {m.apply({x0, y0}), m.apply({x1, y0}), m.apply({x1, y1}), m.apply({x0, y1})};
-    float uv[4][2] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
-    for (int i = 0; i < 4; ++i) verts.push_back({{p[i].x, p[i].y}, col, {uv[i][0], uv[i][1]}});
-    list_.indices.insert(list_.indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
     ++quads;
+    const SDL_Color col = toSDL(c);
+    const Point p[4] = {m.apply({x0, y0}), m.apply({x1, y0}), m.apply({x1, y1}), m.apply({x0, y1})};
+    const float uv[4][2] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
+    if (turned_ && (m.b != 0 || m.c != 0)) {
+        Point o;
+        if (const auto* bands = turned_->find(tex, p, uv, o)) {
+            const float quv[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+            for (const TurnedCache::Band& b : *bands) {
+                const float x0 = o.x + b.x, y0 = o.y + b.y, x1 = x0 + b.w, y1 = y0 + b.h;
+                const Point q[4] = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
+                begin(b.texture);
+                appendQuad(list_.verts, list_.indices, q, quv, col);
+            }
+            return;
+        }
+    }
+    begin(tex);
+    appendQuad(list_.verts, list_.indices, p, uv, col);
 }
 
 void RenderContext::triangles(const Affine& m, const std::vector<Point>& pts, const std::vector<Color>& colors,

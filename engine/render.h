@@ -4,7 +4,9 @@
 
 #include <SDL.h>
 
+#include <array>
 #include <cstdint>
+#include <map>
 #include <vector>
 
 #include "engine/display.h"
@@ -36,9 +38,67 @@ struct DrawList {
 // only the same picture while the count has not moved (a freed texture's address may come back).
 uint64_t textureEpoch();
 void noteTextureChange();
+// A texture's pixels changed in place.
+void textureChanged(SDL_Texture* t);
 // The engine's textures are made and freed through these, so the count follows them.
 SDL_Texture* textureFromSurface(SDL_Renderer* r, SDL_Surface* s);
 void destroyTexture(SDL_Texture* t);
+
+// The software rasteriser draws a turned picture several times slower per pixel than an upright
+// copy. A turned quad drawn the same way, relative to the pixel grid, on two frames running is
+// rendered once into a picture of its own and from then on copied upright, tint and alpha applied
+// at the copy. Only on a software renderer drawing to the screen; moving or turning quads are drawn
+// directly. Renders least recently used go first over the memory cap; a render is dropped when its
+// picture changes or is freed.
+class TurnedCache {
+public:
+    explicit TurnedCache(SDL_Renderer* r);
+    ~TurnedCache();
+    TurnedCache(const TurnedCache&) = delete;
+    TurnedCache& operator=(const TurnedCache&) = delete;
+
+    // A strip of an upright render: the rows it covers, cut to where the picture is not clear, so
+    // a long thin picture at 45 degrees copies little more than itself.
+    struct Band {
+        SDL_Texture* texture;
+        int x, y, w, h;  // from the render's top-left pixel
+    };
+    void newFrame();  // before a frame is recorded
+    // The upright render of the quad with screen corners p and texture corners uv (top-left,
+    // top-right, bottom-right, bottom-left), its top-left pixel in origin; null: draw the quad
+    // directly.
+    const std::vector<Band>* find(SDL_Texture* tex, const Point p[4], const float uv[4][2], Point& origin);
+    void forget(SDL_Texture* source);  // its pixels changed or it is being freed
+    size_t bytes() const { return bytes_; }
+    size_t renders() const;  // renders held now
+
+    static constexpr size_t kCapBytes = size_t{48} << 20;
+
+private:
+    struct Key {
+        SDL_Texture* tex;
+        std::array<float, 4> uv;      // u0, v0, u1, v1
+        std::array<int32_t, 8> grid;  // the corners from the pixel they start in, in 1/64 pixel
+        auto operator<=>(const Key&) const = default;
+    };
+    struct Entry {
+        bool rendered = false;  // false: seen once, not rendered yet
+        std::vector<Band> bands;
+        size_t bytes = 0;
+        uint64_t lastFrame = 0;
+    };
+    bool render(Entry& e, SDL_Texture* tex, const Point p[4], const float uv[4][2], float ox, float oy, int w, int h);
+    bool makeRoom(size_t need);
+    void drop(std::map<Key, Entry>::iterator it);
+
+    SDL_Renderer* renderer_;
+    bool usable_ = false;
+    uint64_t frame_ = 1;
+    size_t bytes_ = 0;
+    std::map<Key, Entry> entries_;
+    std::vector<SDL_Texture*> retired_;  // dropped while this frame may still draw them
+    std::vector<uint32_t> pixels_;       // scratch for reading a render back
+};
 
 class RenderContext {
 public:
@@ -72,6 +132,7 @@ public:
 
 private:
     static SDL_Color toSDL(const Color& c);
+    void addQuad(const Point p[4], const float uv[4][2], SDL_Color col);
     void begin(SDL_Texture* tex);
     void swapList(DrawList& other);  // trades buffers with the kept spare
     SDL_Texture* current_ = nullptr;
@@ -80,6 +141,7 @@ private:
     bool clipped_ = false;
     SDL_Rect clip_{};
     DrawList list_;
+    TurnedCache* turned_ = nullptr;
 };
 
 // Combines a child's tint and alpha with its parents'.

@@ -331,6 +331,7 @@ void Stage::drawGroup(void* r, Group& g) {
 bool Stage::draw(void* r, bool onlyIfChanged) {
     auto* sdl = static_cast<SDL_Renderer*>(r);
     Canvas::renderPending(sdl);  // painted into a canvas texture: counted as a texture change
+    if (services_.assets && services_.assets->turnedCache()) services_.assets->turnedCache()->newFrame();
     RenderContext rc(sdl, services_.assets, services_.text);
     const Affine id{};
     const Color white{1, 1, 1, 1};

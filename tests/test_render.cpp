@@ -1,0 +1,233 @@
+// The renderer's short cuts on the software rasteriser: a turned picture that stays put is rendered
+// once and copied upright afterwards, and rounded rectangles are filled in rows. Each must put on the
+// screen what drawing it directly puts there.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/assets.h"
+#include "engine/canvas.h"
+#include "engine/display.h"
+#include "engine/render.h"
+#include "engine/stage.h"
+#include "tests/support/harness.h"
+
+namespace {
+
+using namespace eng;
+
+struct Blank : Scene {};
+const bool registered = SceneRegistry::add("render_probe", [] { return std::make_unique<Blank>(); }) &&
+                        SceneRegistry::add("render_other", [] { return std::make_unique<Blank>(); });
+
+// A picture with a colour ramp along it, a clear border and a half-clear stripe: a copy that lost
+// the alpha, the tint or a row or column of texels shows.
+const std::string& assetsDir() {
+    static const std::string dir = [] {
+        const std::string d = ::testing::TempDir() + "/render_assets";
+        std::filesystem::create_directories(d);
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 160, 40, 32, SDL_PIXELFORMAT_ARGB8888);
+        auto* px = static_cast<uint32_t*>(s->pixels);
+        for (int y = 0; y < 40; ++y)
+            for (int x = 0; x < 160; ++x) {
+                uint32_t a = (x < 4 || x >= 156 || y < 3 || y >= 37) ? 0 : (y >= 18 && y < 22) ? 0x80 : 0xFF;
+                px[y * s->pitch / 4 + x] = a << 24 | static_cast<uint32_t>(x * 255 / 159) << 16 |
+                                           static_cast<uint32_t>(y * 6) << 8 | (x % 8 < 4 ? 0xF0 : 0x30);
+            }
+        IMG_SavePNG(s, (d + "/ramp.png").c_str());
+        SDL_FreeSurface(s);
+        return d;
+    }();
+    return dir;
+}
+
+Harness::Options options() {
+    Harness::Options o;
+    o.start = false;
+    o.assets = assetsDir();
+    return o;
+}
+
+std::vector<uint32_t> drawn(Harness& h) {
+    h.runtime().drawOnly();
+    std::vector<uint32_t> px;
+    int w = 0, hgt = 0;
+    h.runtime().readPixels(px, w, hgt);
+    return px;
+}
+
+int channel(uint32_t c, int shift) { return static_cast<int>((c >> shift) & 0xFF); }
+
+// The largest channel difference between two frames, and how many pixels differ by more than 8.
+struct Difference {
+    int largest = 0;
+    long pixels = 0;
+};
+Difference compare(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b) {
+    Difference d;
+    for (size_t i = 0; i < std::min(a.size(), b.size()); ++i) {
+        int most = 0;
+        for (int shift : {0, 8, 16}) most = std::max(most, std::abs(channel(a[i], shift) - channel(b[i], shift)));
+        d.largest = std::max(d.largest, most);
+        d.pixels += most > 8;
+    }
+    return d;
+}
+
+struct Pose {
+    float x, y, rotation, xScale, yScale;
+    Color tint;
+    float alpha;
+    bool copied = true;  // false: drawn directly every frame
+};
+
+Image& place(Group& v, const Pose& p) {
+    auto& img = v.add<Image>("ramp.png", 160, 40);
+    img.at(p.x, p.y);
+    img.rotation = p.rotation;
+    img.scale(p.xScale, p.yScale);
+    img.setTint(p.tint.r, p.tint.g, p.tint.b);
+    img.alpha = p.alpha;
+    return img;
+}
+
+// The probe scene shown, on a green page.
+Group& onPage(Harness& h) {
+    EXPECT_TRUE(h.goTo("render_probe"));
+    auto& page = h.current()->view().add<Rect>(960, 640);
+    page.at(480, 320);
+    page.setFill(0.2f, 0.6f, 0.3f);
+    return h.current()->view();
+}
+
+// The frame a fresh app draws first, when nothing can have been rendered ahead: the direct drawing.
+std::vector<uint32_t> directly(const Pose& p) {
+    Harness h(options());
+    place(onPage(h), p);
+    return drawn(h);
+}
+
+}  // namespace
+
+TEST(Render, ATurnedPictureThatStaysPutIsCopiedUprightAsItWasDrawn) {
+    const Pose poses[] = {
+        {480, 320, 45, 4, 1, {1, 1, 1}, 1},                // long and thin at 45 degrees
+        {400.3f, 300.7f, 30, 2, 2, {1, 0.5f, 0.2f}, 1},    // off the pixel grid, tinted
+        {520.5f, 330.25f, 100, 1.5f, 3, {1, 1, 1}, 0.5f},  // taller than long, half clear
+        {300, 200, -20, -2, 1.5f, {0.3f, 1, 1}, 0.8f},     // mirrored
+        {60, 40, 60, 3, 3, {1, 1, 1}, 1, false},           // across the top-left edge
+    };
+    for (const Pose& p : poses) {
+        SCOPED_TRACE(testing::Message() << "rotation " << p.rotation << " at " << p.x << "," << p.y);
+        Harness h(options());
+        place(onPage(h), p);
+        TurnedCache* cache = h.stage().services().assets->turnedCache();
+        ASSERT_NE(cache, nullptr);
+        const auto first = drawn(h);
+        EXPECT_EQ(cache->renders(), 0u) << "the first frame draws it directly";
+        const auto second = drawn(h), third = drawn(h);
+        EXPECT_EQ(cache->renders(), p.copied ? 1u : 0u);
+        for (const auto* later : {&second, &third}) {
+            const Difference d = compare(first, *later);
+            EXPECT_LE(d.largest, 3) << "the tint and the alpha are applied as before";
+            EXPECT_EQ(d.pixels, 0) << "no texel, row or edge moves";
+        }
+    }
+}
+
+TEST(Render, AMovedOrTurnedPictureShowsItsNewPlaceOnTheNextFrame) {
+    Harness h(options());
+    Pose p{480, 320, 45, 3, 2, {1, 1, 1}, 1};
+    Image& img = place(onPage(h), p);
+    drawn(h), drawn(h), drawn(h);  // rendered and copied
+    struct Change {
+        const char* what;
+        float dx, dy, turn;
+    } changes[] = {
+        {"moved by whole pixels", 37, -12, 0},
+        {"moved by a fraction", 0.5f, 0.25f, 0},
+        {"turned", 0, 0, 20},
+        {"turning every frame", 0, 0, 3},
+        {"still turning", 0, 0, 3},
+    };
+    for (const Change& c : changes) {
+        p.x += c.dx, p.y += c.dy, p.rotation += c.turn;
+        img.at(p.x, p.y);
+        img.rotation = p.rotation;
+        const Difference d = compare(drawn(h), directly(p));
+        EXPECT_LE(d.largest, 3) << c.what;
+        EXPECT_EQ(d.pixels, 0) << c.what;
+    }
+}
+
+TEST(Render, ARenderIsNotUsedOnceItsPictureChangedOrWasFreed) {
+    Harness h(options());
+    ASSERT_TRUE(h.goTo("render_probe"));
+    Group& v = h.current()->view();
+    auto& canvas = v.add<Canvas>(300, 200);
+    canvas.at(480, 320);
+    canvas.rotation = 30;
+    auto fill = [](float r, float g, float b) {
+        auto s = std::make_shared<Rect>(300, 200);
+        s->setFill(r, g, b);
+        return s;
+    };
+    canvas.stamp(fill(1, 0, 0));
+    TurnedCache* cache = h.stage().services().assets->turnedCache();
+    drawn(h), drawn(h);
+    ASSERT_EQ(cache->renders(), 1u);
+    EXPECT_EQ(drawn(h)[320 * 960 + 480] & 0xFFFFFF, 0xFF0000u);
+    // New pixels in the same texture: the stale render must not be copied.
+    canvas.stamp(fill(0, 0, 1));
+    EXPECT_EQ(drawn(h)[320 * 960 + 480] & 0xFFFFFF, 0x0000FFu);
+    drawn(h);
+    EXPECT_EQ(drawn(h)[320 * 960 + 480] & 0xFFFFFF, 0x0000FFu) << "rendered again from the new pixels";
+
+    // Freed with the canvas: its render goes too (the texture's address may come back for another).
+    canvas.removeSelf();
+    h.step();
+    EXPECT_EQ(cache->renders(), 0u);
+}
+
+TEST(Render, AStillTurnedPictureIsNotDrawnAgainOnceItIsCopied) {
+    Harness h(options());
+    ASSERT_TRUE(h.goTo("render_probe"));
+    place(h.current()->view(), {480, 320, 45, 3, 3, {1, 1, 1}, 1});
+    Runtime& rt = h.runtime();
+    auto presentedOver = [&](int frames) {
+        long before = rt.framesPresented();
+        for (int i = 0; i < frames; ++i) rt.frame();
+        return rt.framesPresented() - before;
+    };
+    EXPECT_LE(presentedOver(3), 2) << "drawn directly, then copied";
+    EXPECT_EQ(presentedOver(10), 0);
+}
+
+// Rows of a rounded rectangle's fill meet without a gap or a double-blended line, wherever it sits.
+TEST(Render, ARoundedGradientRectangleHasTheBlendOfEveryRowAndNoSeam) {
+    struct Case {
+        float y, alpha;
+    } cases[] = {{320, 1}, {320.4f, 1}, {319.7f, 0.5f}, {320.5f, 0.5f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "at y " << c.y << ", alpha " << c.alpha);
+        Harness h(options());
+        ASSERT_TRUE(h.goTo("render_probe"));
+        auto& r = h.current()->view().add<Rect>(300, 400, 30);
+        r.at(480, c.y);
+        r.setGradient({1, 0, 0, 1}, {0, 0, 1, 1});
+        r.alpha = c.alpha;
+        const auto px = drawn(h);
+        const float top = c.y - 200;
+        for (int y = static_cast<int>(top) + 2; y < static_cast<int>(top + 400) - 1; ++y) {
+            const float f = std::clamp((y + 0.5f - top) / 400, 0.0f, 1.0f);
+            const uint32_t p = px[static_cast<size_t>(y) * 960 + 480];
+            EXPECT_NEAR(channel(p, 16), (1 - f) * 255 * c.alpha, 4) << "row " << y;
+            EXPECT_NEAR(channel(p, 0), f * 255 * c.alpha, 4) << "row " << y;
+        }
+    }
+}
