@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -386,4 +387,82 @@ TEST(GameNumbers, Bugs) {
     EXPECT_LT(longest, 7000.5);
     EXPECT_LT(shortest, 6030) << "the draws spread over the whole range";
     EXPECT_GT(longest, 6970);
+}
+
+// Flowers: "Mix" clears the flower and grows a mixed one, its centre drawn from the 11 kinds and each
+// petal from all 22 looks, without changing the kind the other buttons step from; a tap on the centre
+// regrows the ring (3 to 20 petals, 75 x SCALE around a point 9 x SCALE below the centre) keeping the
+// centre's look, the petals drawn as the last button says. Each case taps `first` in order, then
+// `then` `times` times, and looks at what those taps showed.
+TEST(GameNumbers, Flowers) {
+    constexpr int asBefore = 0;  // the centre looks as it did before `then`
+    struct Range {
+        int low, high;
+    };
+    struct Case {
+        std::vector<std::string> first;  // "centre" is the flower's centre
+        const char* then;
+        int times;
+        Range centres, petals;  // the looks shown: after many taps every one of the range, else within it
+        bool regrows;
+        int w = 960, h = 640;
+    } cases[] = {
+        {{}, "Mix", 150, {1, 11}, {1, 22}, true},
+        {{"centre"}, "Mix", 150, {1, 11}, {1, 22}, true},
+        {{"Centr"}, "centre", 150, {2, 2}, {1, 2}, true},
+        {{"Centr"}, "centre", 150, {2, 2}, {1, 2}, true, 1920, 1080},
+        {{"Mix"}, "centre", 150, {asBefore, asBefore}, {1, 22}, true},
+        {{"Mix"}, "Centr", 1, {2, 2}, {1, 22}, false},
+        {{"Mix"}, "Flower", 1, {2, 2}, {3, 4}, false},
+        {{"Mix"}, "Lepestki", 1, {asBefore, asBefore}, {3, 4}, false},
+        {{"Mix", "Flower"}, "centre", 150, {2, 2}, {3, 4}, true},
+        {{"Mix", "Lepestki"}, "centre", 150, {asBefore, asBefore}, {3, 4}, true},
+    };
+    for (const auto& c : cases) {
+        std::string name;
+        for (auto& f : c.first) name += f + " ";
+        SCOPED_TRACE(name + "then " + c.then + " at " + std::to_string(c.w));
+        Harness h(Harness::withLanguage(1, c.w, c.h));
+        ASSERT_TRUE(h.goTo("flowers"));
+        auto* centre = dynamic_cast<eng::Sprite*>(h.find("centre"));
+        ASSERT_NE(centre, nullptr);
+        auto tap = [&](const std::string& what) { h.tapObject(what == "centre" ? *centre : *h.find(what)); };
+        for (auto& f : c.first) {
+            tap(f);
+            // A mixed centre other than the kind's, so that keeping it shows.
+            for (int i = 0; f == "Mix" && centre->sequence() == "1" && i < 50; ++i) tap(f);
+        }
+        const std::string before = centre->sequence();
+        std::set<int> centres, petals, counts;
+        float offRing = 0;  // the farthest a new petal lies off its ring, in units of SCALE
+        bool kept = true, oldGone = true, oldStay = true;
+        for (int i = 0; i < c.times; ++i) {
+            std::vector<eng::Ref<eng::DisplayObject>> old;
+            for (auto* p : h.findAll("LEPESTOK")) old.emplace_back(p);
+            tap(c.then);
+            for (auto& p : old) oldGone = oldGone && !p, oldStay = oldStay && p;
+            auto now = h.findAll("LEPESTOK");
+            counts.insert(static_cast<int>(now.size()));
+            for (auto* p : now) {
+                petals.insert(std::stoi(dynamic_cast<eng::Sprite*>(p)->sequence()));
+                float r = std::hypot(p->x - centre->x, p->y - centre->y - 9 * SCALE) / SCALE;
+                offRing = std::max(offRing, std::abs(r - 75));
+            }
+            kept = kept && centre->sequence() == before;
+            centres.insert(std::stoi(centre->sequence()));
+        }
+        EXPECT_TRUE(c.regrows ? oldGone : oldStay);
+        if (c.regrows) EXPECT_LT(offRing, 0.25f) << "after one physics step";
+        auto within = [](const std::set<int>& seen, Range r) { return *seen.begin() >= r.low && *seen.rbegin() <= r.high; };
+        auto every = [](const std::set<int>& seen, Range r) { return static_cast<int>(seen.size()) == r.high - r.low + 1; };
+        EXPECT_TRUE(within(petals, c.petals));
+        if (c.centres.low == asBefore) EXPECT_TRUE(kept);
+        else EXPECT_TRUE(within(centres, c.centres));
+        if (c.times > 1) {
+            EXPECT_TRUE(every(petals, c.petals));
+            if (c.centres.low != asBefore) EXPECT_TRUE(every(centres, c.centres));
+            EXPECT_EQ(*counts.begin(), 3);
+            EXPECT_EQ(*counts.rbegin(), 20);
+        }
+    }
 }
