@@ -7,9 +7,15 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <cmath>
+#include <condition_variable>
 #include <cstdlib>
+#include <mutex>
+#include <sstream>
+#include <system_error>
+#include <thread>
 #include <utility>
 
 #include "engine/text.h"
@@ -142,17 +148,37 @@ Assets::Assets(SDL_Renderer* r, std::string assetsDir, std::function<void(const 
     what = "is empty";
   if (what && log_)
     log_("the assets folder \"" + dir_ + "\" " + what + ": pictures are placeholders and sounds are silent");
-  // A folder without the note holds pictures at their base size.
+  // A folder without the note holds pictures at their base size. After the folder's factor, a line
+  // "FILE FACTOR" names a picture kept at another one (a picture always shown small).
   if (SDL_RWops* f = SDL_RWFromFile((dir_.empty() ? std::string("density.txt") : dir_ + "/density.txt").c_str(), "rb")) {
-    char buf[8] = {};
-    SDL_RWread(f, buf, 1, sizeof buf - 1);
+    std::string note(64 * 1024, '\0');
+    note.resize(SDL_RWread(f, note.data(), 1, note.size()));
     SDL_RWclose(f);
-    const int d = std::atoi(buf);
-    if (d >= 1 && d <= 4) density_ = d;
+    std::istringstream lines(note);
+    std::string line;
+    std::getline(lines, line);
+    const int d = std::atoi(line.c_str());
+    if (d >= 1 && d <= 4) {
+      density_ = d;
+      while (std::getline(lines, line)) {
+        std::istringstream words(line);
+        std::string file;
+        int factor = 0;
+        if (words >> file >> factor && factor >= 1 && factor <= 4) densities_[file] = factor;
+      }
+    }
   }
 }
 
+int Assets::density(const std::string& file) const {
+  auto it = densities_.find(file);
+  return it == densities_.end() ? density_ : it->second;
+}
+
 Assets::~Assets() {
+  // The workers write into their batches: they end before anything else goes.
+  decoding_.clear();
+  batches_.clear();
   turned_.reset();
   for (auto& [key, t] : gradients_) destroyTexture(t);
   for (auto* cache : {&pictures_, &sheets_})
@@ -276,20 +302,135 @@ SDL_Surface* bleedEdges(SDL_Surface* loaded) {
   }
   return s;
 }
+
+// The file as it is uploaded, or null when it cannot be read. Safe on any thread: it touches
+// nothing but the file and the surfaces it makes.
+SDL_Surface* decode(const std::string& path) {
+  SDL_Surface* s = IMG_Load(path.c_str());
+  return s ? bleedEdges(s) : nullptr;
+}
 }  // namespace
 
+// The files of one decodeAhead(), the surfaces its workers make and the workers. Only the Assets
+// object holds it, so it is never freed on a worker.
+struct Assets::Batch {
+  std::vector<std::string> paths;
+  std::vector<SDL_Surface*> surfaces;  // set when done; null when unreadable or already taken
+  std::vector<char> done;
+  size_t taken = 0;
+  std::atomic<size_t> next{0};
+  std::mutex m;
+  std::condition_variable cv;
+  std::vector<std::thread> workers;
+
+  // Decodes the next file nobody has started; false when none is left.
+  bool work() {
+    const size_t i = next.fetch_add(1);
+    if (i >= paths.size()) return false;
+    SDL_Surface* s = decode(paths[i]);
+    std::lock_guard<std::mutex> lock(m);
+    surfaces[i] = s;
+    done[i] = 1;
+    cv.notify_all();
+    return true;
+  }
+
+  void join() {
+    for (auto& w : workers)
+      if (w.joinable()) w.join();
+    workers.clear();
+  }
+
+  ~Batch() {
+    next.store(paths.size());  // nobody will take what is not started: the workers stop after their file
+    join();
+    for (SDL_Surface* s : surfaces)
+      if (s) SDL_FreeSurface(s);
+  }
+};
+
+void Assets::decodeAhead(const std::vector<std::string>& files) {
+  auto batch = std::make_shared<Batch>();
+  for (const std::string& f : files) {
+    auto p = pictures_.find(f);
+    if ((p != pictures_.end() && p->second.sdl) || missing_.count(f) || decoding_.count(f)) continue;
+    decoding_[f] = {batch, batch->paths.size()};
+    batch->paths.push_back(dir_.empty() ? f : dir_ + "/" + f);
+  }
+  if (batch->paths.empty()) return;
+  batch->surfaces.assign(batch->paths.size(), nullptr);
+  batch->done.assign(batch->paths.size(), 0);
+  // The decoders are set up here, once, before several threads use them.
+  IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+  const size_t threads = std::min<size_t>(batch->paths.size(), std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
+  Batch* b = batch.get();
+  try {
+    for (size_t i = 0; i < threads; ++i)
+      batch->workers.emplace_back([b] {
+        while (b->work()) {
+        }
+        SDL_TLSCleanup();  // SDL's per-thread error text, which a thread not made by SDL would leak
+      });
+  } catch (const std::system_error&) {
+    // No thread to be had: what is left is decoded here, when it is asked for.
+  }
+  batches_.push_back(std::move(batch));
+}
+
+bool Assets::takeDecoded(const std::string& file, SDL_Surface*& out) {
+  auto it = decoding_.find(file);
+  if (it == decoding_.end()) return false;
+  std::shared_ptr<Batch> batch = it->second.first;
+  const size_t i = it->second.second;
+  decoding_.erase(it);
+  // Rather than wait idle, this thread decodes what no worker has started yet.
+  for (;;) {
+    {
+      std::lock_guard<std::mutex> lock(batch->m);
+      if (batch->done[i]) break;
+    }
+    if (!batch->work()) break;
+  }
+  {
+    std::unique_lock<std::mutex> lock(batch->m);
+    batch->cv.wait(lock, [&] { return batch->done[i] != 0; });
+    out = batch->surfaces[i];
+    batch->surfaces[i] = nullptr;
+  }
+  if (++batch->taken == batch->paths.size()) {
+    batch->join();
+    batches_.erase(std::remove(batches_.begin(), batches_.end(), batch), batches_.end());
+  }
+  return true;
+}
+
+void Assets::preload(const std::vector<std::string>& files) {
+  if (!renderer_) return;
+  decodeAhead(files);
+  for (const std::string& f : files) {
+    Texture& t = pictures_[f];
+    t.file = f;
+    noteOwner(f);
+    if (t.sdl || t.placeholder || missing_.count(f)) continue;
+    if (!load(f, t)) noteMissing(f);
+  }
+}
+
 bool Assets::load(const std::string& file, Texture& t) {
-  const std::string path = dir_.empty() ? file : dir_ + "/" + file;
-  SDL_Surface* s = IMG_Load(path.c_str());
+  SDL_Surface* s = nullptr;
+  if (!takeDecoded(file, s)) s = decode(dir_.empty() ? file : dir_ + "/" + file);
+  return fromSurface(s, density(file), t);
+}
+
+bool Assets::fromSurface(SDL_Surface* s, int density, Texture& t) {
   if (!s) return false;
-  s = bleedEdges(s);
   SDL_Texture* tex = upload(s);
   const int w = s->w, h = s->h;
   SDL_FreeSurface(s);
   if (!tex) return false;
   t.sdl = tex;
-  t.w = (w + density_ / 2) / density_;
-  t.h = (h + density_ / 2) / density_;
+  t.w = (w + density / 2) / density;
+  t.h = (h + density / 2) / density;
   t.placeholder = false;
   return true;
 }

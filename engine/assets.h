@@ -4,7 +4,8 @@
 //
 // Density: the asset folder may hold its pictures at a multiple of their base size (a file named
 // "density.txt" holding the factor, written by the build). Sizes are reported in base units, so a
-// picture drawn at its base size on a screen at SCALE 2 is shown pixel for pixel.
+// picture drawn at its base size on a screen at SCALE 2 is shown pixel for pixel. The note may keep
+// a picture that is only ever shown small at a lower factor of its own.
 //
 // Lifetime: a picture remembers which scenes asked for it. When a scene is removed, the pictures that
 // no other built scene asked for are freed (they load again if asked for later); pictures asked for
@@ -57,6 +58,7 @@ public:
   // request, in the same cache entries. While the renderer is null nothing is loaded.
   void setRenderer(SDL_Renderer* r);
   int density() const { return density_; }
+  int density(const std::string& file) const;
 
   // Which scene is asking: the stage names the scene it builds (pushOwner/popOwner around its
   // create) and otherwise answers with the current scene through `current`.
@@ -67,6 +69,14 @@ public:
   void releaseScene(const std::string& scene);
   // Kept for the life of this object, whoever asks (the shared button sheet).
   void keep(const std::string& file);
+  // Starts decoding these pictures on worker threads and returns at once: a later picture() or
+  // sheet() of one of them waits for that file only and makes its texture here. For the first
+  // screen, whose pictures can decode while start-up goes on.
+  void decodeAhead(const std::vector<std::string>& files);
+  // Decodes these pictures side by side and makes their textures now, so that a scene with many
+  // pictures does not wait for each in turn; what is loaded already is skipped. A file that cannot
+  // be read is reported once here, and picture() or sheet() gives its placeholder.
+  void preload(const std::vector<std::string>& files);
   // A vertical two-colour gradient one pixel wide and `height` high (straight alpha), made once per
   // pair of colours and height: a stretched texture costs the software rasteriser a copy, where
   // colours interpolated per vertex cost it a blend per pixel. Opaque colours make a texture without
@@ -79,7 +89,11 @@ public:
   int loadedCount() const;
 
 private:
+  struct Batch;
   bool load(const std::string& file, Texture& t);
+  bool fromSurface(SDL_Surface* s, int density, Texture& t);
+  // The decoded surface of a file decodeAhead() started (waiting for it), or nothing to wait for.
+  bool takeDecoded(const std::string& file, SDL_Surface*& out);
   void noteMissing(const std::string& file);
   TextRenderer& text();
   SDL_Texture* upload(SDL_Surface* s);
@@ -92,6 +106,7 @@ private:
   std::map<std::string, Texture> sheets_;  // placeholders only, by file and layout
   std::set<std::string> missing_;
   int density_ = 1;
+  std::map<std::string, int> densities_;  // the pictures at a factor of their own
   std::function<std::string()> currentOwner_;
   std::vector<std::string> ownerStack_;
   std::map<std::string, std::set<std::string>> holders_;  // picture -> scenes that asked for it
@@ -99,6 +114,8 @@ private:
   std::unique_ptr<TextRenderer> text_;
   std::map<std::tuple<uint32_t, uint32_t, int, bool>, SDL_Texture*> gradients_;
   std::unique_ptr<TurnedCache> turned_;
+  std::map<std::string, std::pair<std::shared_ptr<Batch>, size_t>> decoding_;  // file -> its batch and slot
+  std::vector<std::shared_ptr<Batch>> batches_;  // their threads are joined before this object goes
 };
 
 }  // namespace eng

@@ -286,6 +286,7 @@ struct TextRenderer::Impl {
   std::function<void(const std::string&)> log;
   bool ttfReady = false;
   bool fcReady = false;
+  bool fcTried = false;
   std::set<std::string> logged;
   std::vector<Face> faces;
   std::map<std::pair<std::string, bool>, int> faceByLang;     // (fontconfig lang, bold)
@@ -294,6 +295,18 @@ struct TextRenderer::Impl {
 
   void logOnce(const std::string& line) {
     if (logged.insert(line).second && log) log(line);
+  }
+
+  // Reading the font configuration costs milliseconds at start-up, and the first screens show no
+  // words: it is read when the first face is looked for.
+  bool fontconfig() {
+    if (!fcTried) {
+      fcTried = true;
+      fcReady = FcInit() == FcTrue;
+      if (fcReady) ++fontconfigUsers;
+      else logOnce("text: fontconfig could not be initialised");
+    }
+    return fcReady;
   }
 
   int faceId(const Face& f) {
@@ -306,7 +319,7 @@ struct TextRenderer::Impl {
 
   // A sans-serif face for the language, and when `needed` is set, one that has that character.
   int match(const std::string& lang, bool bold, char32_t needed) {
-    if (!fcReady) return -1;
+    if (!fontconfig()) return -1;
     FcPattern* pat = FcPatternCreate();
     if (!pat) return -1;
     FcPatternAddString(pat, FC_FAMILY, reinterpret_cast<const FcChar8*>("sans-serif"));
@@ -594,9 +607,6 @@ TextRenderer::TextRenderer(SDL_Renderer* renderer, std::function<void(const std:
   // TTF_Init counts its callers, so every renderer may init and quit on its own.
   impl_->ttfReady = TTF_Init() == 0;
   if (!impl_->ttfReady) impl_->logOnce(std::string("text: TTF_Init failed: ") + TTF_GetError());
-  impl_->fcReady = FcInit() == FcTrue;
-  if (impl_->fcReady) ++fontconfigUsers;
-  else impl_->logOnce("text: fontconfig could not be initialised");
 }
 
 TextRenderer::~TextRenderer() {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/assets.h"
 #include "engine/audio.h"
 #include "engine/gesture.h"
 #include "engine/platform.h"
@@ -157,6 +158,10 @@ eng::Image& newBackground(eng::Group& into, const std::string& file) {
     auto& bg = into.add<eng::Image>(file, 960 * SCALE, 640 * SCALE);
     bg.at(WIDTH / 2, HEIGHT / 2);
     return bg;
+}
+
+void preloadPictures(const std::vector<std::string>& files) {
+    if (eng::Assets* a = eng::stage().services().assets) a->preload(files);
 }
 
 eng::Sprite& newSheetButton(eng::Group& into, const std::string& sequence) {

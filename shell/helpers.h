@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/display.h"
 #include "engine/stage.h"
@@ -55,6 +56,10 @@ void stopMusic(int spareChannel = -1);
 
 // A full-screen background: the 960 x 640 base design at SCALE, centred on the screen's centre.
 eng::Image& newBackground(eng::Group& into, const std::string& file);
+
+// Decodes a screen's pictures side by side before it adds them: a screen of many large pictures
+// does not wait for each in turn.
+void preloadPictures(const std::vector<std::string>& files);
 
 // A sprite on the button sheet showing one of its sequences.
 eng::Sprite& newSheetButton(eng::Group& into, const std::string& sequence);

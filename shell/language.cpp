@@ -25,6 +25,7 @@ public:
         auto& bg = view().add<eng::Rect>(realWIDTH, realHEIGHT);
         bg.at(WIDTH / 2, HEIGHT / 2);
         bg.setGradient({0.2f, 0.62f, 1, 1}, {0.45f, 0.47f, 0.7f, 1});
+        shell::preloadPictures(shell::flagPictures());
         for (const shell::LanguageFlag& l : shell::kLanguages) {
             auto& flag = view().add<eng::Image>(l.picture, 250, 167);
             flag.at(realWIDTH / 16 * l.column, realHEIGHT / 6 * l.row);

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 namespace shell {
 
@@ -36,6 +37,13 @@ inline const LanguageFlag* languageOf(const std::string& code) {
     for (const LanguageFlag& l : kLanguages)
         if (code == l.code) return &l;
     return nullptr;
+}
+
+// The language screen's pictures, in its order.
+inline std::vector<std::string> flagPictures() {
+    std::vector<std::string> out;
+    for (const LanguageFlag& l : kLanguages) out.push_back(l.picture);
+    return out;
 }
 
 }  // namespace shell

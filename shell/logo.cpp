@@ -3,13 +3,14 @@
 #include "shell/globals.h"
 #include "shell/languages.h"
 #include "shell/shell_scene.h"
+#include "shell/startup.h"
 
 namespace {
 
 class Logo final : public shell::ShellScene {
 public:
     void create() override {
-        auto& pic = view().add<eng::Image>("logo.jpg", 750, 530);
+        auto& pic = view().add<eng::Image>(shell::kLogoPicture, 750, 530);
         pic.at(WIDTH / 2, HEIGHT / 2);
         pic.alpha = 0.1f;
         pic.scale(0.8f);

@@ -9,6 +9,7 @@
 #include "engine/platform.h"
 #include "shell/globals.h"
 #include "shell/helpers.h"
+#include "shell/languages.h"
 #include "shell/settings_store.h"
 
 double angleBetween(double x1, double y1, double x2, double y2) {
@@ -74,6 +75,9 @@ void startApp() {
     p.setImmersive();
     LANGUAGE = readLanguage(settingsPath(), [&p](const std::string& s) { p.log(s); });
     eng::textLanguage() = LANGUAGE;
+    // The first screen's pictures decode on other cores while the rest of start-up goes on.
+    if (eng::Assets* a = st.services().assets)
+        a->decodeAhead(LANGUAGE.empty() ? flagPictures() : std::vector<std::string>{kLogoPicture});
     // The content area is the screen itself, with its origin at the top-left corner.
     setGeometry(0, 0, st.contentWidth(), st.contentHeight());
     SOUND = 1;

@@ -4,4 +4,6 @@ namespace shell {
 // The app's start-up: full screen, the stored language, the shared values, effects and button
 // sheet, then the first scene. Runs once, on a stage whose services are in place.
 void startApp();
+// The picture of the "logo" screen, which later launches open with.
+inline constexpr const char* kLogoPicture = "logo.jpg";
 }  // namespace shell

@@ -111,8 +111,8 @@ TEST_F(PictureContract, EveryPictureLoadsAtItsListedSizeAndLayout) {
         EXPECT_EQ(t.h, r.h);
         int pw = 0, ph = 0;
         if (t.sdl) SDL_QueryTexture(t.sdl, nullptr, nullptr, &pw, &ph);
-        EXPECT_EQ(pw, r.w * assets.density());
-        EXPECT_EQ(ph, r.h * assets.density());
+        EXPECT_EQ(pw, r.w * assets.density(r.file));
+        EXPECT_EQ(ph, r.h * assets.density(r.file));
     }
     EXPECT_TRUE(log.empty()) << log.front();
 }

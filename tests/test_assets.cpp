@@ -228,6 +228,123 @@ TEST_F(AssetsTest, NothingLoadsUntilThereIsARenderer) {
   SDL_FreeSurface(other);
 }
 
+// The texture's pixels as drawn 1:1 without blending, clear pixels' colours included.
+std::vector<Uint32> texturePixels(SDL_Renderer* r, SDL_Surface* target, SDL_Texture* t) {
+  SDL_SetRenderDrawColor(r, 0, 0, 0, 0);
+  SDL_RenderClear(r);
+  int w = 0, h = 0;
+  SDL_QueryTexture(t, nullptr, nullptr, &w, &h);
+  SDL_BlendMode was;
+  SDL_GetTextureBlendMode(t, &was);
+  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
+  SDL_Rect dst{0, 0, w, h};
+  SDL_RenderCopy(r, t, nullptr, &dst);
+  SDL_RenderFlush(r);
+  SDL_SetTextureBlendMode(t, was);
+  std::vector<Uint32> out;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x)
+      out.push_back(reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(target->pixels) + y * target->pitch)[x]);
+  return out;
+}
+
+TEST_F(AssetsTest, PicturesDecodedSideBySideMatchThePlainLoadPixelForPixel) {
+  // Clear holes (their colour is filled from the neighbours), opaque JPEGs, and 24-bit PNGs, which
+  // are converted: every step of the plain load runs on the workers.
+  std::vector<std::string> files;
+  for (int i = 0; i < 12; ++i) {
+    const int kind = i % 3;
+    const std::string name = "pic" + std::to_string(i) + (kind == 1 ? ".jpg" : ".png");
+    const int w = 40 + 7 * i, h = 30 + 5 * i;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, kind == 2 ? 24 : 32,
+                                                    kind == 2 ? SDL_PIXELFORMAT_RGB24 : SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_NE(s, nullptr);
+    Uint32 seed = 77u + i;
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) {
+        seed = seed * 1664525u + 1013904223u;
+        Uint8* p = static_cast<Uint8*>(s->pixels) + y * s->pitch + x * s->format->BytesPerPixel;
+        const Uint8 alpha = kind == 0 && ((x / 5 + y / 4) % 3 == 0) ? 0 : 255;
+        const Uint32 c = SDL_MapRGBA(s->format, Uint8(x * 5 + (seed >> 28)), Uint8(y * 7), Uint8(seed >> 24), alpha);
+        SDL_memcpy(p, &c, s->format->BytesPerPixel);
+      }
+    const std::string path = (dir_ / name).string();
+    ASSERT_EQ(kind == 1 ? IMG_SaveJPG(s, path.c_str(), 85) : IMG_SavePNG(s, path.c_str()), 0) << IMG_GetError();
+    SDL_FreeSurface(s);
+    files.push_back(name);
+  }
+  eng::Assets plain(renderer_, dir_.string(), logger());
+  eng::Assets preloaded(renderer_, dir_.string(), logger());
+  eng::Assets ahead(renderer_, dir_.string(), logger());
+  preloaded.preload(files);
+  ahead.decodeAhead(files);
+  for (auto it = files.rbegin(); it != files.rend(); ++it) {  // not in the order they were started
+    SCOPED_TRACE(*it);
+    const eng::Texture& want = plain.picture(*it);
+    ASSERT_FALSE(want.placeholder);
+    const std::vector<Uint32> pixels = texturePixels(renderer_, target_, want.sdl);
+    for (eng::Assets* a : {&preloaded, &ahead}) {
+      const eng::Texture& got = a->picture(*it);
+      ASSERT_FALSE(got.placeholder);
+      EXPECT_EQ(got.w, want.w);
+      EXPECT_EQ(got.h, want.h);
+      EXPECT_EQ(texturePixels(renderer_, target_, got.sdl), pixels);
+    }
+  }
+  EXPECT_TRUE(log_.empty());
+}
+
+TEST_F(AssetsTest, AnUnreadableFileAmongThoseDecodedSideBySideIsItsPlaceholderReportedOnce) {
+  writePicture("flag.png", 50, 34);
+  writePicture("fonBug.jpg", 96, 64);
+  writeBytes("garbage.png", "this is not a picture at all");
+  const std::vector<std::string> files = {"flag.png", "absent.png", "garbage.png", "fonBug.jpg", "absent.png"};
+  struct Case {
+    const char* how;
+    void (*start)(eng::Assets&, const std::vector<std::string>&);
+  };
+  const Case cases[] = {
+      {"preload", [](eng::Assets& a, const std::vector<std::string>& f) { a.preload(f); }},
+      {"decodeAhead", [](eng::Assets& a, const std::vector<std::string>& f) { a.decodeAhead(f); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.how);
+    log_.clear();
+    eng::Assets assets(renderer_, dir_.string(), logger());
+    c.start(assets, files);
+    const eng::Texture& absent = assets.picture("absent.png");
+    EXPECT_TRUE(absent.placeholder);
+    EXPECT_NE(absent.sdl, nullptr);
+    EXPECT_EQ(absent.w, 256);
+    // Asked for as a sheet, the bad file is a sheet's placeholder: cells of the frames asked for.
+    const eng::Texture& bad = assets.sheet("garbage.png", 110, 110, 11, 4);
+    EXPECT_TRUE(bad.placeholder);
+    EXPECT_EQ(bad.w, 440);
+    EXPECT_EQ(bad.h, 330);
+    EXPECT_FALSE(assets.picture("flag.png").placeholder);
+    EXPECT_EQ(assets.picture("flag.png").w, 50);
+    c.start(assets, files);  // asked again: nothing is decoded or reported twice
+    EXPECT_EQ(logged("missing picture: absent.png"), 1);
+    EXPECT_EQ(logged("missing picture: garbage.png"), 1);
+    EXPECT_EQ(log_.size(), 2u);
+    // fonBug.jpg is never asked for after decodeAhead: its decode is freed with the object.
+  }
+}
+
+TEST_F(AssetsTest, PicturesPreloadedWhileASceneBuildsAreItsOwn) {
+  for (const char* f : {"fonBug.jpg", "bug.png", "logo.png"}) writePicture(f, 8, 8);
+  eng::Assets assets(renderer_, dir_.string(), logger());
+  assets.setCurrentOwner([] { return std::string(); });
+  assets.preload({"logo.png"});  // before any scene: the app's own
+  assets.pushOwner("bugs");
+  assets.preload({"fonBug.jpg", "bug.png"});
+  assets.popOwner();
+  EXPECT_EQ(assets.loadedCount(), 3);
+  assets.releaseScene("bugs");
+  EXPECT_EQ(assets.loadedCount(), 1);
+  EXPECT_NE(assets.picture("logo.png").sdl, nullptr);
+}
+
 }  // namespace
 
 namespace {
@@ -251,6 +368,28 @@ TEST_F(AssetsDensityTest, PicturesAtTwiceTheirSizeReportTheirBaseSize) {
   int pw = 0;
   SDL_QueryTexture(sheet.sdl, nullptr, nullptr, &pw, nullptr);
   EXPECT_EQ(pw, 880);  // every pixel kept: the picture is sharp at SCALE 2
+  EXPECT_TRUE(log_.empty());
+}
+
+TEST_F(AssetsDensityTest, APictureNamedInTheNoteIsAtItsOwnFactor) {
+  writeBytes("density.txt", "2\nlogo.jpg 1\nflag.png 9\nnonsense\n");
+  writePicture("logo.jpg", 75, 53);
+  writePicture("flag.png", 100, 66);
+  writePicture("fonBug.jpg", 192, 128);
+  eng::Assets assets(renderer_, dir_.string(), logger());
+  struct Case {
+    const char* file;
+    int density, w, h;
+  };
+  for (const Case& c : {Case{"logo.jpg", 1, 75, 53}, Case{"flag.png", 2, 50, 33}, Case{"fonBug.jpg", 2, 96, 64}}) {
+    SCOPED_TRACE(c.file);
+    EXPECT_EQ(assets.density(c.file), c.density);  // a factor out of range is no factor
+    assets.preload({c.file});
+    const eng::Texture& t = assets.picture(c.file);
+    EXPECT_FALSE(t.placeholder);
+    EXPECT_EQ(t.w, c.w);
+    EXPECT_EQ(t.h, c.h);
+  }
   EXPECT_TRUE(log_.empty());
 }
 

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "engine/assets.h"
 #include "engine/scroll_view.h"
 #include "engine/widgets.h"
 #include "shell/globals.h"
@@ -144,6 +145,26 @@ TEST(ShellScreens, FirstLaunchGoesLanguageLogoMenuAndLaterLaunchesSkipTheChoice)
     ASSERT_TRUE(h.waitFor("menu", 1000));
     EXPECT_EQ(h.stage().scene("language"), nullptr);
     EXPECT_EQ(LANGUAGE, "tu");
+}
+
+TEST(ShellScreens, TheFirstScreensPicturesDecodedDuringStartUpAreShownOnItsFirstFrame) {
+    struct Case {
+        std::string language, screen;
+        std::vector<std::string> pictures;
+    };
+    for (const Case& c : {Case{"", "language", shell::flagPictures()}, Case{"en", "logo", {"logo.jpg"}}}) {
+        SCOPED_TRACE(c.screen);
+        Harness h(at1280(c.language));
+        ASSERT_EQ(h.scene(), c.screen);
+        h.pixel(0, 0);  // its first frame is drawn
+        eng::Assets& assets = *h.stage().services().assets;
+        for (const std::string& f : c.pictures) {
+            const eng::Texture& t = assets.picture(f);
+            EXPECT_NE(t.sdl, nullptr) << f;
+            EXPECT_FALSE(t.placeholder) << f;
+        }
+        for (const std::string& line : h.platform().logs) EXPECT_EQ(line.find("missing picture"), std::string::npos) << line;
+    }
 }
 
 TEST(ShellScreens, StoredValueThatIsNoLanguageLeadsToTheLanguageScreen) {

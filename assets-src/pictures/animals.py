@@ -208,7 +208,9 @@ def animal(c, name, i, n):
 
 
 def _register(name):
-    @sheet("%s_strip12.png" % name, shown=ANIMALS[name]["shown"])
+    shown = ANIMALS[name]["shown"]
+    # The small ones stay within 0.4 x SCALE even while held.
+    @sheet("%s_strip12.png" % name, shown=shown, density=1 if shown <= 0.3 else None)
     def draw(c, i, n):
         animal(c, name, i, n)
     return draw

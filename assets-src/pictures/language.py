@@ -153,4 +153,4 @@ FLAGS = {
 }
 
 for _file, _draw in FLAGS.items():
-    picture(_file, shown=0.4)(lambda c, _draw=_draw: waving(c, _draw))
+    picture(_file, shown=0.4, density=1)(lambda c, _draw=_draw: waving(c, _draw))

@@ -24,7 +24,8 @@ def wobbler(c, x, y, r, colour="green"):
     face(c, x, y - r * 0.05, r * 1.2, look=(0.3, -0.1))
 
 
-@picture("logo.jpg", shown=0.8)
+# Shown at 600 x 424 pixels on every screen: one pixel per unit is more than it needs.
+@picture("logo.jpg", shown=0.8, density=1)
 def logo(c):
     sunburst(c, c.w / 2, c.h * 0.38)
     hills(c, c.h * 0.86, c.h * 0.02, "grass", seed=4, waves=2)

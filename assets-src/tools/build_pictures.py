@@ -99,6 +99,10 @@ def main():
             problems.append("%s draws %s, which no table lists" % (gen, f))
 
     work = []  # (svg, png, out, w, h)
+    # file -> its factor, where it is not DENSITY; of every table, also when only some are drawn
+    own_density = {r.file: style.REGISTRY[r.file][2]["density"] for r in rows
+                   if r.is_picture and r.file in style.REGISTRY and style.REGISTRY[r.file][2].get("density")
+                   not in (None, DENSITY)}
     for row in rows:
         if not row.is_picture or (only and row.scene not in only):
             continue
@@ -106,15 +110,17 @@ def main():
             problems.append("%s (%s) has no drawing in pictures/" % (row.file, row.where))
             continue
         svg = os.path.join(svg_dir, row.file + ".svg")
+        d = own_density.get(row.file, DENSITY)
         try:
-            write_if_changed(svg, render_svg(row))
+            # The factor is in the drawing, so that changing it rasterises the picture again.
+            write_if_changed(svg, render_svg(row) + ("<!-- %d pixels per unit -->\n" % d if d != DENSITY else ""))
         except Exception as e:  # one broken drawing must not hide the others
             problems.append("%s: %s: %s" % (row.file, type(e).__name__, e))
             continue
         out = os.path.join(a.out, row.file)
         if newer(svg, out):
             png = out if row.file.endswith(".png") else os.path.join(svg_dir, row.file + ".png")
-            work.append((svg, png, out, row.w * DENSITY, row.h * DENSITY))
+            work.append((svg, png, out, row.w * d, row.h * d))
 
     with concurrent.futures.ThreadPoolExecutor(max_workers=max(1, a.jobs)) as pool:
         for err in pool.map(lambda w: rasterise(*w[:2], *w[3:]), work):
@@ -131,7 +137,8 @@ def main():
     for name in sorted(os.listdir(snd)) if os.path.isdir(snd) else []:
         if name.endswith(".ogg") and newer(os.path.join(snd, name), os.path.join(a.out, name)):
             shutil.copy2(os.path.join(snd, name), os.path.join(a.out, name))
-    write_if_changed(os.path.join(a.out, "density.txt"), "%d\n" % DENSITY)
+    write_if_changed(os.path.join(a.out, "density.txt"),
+                     "%d\n" % DENSITY + "".join("%s %d\n" % f for f in sorted(own_density.items())))
     credits = os.path.join(a.src, "CREDITS")
     if os.path.exists(credits):
         write_if_changed(os.path.join(a.out, "CREDITS"), open(credits, encoding="utf-8").read())

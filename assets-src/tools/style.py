@@ -511,17 +511,19 @@ REGISTRY = {}  # file -> (kind, function, options)
 MODULES = {}   # table name -> its generator module, so one scene's drawing can reuse another's
 
 
-def picture(file, shown=1.0):
+# density: pixels per base unit of the file, when not the build's own. A picture only ever shown at
+# 0.4 x SCALE or less is as sharp at 1 up to SCALE 2.5, and a quarter of the pixels to decode.
+def picture(file, shown=1.0, density=None):
     """Registers a drawing of a single picture: fn(canvas)."""
     def deco(fn):
-        REGISTRY[file] = ("picture", fn, {"shown": shown})
+        REGISTRY[file] = ("picture", fn, {"shown": shown, "density": density})
         return fn
     return deco
 
 
-def sheet(file, shown=1.0):
+def sheet(file, shown=1.0, density=None):
     """Registers a drawing of an image sheet's frames: fn(canvas, i, count)."""
     def deco(fn):
-        REGISTRY[file] = ("sheet", fn, {"shown": shown})
+        REGISTRY[file] = ("sheet", fn, {"shown": shown, "density": density})
         return fn
     return deco

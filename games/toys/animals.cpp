@@ -73,6 +73,9 @@ private:
 
     void build() override {
         eng::Group& v = view();
+        std::vector<std::string> pictures{"fonAnimals.jpg"};
+        for (size_t i = 0; i < kAnimals.size(); ++i) pictures.push_back(animalKind(i)->sheet.file);
+        shell::preloadPictures(pictures);
         shell::newBackground(v, "fonAnimals.jpg");
         const float cx = WIDTH * 0.5f, cy = HEIGHT * 0.5f;
         for (size_t i = 0; i < kAnimals.size(); ++i) {

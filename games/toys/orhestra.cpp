@@ -73,6 +73,9 @@ private:
 
     void build() override {
         eng::Group& v = view();
+        std::vector<std::string> pictures{"fonOrhestra.jpg", "zanaves.png"};
+        for (int i = 0; i < 10; ++i) pictures.push_back(instrumentKind(i)->sheet.file);
+        shell::preloadPictures(pictures);
         shell::newBackground(v, "fonOrhestra.jpg");
         const float cx = WIDTH * 0.5f, cy = HEIGHT * 0.5f;
         for (int i = 0; i < 10; ++i) {
