@@ -166,10 +166,7 @@ const std::vector<TurnedCache::Band>* TurnedCache::find(SDL_Texture* tex, const 
         x0 = std::min(x0, p[i].x), x1 = std::max(x1, p[i].x);
         y0 = std::min(y0, p[i].y), y1 = std::max(y1, p[i].y);
     }
-    // Across the top or left edge the rasteriser rounds the screen's negative coordinates its own
-    // way: a render made from the grid there would differ from the direct drawing by a pixel.
-    if (x0 < 0 || y0 < 0 || !(x1 - x0 < 4096 && y1 - y0 < 4096) || (x1 - x0) * (y1 - y0) < kMinCachedArea)
-        return nullptr;
+    if (!(x1 - x0 < 4096 && y1 - y0 < 4096) || (x1 - x0) * (y1 - y0) < kMinCachedArea) return nullptr;
     const float ox = std::floor(x0), oy = std::floor(y0);
     Key key{tex, {uv[0][0], uv[0][1], uv[2][0], uv[2][1]}, {}};
     for (int i = 0; i < 4; ++i) {
