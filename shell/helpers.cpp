@@ -25,7 +25,8 @@ const BuildSettings& buildSettings() {
     return s;
 }
 
-std::string settingsPath() { return platform().documentsDir() + "/zebmowlish.db"; }
+std::string settingsPath() { return settingsPathIn(platform().documentsDir()); }
+std::string settingsPathIn(const std::string& documentsDir) { return documentsDir + "/zebmowlish.db"; }
 
 int playSound(eng::SoundId id, int loops) {
     if (SOUND != 1) return -1;

@@ -75,5 +75,6 @@ struct BuildSettings {
 const BuildSettings& buildSettings();
 
 std::string settingsPath();
+std::string settingsPathIn(const std::string& documentsDir);
 
 }  // namespace shell

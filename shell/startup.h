@@ -9,6 +9,7 @@ namespace shell {
 void startApp();
 // The picture of the "logo" screen, which later launches open with.
 inline constexpr const char* kLogoPicture = "logo.jpg";
-// What every launch shows first or second, to decode while the window opens: the logo.
-inline std::vector<std::string> picturesBeforeStart() { return {kLogoPicture}; }
+// What the first screen shows, to decode while the window opens: the logo, which every launch shows
+// first or second, and the flags when the documents folder has no settings store yet.
+std::vector<std::string> picturesBeforeStart(const std::string& documentsDir);
 }  // namespace shell
