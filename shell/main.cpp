@@ -48,6 +48,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     eng::RuntimeOptions opt;
+    opt.decodeFirst = shell::picturesBeforeStart();
     if (cl->window) {
         opt.fullscreen = false;
         opt.width = cl->window->width;

@@ -1,9 +1,14 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 namespace shell {
 // The app's start-up: full screen, the stored language, the shared values, effects and button
 // sheet, then the first scene. Runs once, on a stage whose services are in place.
 void startApp();
 // The picture of the "logo" screen, which later launches open with.
 inline constexpr const char* kLogoPicture = "logo.jpg";
+// What every launch shows first or second, to decode while the window opens: the logo.
+inline std::vector<std::string> picturesBeforeStart() { return {kLogoPicture}; }
 }  // namespace shell
