@@ -349,6 +349,7 @@ int startupChild(const std::string& kind, long long t0, const std::string& docum
         o.headless = true;
         o.width = 1280;
         o.height = 800;
+        o.decodeFirst = shell::picturesBeforeStart(documents);
         {
             eng::Runtime rt(*platform, *audio, o);
             shell::startApp();

@@ -33,7 +33,7 @@ class TurnedCache;
 
 struct Texture {
   SDL_Texture* sdl = nullptr;  // null only while no renderer is set
-  int w = 0, h = 0;  // in base units (the file's pixels divided by the folder's density)
+  int w = 0, h = 0;  // in base units (the file's pixels divided by its density)
   bool placeholder = false;
   std::string file;
 };

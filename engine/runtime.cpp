@@ -38,6 +38,9 @@ struct Runtime::Impl {
 Runtime::Runtime(Platform& platform, Audio& audio, RuntimeOptions o) : impl_(std::make_unique<Impl>()), platform_(platform) {
     auto log = [&platform](const std::string& s) { platform.log(s); };
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    // The pictures need no renderer to decode: they start now and are uploaded once it is there.
+    impl_->assets = std::make_unique<Assets>(nullptr, platform.assetsDir(), log);
+    impl_->assets->decodeAhead(o.decodeFirst);
     if (o.headless) {
         w_ = o.width > 0 ? o.width : 960;
         h_ = o.height > 0 ? o.height : 640;
@@ -93,7 +96,7 @@ Runtime::Runtime(Platform& platform, Audio& audio, RuntimeOptions o) : impl_(std
     }
     if (impl_->renderer) SDL_SetRenderDrawBlendMode(impl_->renderer, SDL_BLENDMODE_BLEND);
     impl_->text = std::make_unique<TextRenderer>(impl_->renderer, log);
-    impl_->assets = std::make_unique<Assets>(impl_->renderer, platform.assetsDir(), log);
+    impl_->assets->setRenderer(impl_->renderer);
     Services sv{&platform, &audio, impl_->assets.get(), impl_->text.get()};
     stage_ = std::make_unique<Stage>(sv, static_cast<float>(w_), static_cast<float>(h_));
     stage_->setRenderer(impl_->renderer);

@@ -32,6 +32,8 @@ struct RuntimeOptions {
     int width = 0, height = 0;  // window size; 0 with fullscreen: the desktop's size
     bool fullscreen = true;
     bool headless = false;      // software renderer on an off-screen surface, no window
+    // Pictures that decode on other cores while the window opens: what the first screen shows.
+    std::vector<std::string> decodeFirst;
 };
 
 class Runtime {

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 #include "engine/assets.h"
 #include "engine/audio.h"
@@ -25,7 +26,8 @@ const BuildSettings& buildSettings() {
     return s;
 }
 
-std::string settingsPath() { return platform().documentsDir() + "/zebmowlish.db"; }
+std::string settingsPath() { return settingsPathIn(platform().documentsDir()); }
+std::string settingsPathIn(const std::string& documentsDir) { return documentsDir + "/zebmowlish.db"; }
 
 int playSound(eng::SoundId id, int loops) {
     if (SOUND != 1) return -1;
@@ -154,11 +156,18 @@ void stopMusic(int spareChannel) {
     backgroundMusic = 0;
 }
 
-eng::Image& newBackground(eng::Group& into, const std::string& file) {
-    auto& bg = into.add<eng::Image>(file, 960 * SCALE, 640 * SCALE);
+namespace {
+template <class T, class... Args>
+T& centredBackground(eng::Group& into, Args&&... args) {
+    auto& bg = into.add<T>(std::forward<Args>(args)..., 960 * SCALE, 640 * SCALE);
     bg.at(WIDTH / 2, HEIGHT / 2);
     return bg;
 }
+}  // namespace
+
+eng::Image& newBackground(eng::Group& into, const std::string& file) { return centredBackground<eng::Image>(into, file); }
+
+eng::Rect& newBackgroundRect(eng::Group& into) { return centredBackground<eng::Rect>(into); }
 
 void preloadPictures(const std::vector<std::string>& files) {
     if (eng::Assets* a = eng::stage().services().assets) a->preload(files);

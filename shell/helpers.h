@@ -56,6 +56,8 @@ void stopMusic(int spareChannel = -1);
 
 // A full-screen background: the 960 x 640 base design at SCALE, centred on the screen's centre.
 eng::Image& newBackground(eng::Group& into, const std::string& file);
+// The same for a game that colours its background itself.
+eng::Rect& newBackgroundRect(eng::Group& into);
 
 // Decodes a screen's pictures side by side before it adds them: a screen of many large pictures
 // does not wait for each in turn.
@@ -75,5 +77,6 @@ struct BuildSettings {
 const BuildSettings& buildSettings();
 
 std::string settingsPath();
+std::string settingsPathIn(const std::string& documentsDir);
 
 }  // namespace shell

@@ -60,6 +60,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     auto platform = eng::makeDesktopPlatform(cl->documents, assets);
+    opt.decodeFirst = shell::picturesBeforeStart(platform->documentsDir());
     auto audio = eng::makeMixerAudio(assets, [&](const std::string& s) { platform->log(s); });
     {
         eng::Runtime runtime(*platform, *audio, opt);

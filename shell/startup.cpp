@@ -1,6 +1,7 @@
 #include "shell/startup.h"
 
 #include <cmath>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -68,6 +69,16 @@ void makeButtonSheet() {
     ButtonsKind = eng::spriteKind(*ButtonsSetSheet, ButtonsSequenceData);
 }
 }  // namespace
+
+std::vector<std::string> picturesBeforeStart(const std::string& documentsDir) {
+    std::vector<std::string> out{kLogoPicture};
+    std::error_code ec;
+    if (!std::filesystem::exists(settingsPathIn(documentsDir), ec)) {
+        const std::vector<std::string> flags = flagPictures();
+        out.insert(out.begin(), flags.begin(), flags.end());
+    }
+    return out;
+}
 
 void startApp() {
     eng::Stage& st = eng::stage();

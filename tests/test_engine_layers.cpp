@@ -6,6 +6,9 @@
 #include <SDL_image.h>
 
 #include <filesystem>
+#include <string>
+
+#include <unistd.h>
 
 #include "engine/canvas.h"
 #include "engine/display.h"
@@ -190,7 +193,7 @@ TEST(EngineLayers, AnInvertedSpriteShowsEachColourInvertedWithItsAlphaKept) {
 TEST(EngineLayers, APictureDrawnLargerKeepsItsEdgeColourWhereItTurnsClear) {
     // Two white pixels and two clear black ones: stretched, the edge between them blends white into
     // the page, never grey.
-    const std::string dir = ::testing::TempDir() + "/layers_assets";
+    const std::string dir = ::testing::TempDir() + "/layers_assets_" + std::to_string(::getpid());
     std::filesystem::create_directories(dir);
     {
         SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 4, 1, 32, SDL_PIXELFORMAT_ARGB8888);

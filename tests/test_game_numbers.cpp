@@ -19,8 +19,6 @@
 
 namespace {
 
-eng::Group& group(Harness& h, const char* name) { return dynamic_cast<eng::Group&>(*h.find(name)); }
-
 // Runs `check` once per case on a fresh app showing `scene` at the case's screen size (fields w, h);
 // a failure names the size and the case's distance (field `units`).
 template <class Case, size_t N, class Check>
@@ -57,7 +55,7 @@ TEST(GameNumbers, Fireworks) {
         ASSERT_TRUE(h.goTo("fireworks"));
         h.finger(1).down(480, 200).up();
         h.step(c.frames - 1);
-        EXPECT_EQ(group(h, "rocketGroup").numChildren() == 0, c.burst);
+        EXPECT_EQ(h.group("rocketGroup").numChildren() == 0, c.burst);
         EXPECT_EQ(h.played("sndSalutBoom"), c.burst);
     }
 }
@@ -70,7 +68,7 @@ TEST(GameNumbers, Bubbles) {
         Harness h(Harness::withLanguage());
         ASSERT_TRUE(h.goTo("bubbles"));
         h.finger(1).down(480, 400).up();
-        auto* b = group(h, "bubbleGroup").childList().back();
+        auto* b = h.group("bubbleGroup").childList().back();
         h.step(30);
         eng::Body* body = eng::bodyOf(*b);
         ASSERT_NE(body, nullptr);
@@ -90,8 +88,8 @@ TEST(GameNumbers, Bubbles) {
             ASSERT_TRUE(h.goTo("bubbles"));
             auto* pump = h.find(c.pump);
             h.finger(1).down(pump->x, pump->y);
-            ASSERT_EQ(group(h, "bubbleGroup").numChildren(), 1);
-            auto* b = group(h, "bubbleGroup").childList().back();
+            ASSERT_EQ(h.group("bubbleGroup").numChildren(), 1);
+            auto* b = h.group("bubbleGroup").childList().back();
             eng::Body* body = eng::bodyOf(*b);
             ASSERT_NE(body, nullptr);
             float s = b->startScale;
@@ -121,9 +119,9 @@ TEST(GameNumbers, IceCream) {
         h.step(11);
         h.runFor(1100);  // everything has flown in
         eng::DisplayObject *piece = nullptr, *slot = nullptr;
-        for (auto* p : group(h, "pieces").childList())
+        for (auto* p : h.group("pieces").childList())
             if (p->name == "3") piece = p;
-        for (auto* s : group(h, "slots").childList())
+        for (auto* s : h.group("slots").childList())
             if (s->name == "3") slot = s;
         ASSERT_NE(piece, nullptr);
         ASSERT_NE(slot, nullptr);
@@ -144,7 +142,7 @@ TEST(GameNumbers, Pig) {
         bool squeals;
     } cases[] = {{960, 640, 69, true}, {960, 640, 71, false}, {1920, 1080, 69, true}, {1920, 1080, 71, false}};
     onEachScreen("pig", cases, [](Harness& h, const Case& c) {
-        auto* pig = dynamic_cast<eng::Sprite*>(group(h, "pigs").childList().front());
+        auto* pig = dynamic_cast<eng::Sprite*>(h.group("pigs").childList().front());
         ASSERT_NE(pig, nullptr);
         h.audio().clear();
         h.finger(1).down(pig->x, pig->y).move(pig->x + c.units, pig->y).up();
@@ -209,7 +207,7 @@ bool pullOutAFish(Harness& h) {
 // The bucket of the hanging fish's colour.
 eng::DisplayObject* bucketOfTheFish(Harness& h) {
     const eng::Color fish = h.find("fish")->tint;
-    for (auto* b : group(h, "buckets").childList())
+    for (auto* b : h.group("buckets").childList())
         if (b->tint.r == fish.r && b->tint.g == fish.g && b->tint.b == fish.b) return b;
     return nullptr;
 }
@@ -301,9 +299,9 @@ TEST(GameNumbers, Bugs) {
     {
         Harness h(Harness::withLanguage());
         ASSERT_TRUE(h.goTo("bugs"));
-        EXPECT_EQ(group(h, "bugGroup").numChildren(), 0);
+        EXPECT_EQ(h.group("bugGroup").numChildren(), 0);
         h.step();
-        EXPECT_EQ(group(h, "bugGroup").numChildren(), 1);
+        EXPECT_EQ(h.group("bugGroup").numChildren(), 1);
     }
 
     // A seed whose first draw from any bound the waits pass through is at most one frame's time, so
@@ -338,10 +336,10 @@ TEST(GameNumbers, Bugs) {
             if (f == 1) h.key("back", eng::KeyEvent::Phase::Up);
         }
         ASSERT_EQ(dynamic_cast<games::GameScene&>(*h.current()).pausePanelOpen, 1);
-        ASSERT_EQ(group(h, "bugGroup").numChildren(), 0);
+        ASSERT_EQ(h.group("bugGroup").numChildren(), 0);
         h.tapObject(*h.find("btnResume"));
         int frames = 2;
-        while (group(h, "bugGroup").numChildren() == 0 && frames < 200) {
+        while (h.group("bugGroup").numChildren() == 0 && frames < 200) {
             h.step();
             ++frames;
         }
@@ -364,7 +362,7 @@ TEST(GameNumbers, Bugs) {
         int ended = 0;
         for (int f = 0; f < 300 * 30; ++f) {
             h.step();
-            for (auto* b : group(h, "bugGroup").childList()) {
+            for (auto* b : h.group("bugGroup").childList()) {
                 auto [it, fresh] = walks.try_emplace(b->serial(), Walk{{b->x, b->y}, {b->x, b->y}});
                 Walk& w = it->second;
                 if (fresh || w.ended) continue;

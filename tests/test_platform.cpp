@@ -211,6 +211,7 @@ TEST_F(TempDir, DesktopAlertGoesToThePresenterOrTheLog) {
 
 // ---------------------------------------------------------------- the window
 
+#include "engine/assets.h"
 #include "engine/audio.h"
 #include "engine/runtime.h"
 #include "shell/options.h"
@@ -258,6 +259,26 @@ TEST(WindowOptionTest, CommandLineRefusesUnknownOptionsMissingValuesAndBadSizes)
     EXPECT_FALSE(none->window) << "no --window: full screen";
 }
 
+// What the first screen shows decodes while the window opens, and is uploaded once it is open.
+TEST(RuntimeStartTest, PicturesDecodedBeforeTheWindowArriveAsTextures) {
+    eng::RecordingPlatform platform({}, WOBBLE_SOURCE_ASSETS);
+    eng::RecordingAudio audio;
+    eng::MediaSession media;
+    eng::RuntimeOptions o;
+    o.headless = true;
+    o.width = 320;
+    o.height = 200;
+    o.decodeFirst = {"logo.jpg", "absent.png"};
+    eng::Runtime rt(platform, audio, o);
+    eng::Assets& assets = *rt.stage().services().assets;
+    const eng::Texture& logo = assets.picture("logo.jpg");
+    EXPECT_NE(logo.sdl, nullptr);
+    EXPECT_FALSE(logo.placeholder);
+    EXPECT_EQ(logo.w, 750);
+    EXPECT_TRUE(assets.picture("absent.png").placeholder);
+    EXPECT_EQ(platform.logs, std::vector<std::string>{"missing picture: absent.png"});
+}
+
 // The program exits with an error when the runtime reports that no window could be opened.
 TEST(WindowOptionTest, AWindowThatCannotBeOpenedIsReportedNotRunWithout) {
     eng::RecordingPlatform platform;
@@ -267,6 +288,7 @@ TEST(WindowOptionTest, AWindowThatCannotBeOpenedIsReportedNotRunWithout) {
         eng::RuntimeOptions o;
         o.fullscreen = false;
         o.width = o.height = 99999;
+        o.decodeFirst = {"logo.jpg"};  // started before the window fails: ended with the runtime
         eng::Runtime rt(platform, audio, o);
         EXPECT_FALSE(rt.ok());
         EXPECT_FALSE(rt.error().empty());

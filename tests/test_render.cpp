@@ -9,6 +9,9 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <string>
+
+#include <unistd.h>
 
 #include "engine/assets.h"
 #include "engine/canvas.h"
@@ -29,7 +32,9 @@ const bool registered = SceneRegistry::add("render_probe", [] { return std::make
 // the alpha, the tint or a row or column of texels shows.
 const std::string& assetsDir() {
     static const std::string dir = [] {
-        const std::string d = ::testing::TempDir() + "/render_assets";
+        // One folder per process: ctest runs these tests side by side, and a picture half written by
+        // another process would read as missing.
+        const std::string d = ::testing::TempDir() + "/render_assets_" + std::to_string(::getpid());
         std::filesystem::create_directories(d);
         SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 160, 40, 32, SDL_PIXELFORMAT_ARGB8888);
         auto* px = static_cast<uint32_t*>(s->pixels);

@@ -17,6 +17,7 @@
 #include "shell/helpers.h"
 #include "shell/languages.h"
 #include "shell/settings_store.h"
+#include "shell/startup.h"
 #include "shell/texts.h"
 #include "tests/support/harness.h"
 
@@ -165,6 +166,15 @@ TEST(ShellScreens, TheFirstScreensPicturesDecodedDuringStartUpAreShownOnItsFirst
         }
         for (const std::string& line : h.platform().logs) EXPECT_EQ(line.find("missing picture"), std::string::npos) << line;
     }
+}
+
+TEST(ShellScreens, OnlyAFolderWithoutASettingsStoreStartsTheFlagsBeforeTheWindowOpens) {
+    TempDocs docs;
+    std::vector<std::string> first = shell::flagPictures();
+    first.push_back("logo.jpg");
+    EXPECT_EQ(shell::picturesBeforeStart(docs.path), first);
+    shell::readLanguage(shell::settingsPathIn(docs.path), nullptr);  // made, with no language yet
+    EXPECT_EQ(shell::picturesBeforeStart(docs.path), std::vector<std::string>{"logo.jpg"});
 }
 
 TEST(ShellScreens, StoredValueThatIsNoLanguageLeadsToTheLanguageScreen) {

@@ -201,13 +201,7 @@ private:
         for (const auto& s : kDecorations)
             if (name == s.name) deco = &s;
         auto& d = decorationGroup->add<Decoration>(kindOf(*deco), deco->look);
-        d.name = name;
-        d.startScale = 0.8f * SCALE;
-        d.scale(d.startScale);
-        d.startX = tree->x + 200 * SCALE;
-        d.startY = tree->y + 33 * SCALE;
-        d.at(d.startX, d.startY);
-        d.KILL = 0;
+        d.rest(name, tree->x + 200 * SCALE, tree->y + 33 * SCALE, 0.8f * SCALE);
         d.onTouch(drag.handler());
     }
 

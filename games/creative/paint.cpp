@@ -49,8 +49,7 @@ private:
 
     void build() override {
         eng::Group& v = view();
-        auto& p = v.add<eng::Rect>(960 * SCALE, 640 * SCALE);
-        p.at(WIDTH / 2, HEIGHT / 2);
+        auto& p = shell::newBackgroundRect(v);
         page = &p;
         auto& c = v.add<eng::Canvas>(realWIDTH, realHEIGHT);
         c.at(WIDTH / 2, HEIGHT / 2);

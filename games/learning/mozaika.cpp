@@ -90,8 +90,7 @@ private:
 
     void build() override {
         eng::Group& v = view();
-        auto& bkg = v.add<eng::Rect>(960 * SCALE, 640 * SCALE);
-        bkg.at(WIDTH / 2, HEIGHT / 2);
+        auto& bkg = shell::newBackgroundRect(v);
         bkg.setGradient({1, 0.8f, 0.6f, 1}, {1, 0.6f, 0.2f, 1});
 
         auto& s = v.add<eng::Sprite>(signKind(), "play");

@@ -60,8 +60,7 @@ private:
 protected:
     void build() override {
         eng::Group& v = view();
-        auto& bg = v.add<eng::Rect>(960 * SCALE, 640 * SCALE);
-        bg.at(WIDTH / 2, HEIGHT / 2);
+        auto& bg = shell::newBackgroundRect(v);
         bg.setFill(0.7f, 0.9f, 0.7f);
 
         places_ = &v.add<eng::Group>();

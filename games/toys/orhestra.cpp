@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/audio.h"
+#include "engine/gesture.h"
 #include "games/common/game_scene.h"
 #include "games/common/scene_sounds.h"
 #include "shell/globals.h"
@@ -101,38 +102,31 @@ private:
     // Its sounds go with the scene; every channel was stopped when it began to leave.
     void onDestroy() override { ownSounds.releaseAll(); }
 
+    // The press holds to the end of its touch; the instrument keeps its grown scale and plays on.
     bool onInstrumentTouch(const eng::Touch& t) {
         if (!t.target) return true;
         auto& tapped = static_cast<Instrument&>(*t.target);
-        eng::Stage& st = eng::stage();
-        switch (t.phase) {
-            case eng::Phase::Began:
-                if (pausePanelOpen != 0) break;
-                st.setFocus(&tapped, t.id);
-                if (Instrument* before = currentInstrument.get()) {
-                    before->pause();
-                    before->setFrame(1);
-                    before->scale(before->xScale0, before->yScale0);
-                    shell::audio().stopAll();
-                }
-                currentInstrument = &tapped;
-                tapped.setSequence("play");
-                tapped.play();
-                tapped.scale(tapped.xScale0 + 0.1f * SCALE, tapped.yScale0 + 0.1f * SCALE);
-                if (SOUND == 1) {
-                    shell::audio().play(tapped.sounds[tapped.sound - 1]);
-                    tapped.sound = tapped.sound == 1 ? 2 : 1;
-                }
-                break;
-            case eng::Phase::Moved:
-                break;
-            case eng::Phase::Ended:
-            case eng::Phase::Cancelled:
-                // It keeps its grown scale and plays on.
-                if (st.focus(t.id) == &tapped) st.setFocus(nullptr, t.id);
-                break;
+        return eng::pressAndHold(tapped, t, {.enabled = pausePanelOpen == 0, .onPress = [this, &tapped] {
+                                                 playInstrument(tapped);
+                                             }});
+    }
+
+    // Silences the instrument played before and plays this one.
+    void playInstrument(Instrument& tapped) {
+        if (Instrument* before = currentInstrument.get()) {
+            before->pause();
+            before->setFrame(1);
+            before->scale(before->xScale0, before->yScale0);
+            shell::audio().stopAll();
         }
-        return true;
+        currentInstrument = &tapped;
+        tapped.setSequence("play");
+        tapped.play();
+        tapped.scale(tapped.xScale0 + 0.1f * SCALE, tapped.yScale0 + 0.1f * SCALE);
+        if (SOUND == 1) {
+            shell::audio().play(tapped.sounds[tapped.sound - 1]);
+            tapped.sound = tapped.sound == 1 ? 2 : 1;
+        }
     }
 
     Instrument& newInstrument(float x, float y, float baseScale, int index, eng::Group& group) {

@@ -56,8 +56,7 @@ private:
 
     void build() override {
         eng::Group& v = view();
-        auto& s = v.add<eng::Rect>(960 * SCALE, 640 * SCALE);
-        s.at(WIDTH * 0.5f, HEIGHT * 0.5f);
+        auto& s = shell::newBackgroundRect(v);
         s.setGradient({0.9f, 0.7f, 0, 1}, {0.15f, 0.47f, 0.7f, 1});
         s.name = "sky";
         sky = &s;
