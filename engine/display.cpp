@@ -488,9 +488,6 @@ Sprite::Sprite(SpriteKindRef kind, const std::string& sequence) : kind_(std::mov
             a->sheet(s.file, s.frameWidth, s.frameHeight, s.frameCount, s.columns > 0 ? s.columns : s.frameCount);
 }
 
-Sprite::Sprite(std::shared_ptr<const ImageSheet> sheet, std::vector<SequenceData> sequences)
-    : Sprite(spriteKind(sheet ? *sheet : ImageSheet{}, std::move(sequences))) {}
-
 float Sprite::width() const { return static_cast<float>(kind_->sheet.frameWidth); }
 float Sprite::height() const { return static_cast<float>(kind_->sheet.frameHeight); }
 

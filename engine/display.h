@@ -312,8 +312,6 @@ class Sprite : public DisplayObject {
 public:
     // Shows `sequence` of the kind, or its first sequence when none is named.
     explicit Sprite(SpriteKindRef kind, const std::string& sequence = "");
-    // A sprite with a kind of its own.
-    Sprite(std::shared_ptr<const ImageSheet> sheet, std::vector<SequenceData> sequences);
     float width() const override;
     float height() const override;
     void setSequence(const std::string& name);

@@ -338,11 +338,12 @@ TEST_F(EngineTest, TimersOneShotRepeatedAndCancelled) {
 TEST_F(EngineTest, SpritesStepByFrameOrByTimeAndRestAfterTheirLoops) {
     Harness h(bare());
     h.goTo("p_one");
-    auto sheet = std::make_shared<ImageSheet>(ImageSheet{"nosuch_strip8.png", 10, 10, 8, 4});
+    auto kind = spriteKind({"nosuch_strip8.png", 10, 10, 8, 4},
+                           {{"a", 1, 4, {}, 0, 0}, {"b", 5, 4, {}, 400, 2}, {"c", 1, 1, {8, 2, 6}, 0, 1}});
     Group& v = h.current()->view();
-    auto& perFrame = v.add<Sprite>(sheet, std::vector<SequenceData>{{"a", 1, 4, {}, 0, 0}});
-    auto& timed = v.add<Sprite>(sheet, std::vector<SequenceData>{{"b", 5, 4, {}, 400, 2}});
-    auto& listed = v.add<Sprite>(sheet, std::vector<SequenceData>{{"c", 1, 1, {8, 2, 6}, 0, 1}});
+    auto& perFrame = v.add<Sprite>(kind, "a");
+    auto& timed = v.add<Sprite>(kind, "b");
+    auto& listed = v.add<Sprite>(kind, "c");
     perFrame.play();
     timed.play();
     listed.play();
@@ -569,10 +570,10 @@ TEST_F(EngineTest, FrameOrderTimersBeforeFrameListenersBeforeTransitions) {
 TEST_F(EngineTest, ConsecutiveQuadsOfOneTextureGoInOneDrawCall) {
     Harness h(bare());
     h.goTo("p_one");
-    auto sheet = std::make_shared<ImageSheet>(ImageSheet{"nosuch_strip4.png", 20, 20, 4, 4});
+    auto kind = spriteKind({"nosuch_strip4.png", 20, 20, 4, 4}, {{"a", 1, 4, {}, 0, 0}});
     Group& v = h.current()->view();
     for (int i = 0; i < 200; ++i) {
-        auto& s = v.add<Sprite>(sheet, std::vector<SequenceData>{{"a", 1, 4, {}, 0, 0}});
+        auto& s = v.add<Sprite>(kind);
         s.at(static_cast<float>(i * 4 % 900), static_cast<float>(i % 600));
         s.rotation = static_cast<float>(i);
         s.setTint(0.5f, 1, 0.2f);
@@ -581,7 +582,7 @@ TEST_F(EngineTest, ConsecutiveQuadsOfOneTextureGoInOneDrawCall) {
     EXPECT_EQ(stage().lastDrawStats().quads, 200);
     EXPECT_EQ(stage().lastDrawStats().drawCalls, 1);
     v.add<Rect>(10, 10);  // another texture (none) breaks the batch once
-    v.add<Sprite>(sheet, std::vector<SequenceData>{{"a", 1, 4, {}, 0, 0}});
+    v.add<Sprite>(kind);
     h.pixel(0, 0);
     EXPECT_EQ(stage().lastDrawStats().drawCalls, 3);
 }
@@ -734,8 +735,8 @@ TEST_F(EngineTest, AStillPictureIsNotDrawnAgainAndEveryChangeIs) {
     label.setText("2");  // same size, a new picture of it
     EXPECT_EQ(presentedOver(2), 1);
 
-    auto sheet = std::make_shared<ImageSheet>(ImageSheet{"nosuch_strip4.png", 20, 20, 4, 4});
-    auto& spr = h.current()->view().add<Sprite>(sheet, std::vector<SequenceData>{{"spin", 1, 4, {}, 0, 0}});
+    auto kind = spriteKind({"nosuch_strip4.png", 20, 20, 4, 4}, {{"spin", 1, 4, {}, 0, 0}});
+    auto& spr = h.current()->view().add<Sprite>(kind);
     spr.at(700, 500);
     spr.setSequence("spin");
     spr.play();

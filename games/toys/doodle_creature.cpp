@@ -1,7 +1,6 @@
 #include "games/toys/doodle_creature.h"
 
 #include <array>
-#include <vector>
 
 #include "shell/globals.h"
 
@@ -20,26 +19,18 @@ constexpr KindSheet kSheets[kKinds] = {
     {"ruki_strip17.png", 34, 78, 17, 17},  {"uho_strip12.png", 65, 78, 12, 12},
 };
 
-// The sheets are shared by every creature; each declares "play" over all its frames, which a part
+// The kinds are shared by every creature; each declares "play" over all its frames, which a part
 // never plays: it shows the one frame it was made with.
-const std::shared_ptr<const eng::ImageSheet>& sheetOf(PartKind k) {
-    static const auto sheets = [] {
-        std::array<std::shared_ptr<const eng::ImageSheet>, kKinds> s;
-        for (int i = 0; i < kKinds; ++i)
-            s[i] = std::make_shared<eng::ImageSheet>(
-                eng::ImageSheet{kSheets[i].file, kSheets[i].w, kSheets[i].h, kSheets[i].frames, kSheets[i].columns});
+const eng::SpriteKindRef& kindOf(PartKind k) {
+    static const auto kinds = [] {
+        std::array<eng::SpriteKindRef, kKinds> s;
+        for (int i = 0; i < kKinds; ++i) {
+            const KindSheet& k = kSheets[i];
+            s[i] = eng::loopingKind({k.file, k.w, k.h, k.frames, k.columns});
+        }
         return s;
     }();
-    return sheets[k];
-}
-
-const std::vector<eng::SequenceData>& playOf(PartKind k) {
-    static const auto seqs = [] {
-        std::array<std::vector<eng::SequenceData>, kKinds> s;
-        for (int i = 0; i < kKinds; ++i) s[i] = {{"play", 1, kSheets[i].frames, {}, 0, 0}};
-        return s;
-    }();
-    return seqs[k];
+    return kinds[k];
 }
 
 constexpr float kPartScale = 0.6f;  // of the creature's own units; the creature carries SCALE
@@ -128,10 +119,9 @@ std::shared_ptr<Doodle> newDoodle(float x, float y, float rot) {
     for (const PartSpec& p : kParts) {
         if (p.kind == Hat && RANDOM(2) != 1) continue;
         const bool second = p.mirrored || p.field == &Doodle::heroBackHand || p.field == &Doodle::heroBackLeg;
-        if (!second) pairFrame = RANDOM(sheetOf(p.kind)->frameCount);
-        auto& s = d->add<eng::Sprite>(sheetOf(p.kind), playOf(p.kind));
+        if (!second) pairFrame = RANDOM(kindOf(p.kind)->sheet.frameCount);
+        auto& s = d->add<eng::Sprite>(kindOf(p.kind), "play");
         s.name = p.name;
-        s.setSequence("play");
         s.setFrame(pairFrame);
         if (p.limb) {
             s.anchorX = 0.5f;

@@ -3,7 +3,6 @@
 // and notes; a finger slid along the row plays every key it enters; a melody button plays a tune on
 // the keys by itself.
 #include <cmath>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -59,9 +58,10 @@ constexpr int kMutedFrames = 5;  // the last frames of a step, with every key mu
 constexpr double kUnlightMs = 600;
 constexpr float kHeldScale = 1.5f;
 
-std::shared_ptr<const eng::ImageSheet> melodySheet() {
-    static const auto s = std::make_shared<eng::ImageSheet>(eng::ImageSheet{"PianoMusic_strip7.png", 150, 150, 7, 3});
-    return s;
+// A melody button shows the still picture of its tune, "1" to "7".
+const eng::SpriteKindRef& melodyKind() {
+    static const auto k = eng::spriteKind({"PianoMusic_strip7.png", 150, 150, 7, 3}, eng::numberedFrames(7));
+    return k;
 }
 
 struct EffectLook {
@@ -86,8 +86,7 @@ private:
 
     void build() override {
         eng::Group& v = view();
-        auto& bg = v.add<eng::Rect>(960 * SCALE, 640 * SCALE);
-        bg.at(WIDTH * 0.5f, HEIGHT * 0.5f);
+        auto& bg = shell::newBackgroundRect(v);
         bg.setGradient({0.9f, 0.8f, 0.4f, 1}, {0.2f, 0.62f, 1, 1});
 
         auto& bed = v.add<eng::Rect>(realWIDTH, realHEIGHT / 2.9f, 12 * SCALE);
@@ -109,8 +108,7 @@ private:
         }
 
         for (int i = 1; i <= 7; ++i) {
-            auto& b = v.add<MelodyButton>(melodySheet(), eng::numberedFrames(7));
-            b.setSequence(std::to_string(i));
+            auto& b = v.add<MelodyButton>(melodyKind(), std::to_string(i));
             b.at(i * realWIDTH / 8, TOP + 55 * SCALE);
             b.startScale = 0.6f * SCALE;
             b.scale(b.startScale);
