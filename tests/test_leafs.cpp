@@ -15,12 +15,10 @@ namespace {
 
 Harness::Options app(uint32_t seed = 1) { return Harness::withLanguage(seed); }
 
-eng::Group& leafGroup(Harness& h) { return *dynamic_cast<eng::Group*>(h.find("leafGroup")); }
-
 eng::PhysicsWorld& world(Harness& h) { return *dynamic_cast<eng::PhysicsWorld*>(h.current()->system.get()); }
 
 eng::Sprite* tile(Harness& h, int digit) {
-    for (auto* c : leafGroup(h).childList())
+    for (auto* c : h.group("leafGroup").childList())
         if (auto* s = dynamic_cast<eng::Sprite*>(c); s && s->name == "number" && s->sequence() == std::to_string(digit))
             return s;
     return nullptr;
@@ -28,14 +26,14 @@ eng::Sprite* tile(Harness& h, int digit) {
 
 int countNamed(Harness& h, bool numbers) {
     int n = 0;
-    for (auto* c : leafGroup(h).childList()) n += (c->name == "number") == numbers;
+    for (auto* c : h.group("leafGroup").childList()) n += (c->name == "number") == numbers;
     return n;
 }
 
 // Moves every piece that lies over the object off it, as a hand sweeping leaves aside; a piece held
 // by a finger is left where the finger has it.
 void uncover(Harness& h, eng::DisplayObject& obj, const eng::DisplayObject* held = nullptr) {
-    auto kids = leafGroup(h).childList();
+    auto kids = h.group("leafGroup").childList();
     bool above = false;
     for (auto* c : kids) {
         if (c == &obj) {
@@ -50,7 +48,7 @@ void uncover(Harness& h, eng::DisplayObject& obj, const eng::DisplayObject* held
 void firstLayout(Harness& h) {
     ASSERT_TRUE(h.goTo("leafs"));
     h.step(5);
-    ASSERT_EQ(leafGroup(h).numChildren(), 0);
+    ASSERT_EQ(h.group("leafGroup").numChildren(), 0);
     h.step(1);
     ASSERT_EQ(countNamed(h, false), 25);
     ASSERT_EQ(countNamed(h, true), 10);
@@ -62,11 +60,11 @@ TEST(LeafsTest, NumbersFoundInOrderWhileAnotherFingerDragsALeafThenANewLayout) {
     Harness h(app());
     firstLayout(h);
     std::vector<eng::Ref<eng::DisplayObject>> old;
-    for (auto* c : leafGroup(h).childList()) old.emplace_back(c);
+    for (auto* c : h.group("leafGroup").childList()) old.emplace_back(c);
 
     // Finger 2 drags the topmost leaf back and forth the whole time.
     eng::DisplayObject* leaf = nullptr;
-    for (auto* c : leafGroup(h).childList())
+    for (auto* c : h.group("leafGroup").childList())
         if (c->name != "number") leaf = c;
     ASSERT_NE(leaf, nullptr);
     eng::Ref<eng::DisplayObject> held(leaf);
@@ -121,7 +119,8 @@ TEST(LeafsTest, HeldPieceKeepsTheJointOfItsFirstFinger) {
     firstLayout(h);
     eng::Sprite* one = tile(h, 1);
     uncover(h, *one);
-    eng::DisplayObject& top = leafGroup(h).child(leafGroup(h).numChildren() - 1);
+    eng::Group& leaves = h.group("leafGroup");
+    eng::DisplayObject& top = leaves.child(leaves.numChildren() - 1);
     eng::Point p = top.contentPosition();
     h.finger(1).down(p.x, p.y);
     h.finger(2).down(p.x + 2, p.y + 2);

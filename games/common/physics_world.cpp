@@ -16,4 +16,8 @@ eng::PhysicsWorld& physicsWorld(eng::Scene& scene, float gravityX, float gravity
     return ref;
 }
 
+eng::Body& addBoundaryBody(eng::PhysicsWorld& world, eng::DisplayObject& obj) {
+    return world.addBody(obj, {.type = eng::BodyType::Static, .material = boundaryMaterial});
+}
+
 }  // namespace games

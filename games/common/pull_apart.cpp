@@ -48,10 +48,7 @@ eng::Rect& PullApart::newKiller(eng::Group& into, float x, float y, float width,
     auto& strip = into.add<eng::Rect>(width, height);
     strip.at(x, y);
     strip.name = "KILLER";
-    eng::BodyOptions o;
-    o.type = eng::BodyType::Static;
-    o.material = boundaryMaterial;
-    world_.addBody(strip, o);
+    addBoundaryBody(world_, strip);
     return strip;
 }
 

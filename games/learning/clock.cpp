@@ -57,8 +57,7 @@ private:
         const eng::Color bottoms[4] = {{0.24f, 0.52f, 0.61f, 1}, {0.25f, 0.54f, 0.89f, 1}, {0.98f, 0.38f, 0.16f, 1}, {0.03f, 0.01f, 0.44f, 1}};
         const char* names[4] = {"morningSky", "daySky", "eveningSky", "nightSky"};
         for (int i = 0; i < 4; ++i) {
-            auto& sky = v.add<eng::Rect>(960 * SCALE, 640 * SCALE);
-            sky.at(WIDTH / 2, HEIGHT / 2);
+            auto& sky = shell::newBackgroundRect(v);
             sky.setGradient(tops[i], bottoms[i]);
             sky.alpha = 0;
             sky.name = names[i];

@@ -145,10 +145,7 @@ private:
         wall.anchorY = 0;
         wall.at(left, top);
         wall.name = name;
-        eng::BodyOptions o;
-        o.type = eng::BodyType::Static;
-        o.material = boundaryMaterial;
-        world.addBody(wall, o);
+        addBoundaryBody(world, wall);
         return wall;
     }
 };

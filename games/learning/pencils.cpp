@@ -21,7 +21,7 @@ struct Pencil : eng::Sprite {
 
 // Eight pencil pictures; a pencil shows one of them, still.
 const eng::SpriteKindRef& pencilKind() {
-    static const auto k = eng::spriteKind({"pencils_strip8.png", 919, 75, 8, 1}, {{"play", 1, 8, {}, 0, 0}});
+    static const auto k = eng::loopingKind({"pencils_strip8.png", 919, 75, 8, 1});
     return k;
 }
 

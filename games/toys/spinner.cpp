@@ -13,7 +13,7 @@ namespace {
 
 // Never played: a top shows one of the sixteen designs for its whole life.
 const eng::SpriteKindRef& spinnerKind() {
-    static const auto k = eng::spriteKind({"spinner_strip16.png", 220, 220, 16, 4}, {{"play", 1, 16, {}, 0, 0}});
+    static const auto k = eng::loopingKind({"spinner_strip16.png", 220, 220, 16, 4});
     return k;
 }
 
