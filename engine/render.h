@@ -24,6 +24,8 @@ struct DrawList {
         bool clipped;
         SDL_Rect clip;
         int firstIndex, indexCount;
+        // One turned quad, four vertices from verts[firstIndex]: mapped on the CPU and copied upright.
+        bool mapped = false;
     };
     std::vector<Batch> batches;
     std::vector<SDL_Vertex> verts;
@@ -70,9 +72,24 @@ public:
     const std::vector<Band>* find(SDL_Texture* tex, const Point p[4], const float uv[4][2], Point& origin);
     void forget(SDL_Texture* source);  // its pixels changed or it is being freed
     size_t bytes() const { return bytes_; }
+    bool usable() const { return usable_; }
+    // The texels of a picture, read back once (null: it cannot be mapped here).
+    struct Texels {
+        int w = 0, h = 0;
+        std::vector<uint32_t> px;
+        // Every 2nd and every 4th texel, made when first needed: a picture drawn at half its size
+        // or less reads these, so its texels stay in the cache.
+        mutable std::array<std::vector<uint32_t>, 3> sparse;
+        uint64_t lastFrame = 0;
+    };
+    const Texels* texels(SDL_Texture* tex);
+    // Draws the turned quad of `tex` (its corners and texture corners in v[0..3]) with the CPU
+    // mapper: the software rasteriser's turned triangles cost many times an upright copy.
+    void drawMapped(SDL_Texture* tex, const SDL_Vertex v[4]);
     size_t renders() const;  // renders held now
 
     static constexpr size_t kCapBytes = size_t{48} << 20;
+    static constexpr size_t kTexelCapBytes = size_t{64} << 20;
 
 private:
     struct Key {
@@ -87,7 +104,7 @@ private:
         size_t bytes = 0;
         uint64_t lastFrame = 0;
     };
-    bool render(Entry& e, SDL_Texture* tex, const Point p[4], const float uv[4][2], float ox, float oy, int w, int h);
+    bool render(Entry& e, const Texels& t, const Point p[4], const float uv[4][2], float ox, float oy, int w, int h);
     bool makeRoom(size_t need);
     void drop(std::map<Key, Entry>::iterator it);
 
@@ -98,7 +115,17 @@ private:
     std::map<Key, Entry> entries_;
     std::vector<SDL_Texture*> retired_;  // dropped while this frame may still draw them
     std::vector<uint32_t> pixels_;       // scratch for reading a render back
+    std::map<SDL_Texture*, Texels> texels_;
+    size_t texelBytes_ = 0;
+    SDL_Texture* scratch_ = nullptr;  // streaming, where mapped quads are uploaded
+    int scratchW_ = 0, scratchH_ = 0;
 };
+
+// Maps the parallelogram with screen corners p (top-left, top-right, bottom-right, bottom-left of the
+// texture rectangle uv, in texels) into out (w x h pixels, starting at screen pixel ox, oy): each
+// pixel whose centre falls inside takes its nearest texel, times col. Pixels outside are left alone.
+void mapQuad(const TurnedCache::Texels& t, const Point p[4], const float uv[4][2], SDL_Color col, uint32_t* out,
+             int w, int h, int pitch, int ox, int oy);
 
 class RenderContext {
 public:
@@ -132,7 +159,6 @@ public:
 
 private:
     static SDL_Color toSDL(const Color& c);
-    void addQuad(const Point p[4], const float uv[4][2], SDL_Color col);
     void begin(SDL_Texture* tex);
     void swapList(DrawList& other);  // trades buffers with the kept spare
     SDL_Texture* current_ = nullptr;

@@ -245,3 +245,139 @@ TEST(Render, ARoundedGradientRectangleHasTheBlendOfEveryRowAndNoSeam) {
         }
     }
 }
+
+namespace {
+
+// A software renderer of its own, to draw one quad both ways over the same page.
+struct Page {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 480, 320, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    SDL_Texture* picture = nullptr;
+    Page() {
+        SDL_Surface* loaded = IMG_Load((assetsDir() + "/ramp.png").c_str());
+        SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);  // as the app's pictures
+        picture = SDL_CreateTextureFromSurface(renderer, s);
+        SDL_FreeSurface(s);
+        SDL_FreeSurface(loaded);
+        SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(picture, SDL_ScaleModeNearest);
+    }
+    ~Page() {
+        SDL_DestroyTexture(picture);
+        SDL_DestroyRenderer(renderer);
+        SDL_FreeSurface(surface);
+    }
+    std::vector<uint32_t> clear() {
+        SDL_SetRenderDrawColor(renderer, 50, 150, 80, 255);
+        SDL_RenderClear(renderer);
+        return {};
+    }
+    std::vector<uint32_t> pixels() {
+        std::vector<uint32_t> px(480 * 320);
+        SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, px.data(), 480 * 4);
+        return px;
+    }
+};
+
+// The quad of the picture's rectangle (or part of it) turned by `degrees` about (x, y), scaled.
+struct Turned {
+    float x, y, degrees, xScale, yScale;
+    SDL_Color color;
+    float u0 = 0, u1 = 1;
+    // Shrunk, the picture's stripes are finer than a pixel and either way of sampling aliases them
+    // its own way: only the means and the place say whether it is the same picture.
+    double maxOff = 0.3, maxMean = 5;
+    std::array<SDL_Vertex, 4> vertices() const {
+        const float c = std::cos(degrees * float(M_PI) / 180), s = std::sin(degrees * float(M_PI) / 180);
+        const float w = 160 * (u1 - u0) * xScale / 2, h = 40 * yScale / 2;
+        const float corners[4][2] = {{-w, -h}, {w, -h}, {w, h}, {-w, h}};
+        const float uv[4][2] = {{u0, 0}, {u1, 0}, {u1, 1}, {u0, 1}};
+        std::array<SDL_Vertex, 4> v;
+        for (int i = 0; i < 4; ++i)
+            v[i] = {{x + corners[i][0] * c - corners[i][1] * s, y + corners[i][0] * s + corners[i][1] * c},
+                    color,
+                    {uv[i][0], uv[i][1]}};
+        return v;
+    }
+};
+
+// How far a mapped drawing is from the rasteriser's: over the pixels either one changed, the mean
+// signed difference of each channel (a wrong tint or alpha moves it), the share of pixels more
+// than 8 off (sampling that lands on the neighbouring texel), the largest square of pixels all
+// more than 8 off (a hole, a mirrored picture), and how far the middle of the drawing moved.
+struct Likeness {
+    double mean[3] = {0, 0, 0};
+    double offShare = 0;
+    int blotch = 0;
+    double shift = 0;  // how far the middle of what was drawn moved, in pixels
+};
+Likeness likeness(const std::vector<uint32_t>& ref, const std::vector<uint32_t>& got, uint32_t page) {
+    Likeness l;
+    long n = 0, off = 0;
+    double sum[2][3] = {};  // per drawing: count, x, y of the pixels it changed
+    std::vector<int> run(480 * 320, 0);  // the side of the largest all-off square ending here
+    for (int y = 0; y < 320; ++y)
+        for (int x = 0; x < 480; ++x) {
+            const size_t i = static_cast<size_t>(y) * 480 + x;
+            const bool inRef = (ref[i] & 0xFFFFFF) != (page & 0xFFFFFF), inGot = (got[i] & 0xFFFFFF) != (page & 0xFFFFFF);
+            for (int k = 0; k < 2; ++k)
+                if (k ? inGot : inRef) sum[k][0] += 1, sum[k][1] += x, sum[k][2] += y;
+            if (!inRef && !inGot) continue;
+            ++n;
+            int most = 0;
+            for (int c = 0; c < 3; ++c) {
+                const int d = channel(got[i], 16 - 8 * c) - channel(ref[i], 16 - 8 * c);
+                l.mean[c] += d;
+                most = std::max(most, std::abs(d));
+            }
+            if (most > 8) {
+                ++off;
+                run[i] = 1;
+                if (x > 0 && y > 0) run[i] = 1 + std::min({run[i - 1], run[i - 480], run[i - 481]});
+                l.blotch = std::max(l.blotch, run[i]);
+            }
+        }
+    for (double& m : l.mean) m /= std::max(1L, n);
+    l.offShare = static_cast<double>(off) / std::max(1L, n);
+    if (sum[0][0] > 0 && sum[1][0] > 0)
+        l.shift = std::hypot(sum[1][1] / sum[1][0] - sum[0][1] / sum[0][0], sum[1][2] / sum[1][0] - sum[0][2] / sum[0][0]);
+    return l;
+}
+
+}  // namespace
+
+TEST(Render, ATurnedQuadMappedOnTheCpuLooksAsTheRasteriserDrawsIt) {
+    const Turned quads[] = {
+        {240, 160, 45, 2, 2, {255, 255, 255, 255}},                 // at 45 degrees, twice the size
+        {200.3f, 150.7f, 30, 1.5f, 2.5f, {255, 128, 51, 255}},      // off the pixel grid, tinted
+        {260.5f, 170.25f, 100, 1.2f, 3, {255, 255, 255, 128}},      // half clear
+        {240, 160, -20, -2, 1.5f, {77, 255, 255, 204}},             // mirrored
+        {240, 160, 70, 0.4f, 0.4f, {255, 255, 255, 255}, 0, 1, 0.85},    // less than half its size
+        {240, 160, 12, 0.2f, 0.2f, {200, 255, 100, 255}, 0, 1, 0.85, 8},  // a fifth of its size
+        {240, 160, 160, 2, 2, {255, 255, 255, 255}, 0.25f, 0.75f},  // the middle of the picture
+        {30, 20, 60, 3, 3, {255, 255, 255, 255}},                   // across the top-left edge
+    };
+    Page page;
+    ASSERT_NE(page.renderer, nullptr);
+    TurnedCache cache(page.renderer);
+    ASSERT_TRUE(cache.usable());
+    for (const Turned& q : quads) {
+        SCOPED_TRACE(testing::Message() << "turned " << q.degrees << " scaled " << q.xScale << "," << q.yScale);
+        const auto v = q.vertices();
+        const int order[6] = {0, 1, 2, 0, 2, 3};
+        page.clear();
+        const uint32_t background = page.pixels()[0];
+        SDL_RenderGeometry(page.renderer, page.picture, v.data(), 4, order, 6);
+        const auto ref = page.pixels();
+        page.clear();
+        cache.drawMapped(page.picture, v.data());
+        const auto got = page.pixels();
+        const Likeness l = likeness(ref, got, background);
+        for (double m : l.mean) EXPECT_LT(std::fabs(m), q.maxMean) << "the tint and the alpha are as drawn";
+        // Sampling that lands on the neighbouring texel, along the edges and the stripes.
+        EXPECT_LT(l.offShare, q.maxOff) << "the texels are where they were";
+        EXPECT_LE(l.blotch, 5) << "no hole, and not mirrored";
+        // The rasteriser reaches up to two pixels further down and right than the quad's corners.
+        EXPECT_LT(l.shift, 2.5) << "in its place";
+    }
+}
