@@ -74,6 +74,13 @@ struct WorldImpl : b2ContactListener, b2DestructionListener {
     void SayGoodbye(b2Joint* j) override { joints.erase(j); }
     void SayGoodbye(b2Fixture*) override {}
 
+    // Keeps the record of a new joint; its handles see it go with the joint.
+    std::shared_ptr<JointRec> keep(b2Joint* j) {
+        auto rec = std::make_shared<JointRec>(JointRec{j, this});
+        joints[j] = rec;
+        return rec;
+    }
+
     void forgetJointsOf(b2Body* b) {
         for (b2JointEdge* e = b->GetJointList(); e; e = e->next) joints.erase(e->joint);
     }
@@ -361,9 +368,7 @@ Joint PhysicsWorld::newPivotJoint(DisplayObject& a, DisplayObject& b, float x, f
     def.lowerAngle = std::min(o.lowerDegrees, o.upperDegrees) * kDegToRad;
     def.upperAngle = std::max(o.lowerDegrees, o.upperDegrees) * kDegToRad;
     b2Joint* j = w.world.CreateJoint(&def);
-    auto rec = std::make_shared<JointRec>(JointRec{j, &w});
-    w.joints[j] = rec;
-    h.rec_ = rec;
+    h.rec_ = w.keep(j);
     return h;
 }
 
@@ -382,9 +387,7 @@ Joint PhysicsWorld::newTouchJoint(DisplayObject& obj, float x, float y, const To
     b2LinearStiffness(def.stiffness, def.damping, o.frequency, o.dampingRatio, w.ground, b);
     b2Joint* j = w.world.CreateJoint(&def);
     b->SetAwake(true);
-    auto rec = std::make_shared<JointRec>(JointRec{j, &w});
-    w.joints[j] = rec;
-    h.rec_ = rec;
+    h.rec_ = w.keep(j);
     return h;
 }
 
