@@ -2,7 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <condition_variable>
 #include <cstring>
+#include <functional>
+#include <mutex>
+#include <thread>
 #include <utility>
 
 #include "engine/assets.h"
@@ -91,6 +95,72 @@ void destroyTexture(SDL_Texture* t) {
     textureChanged(t);
     SDL_DestroyTexture(t);
 }
+
+// ---------------------------------------------------------------- MapPool
+
+// A fixed set of threads, made once, that run the jobs of one call alongside the calling thread.
+class MapPool {
+public:
+    explicit MapPool(int threads) {
+        for (int i = 0; i < threads; ++i) threads_.emplace_back([this] { work(); });
+    }
+    ~MapPool() {
+        {
+            std::lock_guard l(m_);
+            stop_ = true;
+        }
+        wake_.notify_all();
+        for (auto& t : threads_) t.join();
+    }
+    // Runs job(i) for every i below count and returns when all have run.
+    void run(int count, const std::function<void(int)>& job) {
+        {
+            std::lock_guard l(m_);
+            job_ = &job, count_ = count, next_ = 0, done_ = 0;
+            ++round_;
+        }
+        wake_.notify_all();
+        drain();
+        std::unique_lock l(m_);
+        finished_.wait(l, [&] { return done_ == count_; });
+        job_ = nullptr;
+    }
+
+private:
+    void drain() {
+        for (;;) {
+            const std::function<void(int)>* job;
+            int i;
+            {
+                std::lock_guard l(m_);
+                if (!job_ || next_ >= count_) return;
+                job = job_, i = next_++;
+            }
+            (*job)(i);  // run() waits for this one, so the job is still there
+            std::lock_guard l(m_);
+            if (++done_ == count_) finished_.notify_one();
+        }
+    }
+    void work() {
+        uint64_t seen = 0;
+        std::unique_lock l(m_);
+        for (;;) {
+            wake_.wait(l, [&] { return stop_ || round_ != seen; });
+            if (stop_) return;
+            seen = round_;
+            l.unlock();
+            drain();
+            l.lock();
+        }
+    }
+    std::mutex m_;
+    std::condition_variable wake_, finished_;
+    std::vector<std::thread> threads_;
+    const std::function<void(int)>* job_ = nullptr;
+    int count_ = 0, next_ = 0, done_ = 0;
+    uint64_t round_ = 0;
+    bool stop_ = false;
+};
 
 // ---------------------------------------------------------------- TurnedCache
 
@@ -287,11 +357,7 @@ const TurnedCache::Texels* TurnedCache::texels(SDL_Texture* tex) {
     return &texels_.emplace(tex, std::move(t)).first->second;
 }
 
-void TurnedCache::drawMapped(SDL_Texture* tex, const SDL_Vertex v[4]) {
-    const Texels* t = texels(tex);
-    if (!t) return;
-    Point p[4];
-    float uv[4][2];
+bool TurnedCache::place(const SDL_Vertex v[4], const SDL_Rect* clip, Point p[4], float uv[4][2], SDL_Rect& box) {
     float x0 = v[0].position.x, x1 = x0, y0 = v[0].position.y, y1 = y0;
     for (int i = 0; i < 4; ++i) {
         p[i] = {v[i].position.x, v[i].position.y};
@@ -300,26 +366,44 @@ void TurnedCache::drawMapped(SDL_Texture* tex, const SDL_Vertex v[4]) {
         y0 = std::min(y0, p[i].y), y1 = std::max(y1, p[i].y);
     }
     int sw = 0, sh = 0;
-    if (SDL_GetRendererOutputSize(renderer_, &sw, &sh) != 0) return;
-    SDL_Rect box{static_cast<int>(std::floor(x0)), static_cast<int>(std::floor(y0)), 0, 0};
+    if (SDL_GetRendererOutputSize(renderer_, &sw, &sh) != 0) return false;
+    box = {static_cast<int>(std::floor(x0)), static_cast<int>(std::floor(y0)), 0, 0};
     box.w = static_cast<int>(std::ceil(x1)) - box.x + 1, box.h = static_cast<int>(std::ceil(y1)) - box.y + 1;
-    const SDL_Rect screen{0, 0, sw, sh};
-    SDL_Rect clip = screen;
-    if (SDL_RenderIsClipEnabled(renderer_)) {
-        SDL_RenderGetClipRect(renderer_, &clip);
-        if (!SDL_IntersectRect(&clip, &screen, &clip)) return;
+    SDL_Rect area{0, 0, sw, sh};
+    if (clip && !SDL_IntersectRect(clip, &area, &area)) return false;
+    return SDL_IntersectRect(&box, &area, &box) && makeScratch(sw, sh);
+}
+
+bool TurnedCache::makeScratch(int w, int h) {
+    if (scratch_ && scratchW_ >= w && scratchH_ >= h) return true;
+    if (scratch_) retired_.push_back(scratch_);
+    scratchW_ = std::max(scratchW_, w), scratchH_ = std::max(scratchH_, h);
+    noteTextureChange();
+    scratch_ =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, scratchW_, scratchH_);
+    if (!scratch_) return false;
+    SDL_SetTextureBlendMode(scratch_, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(scratch_, SDL_ScaleModeNearest);
+    return true;
+}
+
+void TurnedCache::drawMapped(SDL_Texture* tex, const SDL_Vertex v[4]) {
+    if (nextJob_ < jobs_.size() && jobs_[nextJob_].v == v) {
+        const MapJob& j = jobs_[nextJob_++];
+        const SDL_Rect area{0, 0, j.box.w, j.box.h};
+        // Updating waits for any earlier copy of the scratch to be drawn.
+        if (j.t && !j.px.empty() && SDL_UpdateTexture(scratch_, &area, j.px.data(), j.box.w * 4) == 0)
+            SDL_RenderCopy(renderer_, scratch_, &area, &j.box);
+        return;
     }
-    if (!SDL_IntersectRect(&box, &clip, &box)) return;
-    if (!scratch_ || scratchW_ < box.w || scratchH_ < box.h) {
-        if (scratch_) retired_.push_back(scratch_);
-        scratchW_ = std::max(scratchW_, sw), scratchH_ = std::max(scratchH_, sh);
-        noteTextureChange();
-        scratch_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, scratchW_,
-                                     scratchH_);
-        if (!scratch_) return;
-        SDL_SetTextureBlendMode(scratch_, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(scratch_, SDL_ScaleModeNearest);
-    }
+    const Texels* t = texels(tex);
+    if (!t) return;
+    Point p[4];
+    float uv[4][2];
+    SDL_Rect box, clip;
+    const bool clipped = SDL_RenderIsClipEnabled(renderer_);
+    if (clipped) SDL_RenderGetClipRect(renderer_, &clip);
+    if (!place(v, clipped ? &clip : nullptr, p, uv, box)) return;
     const SDL_Rect area{0, 0, box.w, box.h};
     void* pixels = nullptr;
     int pitch = 0;
@@ -330,6 +414,45 @@ void TurnedCache::drawMapped(SDL_Texture* tex, const SDL_Vertex v[4]) {
     mapQuad(*t, p, uv, v[0].color, out, box.w, box.h, pitch / 4, box.x, box.y);
     SDL_UnlockTexture(scratch_);
     SDL_RenderCopy(renderer_, scratch_, &area, &box);
+}
+
+void TurnedCache::mapAhead(const DrawList& list) {
+    nextJob_ = 0;
+    size_t n = 0;
+    for (const auto& b : list.batches) n += b.mapped;
+    if (!usable_ || !parallel_ || n < 2) {
+        jobs_.clear();
+        return;
+    }
+    if (!pool_) pool_ = std::make_unique<MapPool>(std::min(4, static_cast<int>(std::thread::hardware_concurrency()) - 1));
+    if (jobs_.size() < n) jobs_.resize(n);
+    jobs_.erase(jobs_.begin() + static_cast<std::ptrdiff_t>(n), jobs_.end());
+    // Everything that may read back, evict or make texels happens here, before any worker starts:
+    // the texels this frame maps are marked with this frame and so stay.
+    size_t k = 0;
+    for (const auto& b : list.batches) {
+        if (!b.mapped) continue;
+        MapJob& j = jobs_[k++];
+        j.v = &list.verts[list.indices[b.firstIndex]];
+        j.t = texels(b.texture);
+        j.col = j.v[0].color;
+        if (!j.t || !place(j.v, b.clipped ? &b.clip : nullptr, j.p, j.uv, j.box)) {
+            j.t = nullptr;
+            continue;
+        }
+        prepareTexels(*j.t, j.p, j.uv);
+    }
+    pool_->run(static_cast<int>(n), [this](int i) {
+        MapJob& j = jobs_[static_cast<size_t>(i)];
+        if (!j.t) return;
+        j.px.assign(static_cast<size_t>(j.box.w) * j.box.h, 0);
+        mapQuad(*j.t, j.p, j.uv, j.col, j.px.data(), j.box.w, j.box.h, j.box.w, j.box.x, j.box.y);
+    });
+}
+
+void prepareTexels(const TurnedCache::Texels& t, const Point p[4], const float uv[4][2]) {
+    // With no rows to map, the mapper only makes the sparse copy it would read.
+    mapQuad(t, p, uv, SDL_Color{255, 255, 255, 255}, nullptr, 0, 0, 0, 0, 0);
 }
 
 void mapQuad(const TurnedCache::Texels& t, const Point p[4], const float uv[4][2], SDL_Color col, uint32_t* out,
@@ -542,6 +665,7 @@ const DrawList& RenderContext::list() {
 void RenderContext::submit() {
     flush();
     if (renderer && !list_.batches.empty()) {
+        if (turned_) turned_->mapAhead(list_);
         bool clipOn = false;
         for (const auto& b : list_.batches) {
             if (b.clipped || clipOn) SDL_RenderSetClipRect(renderer, b.clipped ? &b.clip : nullptr);

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "engine/display.h"
@@ -15,6 +16,7 @@ namespace eng {
 
 class Assets;
 class TextRenderer;
+class MapPool;
 
 // A frame's drawing as it will reach SDL: batches of one texture and one clip each, over shared
 // vertex and index arrays. Two frames that would put the same pixels on the screen have equal lists.
@@ -85,7 +87,14 @@ public:
     const Texels* texels(SDL_Texture* tex);
     // Draws the turned quad of `tex` (its corners and texture corners in v[0..3]) with the CPU
     // mapper: the software rasteriser's turned triangles cost many times an upright copy.
+    // Within a submit, a quad that mapAhead mapped is only uploaded and copied here.
     void drawMapped(SDL_Texture* tex, const SDL_Vertex v[4]);
+    // Maps every mapped quad of the list side by side on a few threads, each into a buffer of its
+    // own, before the list is drawn: the mapper is most of a frame of big turned pictures. The
+    // workers only read texels and write their own buffers; SDL is used on this thread alone.
+    void mapAhead(const DrawList& list);
+    // Off: every quad is mapped on this thread as it is drawn (same pixels).
+    void setParallel(bool on) { parallel_ = on; }
     size_t renders() const;  // renders held now
 
     static constexpr size_t kCapBytes = size_t{48} << 20;
@@ -104,6 +113,19 @@ private:
         size_t bytes = 0;
         uint64_t lastFrame = 0;
     };
+    // A quad mapped ahead, waiting for its turn to be drawn.
+    struct MapJob {
+        const SDL_Vertex* v = nullptr;  // its vertices in the list being drawn
+        const Texels* t = nullptr;
+        Point p[4];
+        float uv[4][2];
+        SDL_Color col;
+        SDL_Rect box{};  // on the screen, cut to the clip; empty: nothing to draw
+        std::vector<uint32_t> px;  // box.w x box.h
+    };
+    // The quad's corners, texture corners and on-screen box (cut to clip and the screen).
+    bool place(const SDL_Vertex v[4], const SDL_Rect* clip, Point p[4], float uv[4][2], SDL_Rect& box);
+    bool makeScratch(int w, int h);
     bool render(Entry& e, const Texels& t, const Point p[4], const float uv[4][2], float ox, float oy, int w, int h);
     bool makeRoom(size_t need);
     void drop(std::map<Key, Entry>::iterator it);
@@ -119,6 +141,10 @@ private:
     size_t texelBytes_ = 0;
     SDL_Texture* scratch_ = nullptr;  // streaming, where mapped quads are uploaded
     int scratchW_ = 0, scratchH_ = 0;
+    bool parallel_ = true;
+    std::vector<MapJob> jobs_;
+    size_t nextJob_ = 0;  // the next of jobs_ to be drawn
+    std::unique_ptr<MapPool> pool_;  // made on the first frame with two mapped quads
 };
 
 // Maps the parallelogram with screen corners p (top-left, top-right, bottom-right, bottom-left of the
@@ -126,6 +152,8 @@ private:
 // pixel whose centre falls inside takes its nearest texel, times col. Pixels outside are left alone.
 void mapQuad(const TurnedCache::Texels& t, const Point p[4], const float uv[4][2], SDL_Color col, uint32_t* out,
              int w, int h, int pitch, int ox, int oy);
+// Makes the sparse copy of t that mapping this quad reads, so that the mapping itself only reads t.
+void prepareTexels(const TurnedCache::Texels& t, const Point p[4], const float uv[4][2]);
 
 class RenderContext {
 public:

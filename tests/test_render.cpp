@@ -381,3 +381,37 @@ TEST(Render, ATurnedQuadMappedOnTheCpuLooksAsTheRasteriserDrawsIt) {
         EXPECT_LT(l.shift, 2.5) << "in its place";
     }
 }
+
+// Big turned pictures are mapped side by side on worker threads before the frame is drawn: the frame
+// must be the very one mapping them one by one as they are drawn gives, overlaps in the same order.
+TEST(Render, TurnedQuadsMappedSideBySideDrawTheSameFrameAsOneByOne) {
+    const Pose poses[] = {
+        {480, 320, 45, 4, 1, {1, 1, 1}, 1},
+        {470, 310, 30, 2, 2, {1, 0.5f, 0.2f}, 1},  // over the first, tinted
+        {500, 330, 100, 1.5f, 3, {1, 1, 1}, 0.5f},  // over both, half clear
+        {300, 200, -20, -2, 1.5f, {0.3f, 1, 1}, 0.8f},
+        {200, 400, 15, 0.4f, 0.4f, {1, 1, 1}, 1},  // the sparse copies
+        {230, 420, 75, 0.2f, 0.2f, {1, 1, 1}, 0.7f},
+        {60, 40, 60, 3, 3, {1, 1, 1}, 1},  // across the top-left edge
+    };
+    auto frames = [&](bool parallel) {
+        Harness h(options());
+        Group& page = onPage(h);
+        h.stage().services().assets->turnedCache()->setParallel(parallel);
+        std::vector<Image*> images;
+        for (const Pose& p : poses) images.push_back(&place(page, p));
+        std::vector<std::vector<uint32_t>> out;
+        for (int f = 0; f < 3; ++f) {  // turning: mapped afresh every frame
+            out.push_back(drawn(h));
+            for (Image* img : images) img->rotation += 7;
+        }
+        return out;
+    };
+    const auto together = frames(true), alone = frames(false);
+    for (size_t f = 0; f < together.size(); ++f) {
+        long differ = 0;
+        for (size_t i = 0; i < together[f].size(); ++i) differ += together[f][i] != alone[f][i];
+        EXPECT_EQ(together[f].size(), alone[f].size());
+        EXPECT_EQ(differ, 0) << "frame " << f;
+    }
+}
