@@ -415,3 +415,32 @@ TEST(Render, TurnedQuadsMappedSideBySideDrawTheSameFrameAsOneByOne) {
         EXPECT_EQ(differ, 0) << "frame " << f;
     }
 }
+
+TEST(Render, ATurnedPictureKeepsItsOwnTintWhenTheSamePictureIsDrawnTintedElsewhere) {
+    // The same picture drawn upright and tinted on the frames before and in the same frame: a turned
+    // copy of it must show only its own tint, on its first frame and once its texels are kept.
+    const Pose turned{480, 360, 45, 2, 2, {1, 1, 1}, 1};
+    const auto alone = directly(turned);
+    for (const Color other : {Color{0.2f, 1, 1}, Color{1, 0.2f, 0.2f}}) {
+        Harness h(options());
+        Group& v = onPage(h);
+        place(v, {200, 100, 0, 1, 1, other, 1});  // upright: off the turned one's pixels
+        drawn(h), drawn(h);
+        place(v, turned);
+        for (int frame = 0; frame < 3; ++frame) {
+            auto px = drawn(h);
+            // Only the turned picture's neighbourhood: the upright one is drawn elsewhere.
+            Difference d;
+            for (int y = 220; y < 500; ++y)
+                for (int x = 300; x < 660; ++x) {
+                    const size_t i = static_cast<size_t>(y) * 960 + x;
+                    int most = 0;
+                    for (int shift : {0, 8, 16})
+                        most = std::max(most, std::abs(channel(px[i], shift) - channel(alone[i], shift)));
+                    d.largest = std::max(d.largest, most);
+                    d.pixels += most > 8;
+                }
+            EXPECT_EQ(d.pixels, 0) << "frame " << frame << ", other tint " << other.r << "," << other.g;
+        }
+    }
+}
