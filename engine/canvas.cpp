@@ -173,14 +173,7 @@ void* invertedCopy(void* sdlRenderer, void* sdlTexture) {
     SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(r, 0, 0, 0, 0);
     SDL_RenderClear(r);
-    Uint8 cr, cg, cb, ca;
-    SDL_GetTextureColorMod(src, &cr, &cg, &cb);
-    SDL_GetTextureAlphaMod(src, &ca);
-    SDL_SetTextureColorMod(src, 255, 255, 255);
-    SDL_SetTextureAlphaMod(src, 255);
-    SDL_RenderCopy(r, src, nullptr, nullptr);
-    SDL_SetTextureColorMod(src, cr, cg, cb);
-    SDL_SetTextureAlphaMod(src, ca);
+    copyUntinted(r, src);
     std::vector<uint32_t> px;
     const bool ok = readStraight(r, SDL_Rect{0, 0, w, h}, px);
     SDL_SetRenderTarget(r, before);

@@ -91,6 +91,17 @@ SDL_Texture* textureFromSurface(SDL_Renderer* r, SDL_Surface* s) {
     return SDL_CreateTextureFromSurface(r, s);
 }
 
+void copyUntinted(SDL_Renderer* r, SDL_Texture* src) {
+    Uint8 cr, cg, cb, ca;
+    SDL_GetTextureColorMod(src, &cr, &cg, &cb);
+    SDL_GetTextureAlphaMod(src, &ca);
+    SDL_SetTextureColorMod(src, 255, 255, 255);
+    SDL_SetTextureAlphaMod(src, 255);
+    SDL_RenderCopy(r, src, nullptr, nullptr);
+    SDL_SetTextureColorMod(src, cr, cg, cb);
+    SDL_SetTextureAlphaMod(src, ca);
+}
+
 void destroyTexture(SDL_Texture* t) {
     textureChanged(t);
     SDL_DestroyTexture(t);
@@ -340,18 +351,10 @@ const TurnedCache::Texels* TurnedCache::texels(SDL_Texture* tex) {
     SDL_SetRenderTarget(renderer_, target);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
     SDL_RenderClear(renderer_);
-    // SDL's upright copies leave the last tint on the texture as its colour and alpha mod: read the
-    // texels untinted, or every later turned copy would carry that tint on top of its own.
-    Uint8 mr, mg, mb, ma;
-    SDL_GetTextureColorMod(tex, &mr, &mg, &mb);
-    SDL_GetTextureAlphaMod(tex, &ma);
-    SDL_SetTextureColorMod(tex, 255, 255, 255);
-    SDL_SetTextureAlphaMod(tex, 255);
+    // Untinted, or every later turned copy would carry the last tint on top of its own.
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
-    SDL_RenderCopy(renderer_, tex, nullptr, nullptr);
+    copyUntinted(renderer_, tex);
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureColorMod(tex, mr, mg, mb);
-    SDL_SetTextureAlphaMod(tex, ma);
     Texels t;
     t.w = w, t.h = h, t.lastFrame = frame_;
     t.px.resize(static_cast<size_t>(w) * h);

@@ -47,6 +47,9 @@ void textureChanged(SDL_Texture* t);
 // The engine's textures are made and freed through these, so the count follows them.
 SDL_Texture* textureFromSurface(SDL_Renderer* r, SDL_Surface* s);
 void destroyTexture(SDL_Texture* t);
+// Copies the whole of src onto the current target with no tint, putting its colour and alpha mod
+// back after: SDL's upright copies leave the last tint on a texture, and a read-back must not see it.
+void copyUntinted(SDL_Renderer* r, SDL_Texture* src);
 
 // The software rasteriser draws a turned picture several times slower per pixel than an upright
 // copy. A turned quad drawn the same way, relative to the pixel grid, on two frames running is
