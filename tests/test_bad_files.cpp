@@ -238,6 +238,7 @@ const Loaded& firstScenesLoad() {
 
 struct Paths {
     fs::path root, documents, assets;
+    std::shared_ptr<void> held;  // what a case keeps going while the app runs (another program's lock)
     void ownAssets() {
         assets = root / "assets";
         fs::create_directories(assets);
@@ -347,6 +348,9 @@ INSTANTIATE_TEST_SUITE_P(
                     p.documents /= "documents";
                 },
                 "", "language", false, "", nullptr},
+        BadCase{"store locked by another program for a moment",
+                [](Paths& p) { p.held = std::make_shared<testfiles::HeldLock>(p.db(), 300); },
+                "ja", "logo", false, "ja", nullptr},
         BadCase{"empty asset folder",
                 [](Paths& p) { p.ownAssets(); },
                 "ja", "logo", false, "ja", nullptr},
