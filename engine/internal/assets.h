@@ -1,0 +1,122 @@
+// Pictures loaded by file name from the asset folder and cached. A picture that cannot be read is
+// replaced by a labelled placeholder, so a game without its art still runs and shows what is missing
+// where.
+//
+// Density: the asset folder may hold its pictures at a multiple of their base size (a file named
+// "density.txt" holding the factor, written by the build; a folder of pictures without a readable
+// one is taken at factor 1, and the console says so once). Sizes are reported in base units, so a
+// picture drawn at its base size on a screen at SCALE 2 is shown pixel for pixel. The note may keep
+// a picture that is only ever shown small at a lower factor of its own.
+//
+// Lifetime: a picture remembers which scenes asked for it. When a scene is removed, the pictures that
+// no other built scene asked for are freed (they load again if asked for later); pictures asked for
+// outside every scene, or marked with keep(), stay for the life of the Assets object.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <tuple>
+#include <vector>
+
+// The library's own types, named here only through pointers.
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+
+namespace eng {
+
+class TextRenderer;
+class TurnedCache;
+
+struct Texture {
+  SDL_Texture* sdl = nullptr;  // null only while no renderer is set
+  int w = 0, h = 0;  // in base units (the file's pixels divided by its density)
+  bool placeholder = false;
+  std::string file;
+};
+
+class Assets {
+public:
+  Assets(SDL_Renderer* r, std::string assetsDir, std::function<void(const std::string&)> log);
+  ~Assets();  // frees every texture
+  Assets(const Assets&) = delete;
+  Assets& operator=(const Assets&) = delete;
+
+  // A picture (PNG/JPG) by file name in the asset folder, loaded once and cached; the reference stays
+  // valid for the life of this object. Missing, unreadable or truncated: a placeholder box with the
+  // file name in it, and "missing picture: NAME" is logged once.
+  const Texture& picture(const std::string& file);
+  // The same file used as an image sheet of frameCount frames of frameW x frameH, read row by row.
+  // A real file is returned as it is. Missing: a placeholder of `columns` x rows cells of the frame
+  // size, each showing the file name and its 1-based frame number.
+  const Texture& sheet(const std::string& file, int frameW, int frameH, int frameCount, int columns);
+  const std::string& dir() const;
+  // Textures belong to one renderer: a change frees them all and they are made again on the next
+  // request, in the same cache entries. While the renderer is null nothing is loaded.
+  void setRenderer(SDL_Renderer* r);
+  int density() const { return density_; }
+  int density(const std::string& file) const;
+
+  // Which scene is asking: the stage names the scene it builds (pushOwner/popOwner around its
+  // create) and otherwise answers with the current scene through `current`.
+  void setCurrentOwner(std::function<std::string()> current);
+  void pushOwner(const std::string& scene);
+  void popOwner();
+  // The scene is gone: frees what only it asked for.
+  void releaseScene(const std::string& scene);
+  // Kept for the life of this object, whoever asks (the shared button sheet).
+  void keep(const std::string& file);
+  // Starts decoding these pictures on worker threads and returns at once: a later picture() or
+  // sheet() of one of them waits for that file only and makes its texture here. For the first
+  // screen, whose pictures can decode while start-up goes on.
+  void decodeAhead(const std::vector<std::string>& files);
+  // Decodes these pictures side by side and makes their textures now, so that a scene with many
+  // pictures does not wait for each in turn; what is loaded already is skipped. A file that cannot
+  // be read is reported once here, and picture() or sheet() gives its placeholder.
+  void preload(const std::vector<std::string>& files);
+  // A vertical two-colour gradient one pixel wide and `height` high (straight alpha), made once per
+  // pair of colours and height: a stretched texture costs the software rasteriser a copy, where
+  // colours interpolated per vertex cost it a blend per pixel. Opaque colours make a texture without
+  // alpha, copied as it is, or blended by the alpha it is drawn with where `translucent`: the
+  // rasteriser's blend of a picture with its own alpha channel is several times slower.
+  SDL_Texture* gradient(uint32_t topArgb, uint32_t bottomArgb, int height, bool translucent);  // 0xAARRGGBB
+  // Upright renders of turned pictures for this renderer (null while there is none).
+  TurnedCache* turnedCache() { return turned_.get(); }
+  // Pictures with a texture now (real or placeholder), for memory checks.
+  int loadedCount() const;
+
+private:
+  struct Batch;
+  bool load(const std::string& file, Texture& t);
+  bool fromSurface(SDL_Surface* s, int density, Texture& t);
+  // The decoded surface of a file decodeAhead() started (waiting for it), or nothing to wait for.
+  bool takeDecoded(const std::string& file, SDL_Surface*& out);
+  void noteMissing(const std::string& file);
+  TextRenderer& text();
+  SDL_Texture* upload(SDL_Surface* s);
+  void noteOwner(const std::string& file);
+
+  SDL_Renderer* renderer_;
+  std::string dir_;
+  std::function<void(const std::string&)> log_;
+  std::map<std::string, Texture> pictures_;
+  std::map<std::string, Texture> sheets_;  // placeholders only, by file and layout
+  std::set<std::string> missing_;
+  int density_ = 1;
+  std::map<std::string, int> densities_;  // the pictures at a factor of their own
+  std::function<std::string()> currentOwner_;
+  std::vector<std::string> ownerStack_;
+  std::map<std::string, std::set<std::string>> holders_;  // picture -> scenes that asked for it
+  std::set<std::string> kept_;
+  std::unique_ptr<TextRenderer> text_;
+  std::map<std::tuple<uint32_t, uint32_t, int, bool>, SDL_Texture*> gradients_;
+  std::unique_ptr<TurnedCache> turned_;
+  std::map<std::string, std::pair<std::shared_ptr<Batch>, size_t>> decoding_;  // file -> its batch and slot
+  std::vector<std::shared_ptr<Batch>> batches_;  // their threads are joined before this object goes
+};
+
+}  // namespace eng

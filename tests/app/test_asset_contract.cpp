@@ -1,0 +1,200 @@
+// The asset tables (assets-src/contract/<scene>.tsv) are the contract between the scenes and the
+// pictures and sounds the build makes: every listed picture loads through the engine's loader at
+// its listed size and sheet layout, every listed sound decodes, every loop joins without a jump, and
+// a scene with a table shows no placeholder.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/stage.h"
+#include "engine/internal/assets.h"
+#include "tests/support/harness.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Row {
+    std::string table, file, kind;
+    int w = 0, h = 0, fw = 0, fh = 0, frames = 0;
+};
+
+std::vector<Row> tables() {
+    std::vector<Row> rows;
+    std::vector<fs::path> files;
+    for (const auto& e : fs::directory_iterator(WOBBLE_ASSET_TABLES))
+        if (e.path().extension() == ".tsv") files.push_back(e.path());
+    std::sort(files.begin(), files.end());
+    for (const auto& p : files) {
+        std::ifstream in(p);
+        std::string text;
+        while (std::getline(in, text)) {
+            if (text.find_first_not_of(" \t") == std::string::npos || text[text.find_first_not_of(" \t")] == '#')
+                continue;
+            std::istringstream fields(text);
+            Row r;
+            r.table = p.stem().string();
+            std::getline(fields, r.file, '\t');
+            fields >> r.kind >> r.w >> r.h >> r.fw >> r.fh >> r.frames;
+            rows.push_back(r);
+        }
+    }
+    return rows;
+}
+
+bool isPicture(const Row& r) { return r.kind == "picture" || r.kind == "sheet"; }
+
+TEST(AssetContract, EveryRowIsWellFormed) {
+    const auto rows = tables();
+    ASSERT_FALSE(rows.empty());
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.table + ": " + r.file);
+        EXPECT_TRUE(r.kind == "picture" || r.kind == "sheet" || r.kind == "sound" || r.kind == "loop");
+        if (isPicture(r)) {
+            EXPECT_GT(r.w, 0);
+            EXPECT_GT(r.h, 0);
+            const std::string ext = fs::path(r.file).extension().string();
+            EXPECT_TRUE(ext == ".png" || ext == ".jpg");
+        } else {
+            EXPECT_EQ(fs::path(r.file).extension(), ".ogg");
+        }
+        if (r.kind == "sheet") {
+            ASSERT_GT(r.fw, 0);
+            ASSERT_GT(r.fh, 0);
+            ASSERT_GT(r.frames, 0);
+            const int cols = r.w / r.fw;
+            ASSERT_GE(cols, 1);
+            EXPECT_LE((r.frames + cols - 1) / cols * r.fh, r.h) << "the frames do not fit the sheet";
+        }
+    }
+}
+
+class PictureContract : public ::testing::Test {
+protected:
+    void SetUp() override {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+        target_ = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
+        renderer_ = SDL_CreateSoftwareRenderer(target_);
+        ASSERT_NE(renderer_, nullptr);
+    }
+    void TearDown() override {
+        if (renderer_) SDL_DestroyRenderer(renderer_);
+        if (target_) SDL_FreeSurface(target_);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+    SDL_Surface* target_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+};
+
+TEST_F(PictureContract, EveryPictureLoadsAtItsListedSizeAndLayout) {
+    std::vector<std::string> log;
+    eng::Assets assets(renderer_, WOBBLE_SOURCE_ASSETS, [&](const std::string& l) { log.push_back(l); });
+    EXPECT_EQ(assets.density(), 2) << "the build rasterises at twice the base size";
+    for (const Row& r : tables()) {
+        if (!isPicture(r)) continue;
+        SCOPED_TRACE(r.table + ": " + r.file);
+        const eng::Texture& t = r.kind == "sheet" ? assets.sheet(r.file, r.fw, r.fh, r.frames, r.w / r.fw)
+                                                  : assets.picture(r.file);
+        EXPECT_FALSE(t.placeholder);
+        EXPECT_NE(t.sdl, nullptr);
+        EXPECT_EQ(t.w, r.w);
+        EXPECT_EQ(t.h, r.h);
+        int pw = 0, ph = 0;
+        if (t.sdl) SDL_QueryTexture(t.sdl, nullptr, nullptr, &pw, &ph);
+        EXPECT_EQ(pw, r.w * assets.density(r.file));
+        EXPECT_EQ(ph, r.h * assets.density(r.file));
+    }
+    EXPECT_TRUE(log.empty()) << log.front();
+}
+
+// Samples of a decoded chunk as floats from -1 to 1, interleaved.
+std::vector<float> samples(const Mix_Chunk* c, Uint16 format) {
+    std::vector<float> out;
+    if (format == AUDIO_F32SYS) {
+        const float* f = reinterpret_cast<const float*>(c->abuf);
+        out.assign(f, f + c->alen / sizeof(float));
+    } else if (format == AUDIO_S16SYS) {
+        const Sint16* s = reinterpret_cast<const Sint16*>(c->abuf);
+        for (Uint32 i = 0; i < c->alen / 2; ++i) out.push_back(s[i] / 32768.0f);
+    }
+    return out;
+}
+
+TEST(SoundContract, EverySoundDecodesAndEveryLoopJoinsSmoothly) {
+    SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);  // decoding needs an open device, not a sound card
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_AUDIO), 0) << SDL_GetError();
+    ASSERT_EQ(Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024), 0) << Mix_GetError();
+    int freq = 0, channels = 0;
+    Uint16 format = 0;
+    Mix_QuerySpec(&freq, &format, &channels);
+    for (const Row& r : tables()) {
+        if (isPicture(r)) continue;
+        SCOPED_TRACE(r.table + ": " + r.file);
+        const std::string path = std::string(WOBBLE_SOURCE_ASSETS) + "/" + r.file;
+        Mix_Chunk* c = Mix_LoadWAV(path.c_str());
+        ASSERT_NE(c, nullptr) << Mix_GetError();
+        const std::vector<float> s = samples(c, format);
+        ASSERT_GT(s.size(), static_cast<size_t>(channels) * freq / 50) << "shorter than a fiftieth of a second";
+        float peak = 0;
+        for (float v : s) peak = std::max(peak, std::fabs(v));
+        EXPECT_GT(peak, 0.1f) << "all but silent";
+        EXPECT_LT(peak, 0.999f) << "clipped";
+        if (r.kind == "loop") {
+            // The step from the last frame to the first must look like any step inside the loop.
+            const size_t n = s.size() / channels;
+            std::vector<float> steps;
+            for (size_t i = 1; i < n; ++i)
+                for (int ch = 0; ch < channels; ++ch)
+                    steps.push_back(std::fabs(s[i * channels + ch] - s[(i - 1) * channels + ch]));
+            std::nth_element(steps.begin(), steps.begin() + steps.size() * 999 / 1000, steps.end());
+            const float usual = steps[steps.size() * 999 / 1000];
+            for (int ch = 0; ch < channels; ++ch) {
+                const float seam = std::fabs(s[ch] - s[(n - 1) * channels + ch]);
+                EXPECT_LE(seam, std::max(0.01f, 1.5f * usual)) << "a click where the loop joins, channel " << ch;
+            }
+        }
+        Mix_FreeChunk(c);
+    }
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+// Each table named after a scene: visiting the scene asks for no picture the build did not make.
+class SceneContract : public ::testing::TestWithParam<std::string> {};
+
+std::vector<std::string> scenesWithTables() {
+    std::vector<std::string> out;
+    for (const Row& r : tables())
+        if (eng::SceneRegistry::all().count(r.table) && (out.empty() || out.back() != r.table)) out.push_back(r.table);
+    return out;
+}
+
+TEST_P(SceneContract, ShowsNoPlaceholder) {
+    Harness app;                  // a first launch: it rests on the language screen
+    app.platform().logs.clear();  // what start-up's own screens asked for is theirs
+    ASSERT_TRUE(app.goTo(GetParam()));
+    // A second in the scene (or until it moves on by itself, as the logo does), drawn, so that
+    // every picture on screen is asked for.
+    for (int i = 0; i < eng::kFramesPerSecond && app.scene() == GetParam(); ++i) {
+        app.pixel(1, 1);
+        app.step();
+        if (app.stage().transitionRunning()) break;  // the next scene is being built: its asks are its own
+    }
+    for (const std::string& line : app.platform().logs)
+        EXPECT_EQ(line.rfind("missing picture: ", 0), std::string::npos) << line;
+}
+
+INSTANTIATE_TEST_SUITE_P(Tables, SceneContract, ::testing::ValuesIn(scenesWithTables()),
+                         [](const auto& info) { return info.param; });
+
+}  // namespace
