@@ -28,12 +28,15 @@ struct DrawList {
         bool clipped;
         SDL_Rect clip;
         int firstIndex, indexCount;
-        // One turned quad, four vertices from verts[firstIndex]: mapped on the CPU and copied upright.
+        // Turned quads, six indices each, of the pictures mappedTextures[firstMapped...]: mapped on
+        // the CPU and copied upright (texture is null).
         bool mapped = false;
+        int firstMapped = 0;
     };
     std::vector<Batch> batches;
     std::vector<SDL_Vertex> verts;
     std::vector<int> indices;
+    std::vector<SDL_Texture*> mappedTextures;
     uint64_t textureEpoch = 0;  // textureEpoch() when the list was made
 
     bool sameAs(const DrawList& o) const;
@@ -86,11 +89,14 @@ public:
 
 private:
     static SDL_Color toSDL(const Color& c);
-    void begin(SDL_Texture* tex);
+    void begin(SDL_Texture* tex, bool mapped = false);
+    // Records a quad for the CPU mapper, in the mapped batch being filled.
+    void mapped(SDL_Texture* tex, const Point p[4], const float uv[4][2], SDL_Color col);
+    bool plainQuads() const;  // the batch being filled is quads alone, four vertices each in order
     void swapList(DrawList& other);  // trades buffers with the kept spare
     SDL_Texture* current_ = nullptr;
-    bool hasBatch_ = false;
-    int batchStart_ = 0;
+    bool hasBatch_ = false, currentMapped_ = false;
+    int batchStart_ = 0, mappedStart_ = 0;
     bool clipped_ = false;
     SDL_Rect clip_{};
     DrawList list_;
