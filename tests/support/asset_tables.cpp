@@ -6,7 +6,7 @@
 #include <map>
 #include <sstream>
 
-#include "engine/assets.h"
+#include "engine/internal/assets.h"
 #include "tests/support/harness.h"
 
 namespace fs = std::filesystem;
