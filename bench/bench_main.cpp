@@ -32,13 +32,13 @@
 #include <thread>
 #include <vector>
 
-#include "engine/assets.h"
 #include "engine/audio.h"
 #include "engine/platform.h"
 #include "engine/random.h"
-#include "engine/render.h"
 #include "engine/runtime.h"
 #include "engine/stage.h"
+#include "engine/internal/assets.h"
+#include "engine/internal/render.h"
 #include "games/common/game_scene.h"
 #include "shell/globals.h"
 #include "shell/helpers.h"

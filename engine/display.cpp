@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "engine/assets.h"
 #include "engine/canvas.h"
-#include "engine/render.h"
 #include "engine/stage.h"
-#include "engine/text.h"
+#include "engine/internal/assets.h"
+#include "engine/internal/render.h"
+#include "engine/internal/text.h"
 
 namespace eng {
 

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/alert.h"
 #include "engine/scroll_view.h"
+#include "engine/internal/alert.h"
 
 namespace eng {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/render.h"
 #include "engine/stage.h"
+#include "engine/internal/render.h"
 
 namespace eng {
 

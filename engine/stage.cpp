@@ -8,12 +8,13 @@
 #include <cassert>
 #include <cstdio>
 
-#include "engine/alert.h"
-#include "engine/assets.h"
 #include "engine/canvas.h"
 #include "engine/platform.h"
-#include "engine/render.h"
-#include "engine/text.h"
+#include "engine/internal/alert.h"
+#include "engine/internal/assets.h"
+#include "engine/internal/render.h"
+#include "engine/internal/text.h"
+#include "engine/internal/turned_quads.h"
 
 namespace eng {
 

@@ -5,10 +5,10 @@
 #include <cstdio>
 #include <utility>
 
-#include "engine/assets.h"
 #include "engine/audio.h"
 #include "engine/gesture.h"
 #include "engine/platform.h"
+#include "engine/internal/assets.h"
 
 namespace shell {
 

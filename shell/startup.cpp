@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/assets.h"
 #include "engine/audio.h"
 #include "engine/platform.h"
+#include "engine/internal/assets.h"
 #include "shell/globals.h"
 #include "shell/helpers.h"
 #include "shell/languages.h"

@@ -1,5 +1,5 @@
-#include "engine/text.h"
-#include "engine/render.h"
+#include "engine/internal/render.h"
+#include "engine/internal/text.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>

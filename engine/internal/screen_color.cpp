@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "engine/canvas.h"
-#include "engine/render.h"
 #include "engine/stage.h"
+#include "engine/internal/render.h"
 
 namespace eng {
 

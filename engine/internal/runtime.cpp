@@ -6,10 +6,10 @@
 #include <algorithm>
 #include <map>
 
-#include "engine/assets.h"
 #include "engine/audio.h"
 #include "engine/platform.h"
-#include "engine/text.h"
+#include "engine/internal/assets.h"
+#include "engine/internal/text.h"
 
 namespace eng {
 

@@ -13,11 +13,12 @@
 
 #include <unistd.h>
 
-#include "engine/assets.h"
 #include "engine/canvas.h"
 #include "engine/display.h"
-#include "engine/render.h"
 #include "engine/stage.h"
+#include "engine/internal/assets.h"
+#include "engine/internal/render.h"
+#include "engine/internal/turned_quads.h"
 #include "tests/support/harness.h"
 
 namespace {

@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/assets.h"
 #include "engine/stage.h"
+#include "engine/internal/assets.h"
 #include "tests/support/harness.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/assets.h"
+#include "engine/internal/assets.h"
 
 namespace {
 

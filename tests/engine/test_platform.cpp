@@ -211,9 +211,9 @@ TEST_F(TempDir, DesktopAlertGoesToThePresenterOrTheLog) {
 
 // ---------------------------------------------------------------- the window
 
-#include "engine/assets.h"
 #include "engine/audio.h"
 #include "engine/runtime.h"
+#include "engine/internal/assets.h"
 #include "shell/options.h"
 
 TEST(WindowOptionTest, OnlyPlainSizesWithinTheWindowRangeAreAccepted) {

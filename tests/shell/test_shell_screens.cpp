@@ -10,9 +10,9 @@
 #include <filesystem>
 #include <optional>
 
-#include "engine/assets.h"
 #include "engine/scroll_view.h"
 #include "engine/widgets.h"
+#include "engine/internal/assets.h"
 #include "shell/globals.h"
 #include "shell/helpers.h"
 #include "shell/languages.h"

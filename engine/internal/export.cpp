@@ -3,8 +3,8 @@
 #include <SDL_image.h>
 
 #include "engine/canvas.h"
-#include "engine/render.h"
 #include "engine/stage.h"
+#include "engine/internal/render.h"
 
 namespace eng {
 

@@ -1,5 +1,5 @@
-#include "engine/assets.h"
-#include "engine/render.h"
+#include "engine/internal/assets.h"
+#include "engine/internal/render.h"
 
 #include <filesystem>
 
@@ -18,7 +18,8 @@
 #include <thread>
 #include <utility>
 
-#include "engine/text.h"
+#include "engine/internal/text.h"
+#include "engine/internal/turned_quads.h"
 
 namespace eng {
 

@@ -450,7 +450,9 @@ TEST(GameNumbers, Flowers) {
             centres.insert(std::stoi(centre->sequence()));
         }
         EXPECT_TRUE(c.regrows ? oldGone : oldStay);
-        if (c.regrows) EXPECT_LT(offRing, 0.25f) << "after one physics step";
+        if (c.regrows) {
+            EXPECT_LT(offRing, 0.25f) << "after one physics step";
+        }
         auto within = [](const std::set<int>& seen, Range r) { return *seen.begin() >= r.low && *seen.rbegin() <= r.high; };
         auto every = [](const std::set<int>& seen, Range r) { return static_cast<int>(seen.size()) == r.high - r.low + 1; };
         EXPECT_TRUE(within(petals, c.petals));
@@ -458,7 +460,9 @@ TEST(GameNumbers, Flowers) {
         else EXPECT_TRUE(within(centres, c.centres));
         if (c.times > 1) {
             EXPECT_TRUE(every(petals, c.petals));
-            if (c.centres.low != asBefore) EXPECT_TRUE(every(centres, c.centres));
+            if (c.centres.low != asBefore) {
+                EXPECT_TRUE(every(centres, c.centres));
+            }
             EXPECT_EQ(*counts.begin(), 3);
             EXPECT_EQ(*counts.rbegin(), 20);
         }

@@ -1,5 +1,5 @@
 // The alert box the engine draws on top of everything, and the touches it takes while it is up.
-#include "engine/alert.h"
+#include "engine/internal/alert.h"
 
 #include <algorithm>
 

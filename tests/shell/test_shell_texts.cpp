@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <set>
 
-#include "engine/text.h"
+#include "engine/internal/text.h"
 #include "shell/globals.h"
 #include "shell/languages.h"
 #include "shell/texts.h"

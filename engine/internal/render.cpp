@@ -1,0 +1,244 @@
+// The draw list: a frame's quads and triangles recorded in draw order, batched by texture and clip,
+// compared with the last frame's and sent to SDL_RenderGeometry. Turned quads on the software
+// renderer go through turned_quads.cpp.
+#include "engine/internal/render.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <utility>
+
+#include "engine/internal/assets.h"
+#include "engine/internal/turned_quads.h"
+
+namespace eng {
+
+namespace {
+// The buffers of the last context, kept with their capacity: a frame of many objects would
+// otherwise grow them from nothing, copying and faulting in fresh memory, every frame.
+DrawList& spare() {
+    static DrawList s;
+    return s;
+}
+uint64_t gTextureEpoch = 0;
+constexpr int kMaxPieces = 64;
+float boxArea(const Point p[4]) {
+    float x0 = p[0].x, x1 = p[0].x, y0 = p[0].y, y1 = p[0].y;
+    for (int i = 1; i < 4; ++i) {
+        x0 = std::min(x0, p[i].x), x1 = std::max(x1, p[i].x);
+        y0 = std::min(y0, p[i].y), y1 = std::max(y1, p[i].y);
+    }
+    return (x1 - x0) * (y1 - y0);
+}
+void appendQuad(std::vector<SDL_Vertex>& verts, std::vector<int>& idx, const Point p[4], const float uv[4][2],
+                SDL_Color col) {
+    const int base = static_cast<int>(verts.size());
+    // A turned quad's triangles are rasterised across their whole bounding boxes; for a long thin
+    // one (a pencil at 45 degrees) that is many times its own area. Cut along its length into
+    // near-square pieces, whose boxes are about twice their area whatever the angle.
+    const float along = std::hypot(p[1].x - p[0].x, p[1].y - p[0].y);
+    const float across = std::hypot(p[3].x - p[0].x, p[3].y - p[0].y);
+    const bool turned = std::fabs(p[1].y - p[0].y) > 0.01f || std::fabs(p[3].x - p[0].x) > 0.01f;
+    int pieces = 1;
+    if (turned && along > 0 && across > 0) {
+        const float ratio = std::max(along, across) / std::min(along, across);
+        if (ratio >= 2) pieces = std::min(kMaxPieces, static_cast<int>(ratio + 0.5f));
+    }
+    if (pieces == 1) {
+        for (int i = 0; i < 4; ++i) verts.push_back({{p[i].x, p[i].y}, col, {uv[i][0], uv[i][1]}});
+        idx.insert(idx.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+        return;
+    }
+    // A pair of vertices across the quad at each cut; neighbouring pieces share their pair, so the
+    // rasteriser's edge rule leaves no seam between them.
+    const bool alongFirst = along >= across;  // cut across the edge p0-p1, else across p0-p3
+    auto lerp = [](float a, float b, float f) { return a + (b - a) * f; };
+    for (int i = 0; i <= pieces; ++i) {
+        const float f = static_cast<float>(i) / pieces;
+        // The two ends of the cut: on edges p0-p1 and p3-p2, or on p0-p3 and p1-p2.
+        const int a0 = 0, a1 = alongFirst ? 1 : 3, b0 = alongFirst ? 3 : 1, b1 = 2;
+        for (auto [s, e] : {std::pair{a0, a1}, std::pair{b0, b1}})
+            verts.push_back({{lerp(p[s].x, p[e].x, f), lerp(p[s].y, p[e].y, f)},
+                             col,
+                             {lerp(uv[s][0], uv[e][0], f), lerp(uv[s][1], uv[e][1], f)}});
+    }
+    for (int i = 0; i < pieces; ++i) {
+        const int a = base + 2 * i, b = a + 1, c = a + 2, d = a + 3;
+        idx.insert(idx.end(), {a, c, d, a, d, b});
+    }
+}
+
+}  // namespace
+
+uint64_t textureEpoch() { return gTextureEpoch; }
+void noteTextureChange() { ++gTextureEpoch; }
+
+SDL_Texture* textureFromSurface(SDL_Renderer* r, SDL_Surface* s) {
+    noteTextureChange();
+    return SDL_CreateTextureFromSurface(r, s);
+}
+
+void copyUntinted(SDL_Renderer* r, SDL_Texture* src) {
+    Uint8 cr, cg, cb, ca;
+    SDL_GetTextureColorMod(src, &cr, &cg, &cb);
+    SDL_GetTextureAlphaMod(src, &ca);
+    SDL_SetTextureColorMod(src, 255, 255, 255);
+    SDL_SetTextureAlphaMod(src, 255);
+    SDL_RenderCopy(r, src, nullptr, nullptr);
+    SDL_SetTextureColorMod(src, cr, cg, cb);
+    SDL_SetTextureAlphaMod(src, ca);
+}
+
+void destroyTexture(SDL_Texture* t) {
+    textureChanged(t);
+    SDL_DestroyTexture(t);
+}
+
+bool DrawList::sameAs(const DrawList& o) const {
+    if (textureEpoch != o.textureEpoch || batches.size() != o.batches.size() || verts.size() != o.verts.size() ||
+        indices.size() != o.indices.size())
+        return false;
+    for (size_t i = 0; i < batches.size(); ++i) {
+        const Batch &a = batches[i], &b = o.batches[i];
+        if (a.texture != b.texture || a.clipped != b.clipped || a.mapped != b.mapped || a.firstIndex != b.firstIndex ||
+            a.indexCount != b.indexCount)
+            return false;
+        if (a.clipped && (a.clip.x != b.clip.x || a.clip.y != b.clip.y || a.clip.w != b.clip.w || a.clip.h != b.clip.h))
+            return false;
+    }
+    // SDL_Vertex is three packed pairs of floats and bytes, with no padding to compare.
+    static_assert(sizeof(SDL_Vertex) == 20);
+    return std::memcmp(verts.data(), o.verts.data(), verts.size() * sizeof(SDL_Vertex)) == 0 &&
+           std::memcmp(indices.data(), o.indices.data(), indices.size() * sizeof(int)) == 0;
+}
+
+void DrawList::clear() {
+    batches.clear();
+    verts.clear();
+    indices.clear();
+}
+
+RenderContext::RenderContext(SDL_Renderer* r, Assets* assets, TextRenderer* text)
+    : renderer(r), assets(assets), text(text), turned_(r && assets ? assets->turnedCache() : nullptr) {
+    swapList(spare());
+}
+
+RenderContext::~RenderContext() {
+    submit();
+    list_.clear();
+    if (list_.verts.capacity() > spare().verts.capacity()) std::swap(list_, spare());
+}
+
+SDL_Color RenderContext::toSDL(const Color& c) {
+    auto u8 = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
+    return {u8(c.r), u8(c.g), u8(c.b), u8(c.a)};
+}
+
+void RenderContext::begin(SDL_Texture* tex) {
+    if (hasBatch_ && tex == current_) return;
+    flush();
+    current_ = tex;
+    hasBatch_ = true;
+    batchStart_ = static_cast<int>(list_.indices.size());
+}
+
+void RenderContext::quad(SDL_Texture* tex, const Affine& m, float x0, float y0, float x1, float y1, float u0,
+                         float v0, float u1, float v1, const Color& c) {
+    if (c.a <= 0) return;
+    ++quads;
+    const SDL_Color col = toSDL(c);
+    const Point p[4] = {m.apply({x0, y0}), m.apply({x1, y0}), m.apply({x1, y1}), m.apply({x0, y1})};
+    const float uv[4][2] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
+    if (turned_ && (m.b != 0 || m.c != 0)) {
+        Point o;
+        if (const auto* bands = turned_->find(tex, p, uv, o)) {
+            const float quv[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+            for (const TurnedCache::Band& b : *bands) {
+                const float x0 = o.x + b.x, y0 = o.y + b.y, x1 = x0 + b.w, y1 = y0 + b.h;
+                const Point q[4] = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
+                begin(b.texture);
+                appendQuad(list_.verts, list_.indices, q, quv, col);
+            }
+            return;
+        }
+        if (turned_->usable() && !SDL_GetRenderTarget(renderer) && boxArea(p) >= TurnedCache::kMinCachedArea &&
+            turned_->texels(tex)) {
+            flush();
+            const int base = static_cast<int>(list_.verts.size()), first = static_cast<int>(list_.indices.size());
+            for (int i = 0; i < 4; ++i) list_.verts.push_back({{p[i].x, p[i].y}, col, {uv[i][0], uv[i][1]}});
+            list_.indices.insert(list_.indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+            DrawList::Batch b{tex, clipped_, clip_, first, 6};
+            b.mapped = true;
+            list_.batches.push_back(b);
+            return;
+        }
+    }
+    begin(tex);
+    appendQuad(list_.verts, list_.indices, p, uv, col);
+}
+
+void RenderContext::triangles(const Affine& m, const std::vector<Point>& pts, const std::vector<Color>& colors,
+                              const std::vector<int>& indices) {
+    begin(nullptr);
+    int base = static_cast<int>(list_.verts.size());
+    for (size_t i = 0; i < pts.size(); ++i) {
+        Point p = m.apply(pts[i]);
+        list_.verts.push_back({{p.x, p.y}, toSDL(colors[i]), {0, 0}});
+    }
+    for (int i : indices) list_.indices.push_back(base + i);
+}
+
+void RenderContext::setClip(const SDL_Rect* clip) {
+    flush();
+    clipped_ = clip != nullptr;
+    if (clip) clip_ = *clip;
+}
+
+void RenderContext::flush() {
+    if (!hasBatch_) return;
+    hasBatch_ = false;
+    int count = static_cast<int>(list_.indices.size()) - batchStart_;
+    if (count > 0) list_.batches.push_back({current_, clipped_, clip_, batchStart_, count});
+}
+
+const DrawList& RenderContext::list() {
+    flush();
+    list_.textureEpoch = textureEpoch();
+    return list_;
+}
+
+void RenderContext::submit() {
+    flush();
+    if (renderer && !list_.batches.empty()) {
+        if (turned_) turned_->mapAhead(list_);
+        bool clipOn = false;
+        for (const auto& b : list_.batches) {
+            if (b.clipped || clipOn) SDL_RenderSetClipRect(renderer, b.clipped ? &b.clip : nullptr);
+            clipOn = b.clipped;
+            ++drawCalls;
+            if (b.mapped) {
+                turned_->drawMapped(b.texture, &list_.verts[list_.indices[b.firstIndex]]);
+                continue;
+            }
+            SDL_RenderGeometry(renderer, b.texture, list_.verts.data(), static_cast<int>(list_.verts.size()),
+                               list_.indices.data() + b.firstIndex, b.indexCount);
+        }
+        if (clipOn) SDL_RenderSetClipRect(renderer, nullptr);
+    }
+    list_.clear();
+}
+
+void RenderContext::discard() {
+    flush();
+    drawCalls += static_cast<int>(list_.batches.size());
+    list_.clear();
+}
+
+void RenderContext::swapList(DrawList& other) {
+    flush();
+    std::swap(list_, other);
+    list_.clear();
+    list_.textureEpoch = 0;
+}
+
+}  // namespace eng
