@@ -26,6 +26,19 @@ def lawn(c, seed=11):
     pts = [(-60, c.h * 0.3), (c.w * 0.2, c.h * 0.26), (c.w * 0.42, c.h * 0.45), (c.w * 0.58, c.h * 0.7),
            (c.w * 0.8, c.h * 0.76), (c.w + 60, c.h * 0.66)]
     d = smooth(pts, closed=False)
+    # Points along the path's middle (the same curve as `smooth`), so grass and flowers keep off it.
+    mid = []
+    for i in range(len(pts) - 1):
+        p0, p1, p2 = pts[max(i - 1, 0)], pts[i], pts[i + 1]
+        p3 = pts[min(i + 2, len(pts) - 1)]
+        for k in range(12):
+            t = k / 12
+            mid.append(tuple(0.5 * (2 * p1[j] + (-p0[j] + p2[j]) * t + (2 * p0[j] - 5 * p1[j] + 4 * p2[j] - p3[j]) * t * t
+                                    + (-p0[j] + 3 * p1[j] - 3 * p2[j] + p3[j]) * t ** 3) for j in (0, 1)))
+
+    def on_path(x, y, margin=62):
+        return any((x - mx) ** 2 + (y - my) ** 2 < margin ** 2 for mx, my in mid)
+
     path(c, d, stroke="#d9b978", stroke_width=104, outline=False, stroke_linecap="round", stroke_linejoin="round")
     path(c, d, stroke="#ecd49a", stroke_width=88, outline=False, stroke_linecap="round", stroke_linejoin="round")
     path(c, d, stroke="#f3dfae", stroke_width=40, outline=False, stroke_linecap="round", opacity=0.7)
@@ -42,6 +55,8 @@ def lawn(c, seed=11):
     for _ in range(140):
         x, y = rnd.uniform(0, c.w), rnd.uniform(0, c.h)
         r = rnd.uniform(7, 13)
+        if on_path(x, y):
+            continue
         for k in range(7):
             a = 2 * math.pi * k / 7 + rnd.uniform(-0.3, 0.3)
             line(c, [(x, y), (x + math.cos(a) * r, y + math.sin(a) * r)], width=2.2,
@@ -50,12 +65,16 @@ def lawn(c, seed=11):
     for _ in range(24):
         x, y = rnd.uniform(0, c.w), rnd.uniform(0, c.h)
         r = rnd.uniform(6, 9)
+        if on_path(x, y):
+            continue
         for k in range(3):
             a = math.radians(rnd.uniform(0, 360) if k == 0 else 0) + 2 * math.pi * k / 3
             circle(c, x + math.cos(a) * r * 0.7, y + math.sin(a) * r * 0.7, r * 0.62, "#74b54d",
                    stroke="#5b9a3a", stroke_width=1.2)
     for _ in range(55):
         x, y = rnd.uniform(0, c.w), rnd.uniform(0, c.h)
+        if on_path(x, y, 54):
+            continue
         flower(c, x, y, rnd.uniform(7, 11), petals=rnd.choice(("white", "yellow", "pink", "#f7f2ff", "cream")),
                centre="yellow", n=rnd.choice((5, 6)), outline=False, rotate=rnd.uniform(0, 72))
 
