@@ -129,8 +129,9 @@ def splat(c, i, n):
     rnd = random.Random(40 + i)
     colour = SPLATS[i]
     cx, cy = c.w / 2, c.h / 2
-    blob(c, cx, cy, c.w * 0.28, colour, wobble=0.25, lobes=5 + i % 3, seed=i)
+    # Kept inside the frame with the outline: the blob's lobes reach 0.25 x 1.4 of the frame.
+    blob(c, cx, cy, c.w * 0.24, colour, wobble=0.2, lobes=5 + i % 3, seed=i)
     for k in range(4):
         a = rnd.uniform(0, 2 * math.pi)
-        d = c.w * rnd.uniform(0.32, 0.4)
-        circle(c, cx + math.cos(a) * d, cy + math.sin(a) * d, c.w * rnd.uniform(0.04, 0.07), c.shaded(colour))
+        d = c.w * rnd.uniform(0.3, 0.34)
+        circle(c, cx + math.cos(a) * d, cy + math.sin(a) * d, c.w * rnd.uniform(0.035, 0.05), c.shaded(colour))
