@@ -3,7 +3,9 @@
 #include <sqlite3.h>
 
 #include <array>
+#include <chrono>
 #include <strings.h>
+#include <thread>
 
 namespace shell {
 namespace {
@@ -14,15 +16,33 @@ void say(const Log& log, const std::string& line) {
     if (log) log(line);
 }
 
+// How long one read or save waits, over all its statements, for another program's lock on the file
+// (a backup, a second copy of the app). A longer wait would leave the child looking at a frozen
+// screen, so after it the store counts as unreadable.
+class Patience {
+public:
+    static int wait(void* self, int) {
+        auto& p = *static_cast<Patience*>(self);
+        if (std::chrono::steady_clock::now() >= p.until_) return 0;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        return 1;
+    }
+
+private:
+    std::chrono::steady_clock::time_point until_ = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+};
+
 // One connection, closed on every path out.
 class Db {
 public:
-    Db(const std::string& path, int flags, const Log& log) : log_(log) {
+    Db(const std::string& path, int flags, const Log& log, Patience& patience) : log_(log), patience_(patience) {
         if (sqlite3_open_v2(path.c_str(), &db_, flags, nullptr) != SQLITE_OK) {
             say(log_, "settings: cannot open " + path + ": " + (db_ ? sqlite3_errmsg(db_) : "out of memory"));
             sqlite3_close(db_);
             db_ = nullptr;
+            return;
         }
+        sqlite3_busy_handler(db_, &Patience::wait, &patience_);
     }
     ~Db() { sqlite3_close(db_); }
     Db(const Db&) = delete;
@@ -50,6 +70,7 @@ public:
 private:
     sqlite3* db_ = nullptr;
     const Log& log_;
+    Patience& patience_;
 };
 
 struct Stmt {
@@ -68,8 +89,9 @@ bool isLanguageCode(const std::string& code) {
 }
 
 std::string readLanguage(const std::string& dbPath, const Log& log) {
+    Patience patience;
     {
-        Db db(dbPath, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, log);
+        Db db(dbPath, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, log, patience);
         if (!db) return "";
         // Written only when the table or its row is missing, so a store that cannot be written (a
         // read-only file, or one another program holds) is still read without a complaint.
@@ -85,7 +107,7 @@ std::string readLanguage(const std::string& dbPath, const Log& log) {
     }
 
     // Reading never needs to write, so the second connection cannot change the file.
-    Db db(dbPath, SQLITE_OPEN_READONLY, log);
+    Db db(dbPath, SQLITE_OPEN_READONLY, log, patience);
     if (!db) return "";
     Stmt st;
     if (sqlite3_prepare_v2(db.get(), "SELECT * FROM settings", -1, &st.s, nullptr) != SQLITE_OK) {
@@ -130,7 +152,8 @@ std::string readLanguage(const std::string& dbPath, const Log& log) {
 
 bool saveLanguage(const std::string& dbPath, const std::string& code, const Log& log) {
     // Start-up has made the file; a save never creates one.
-    Db db(dbPath, SQLITE_OPEN_READWRITE, log);
+    Patience patience;
+    Db db(dbPath, SQLITE_OPEN_READWRITE, log, patience);
     if (!db) return false;
     Stmt st;
     if (sqlite3_prepare_v2(db.get(), "UPDATE settings SET value = ? WHERE name = 'LANGUAGE'", -1, &st.s, nullptr) !=

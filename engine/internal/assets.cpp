@@ -151,7 +151,9 @@ Assets::Assets(SDL_Renderer* r, std::string assetsDir, std::function<void(const 
     log_("the assets folder \"" + dir_ + "\" " + what + ": pictures are placeholders and sounds are silent");
   // A folder without the note holds pictures at their base size. After the folder's factor, a line
   // "FILE FACTOR" names a picture kept at another one (a picture always shown small).
-  if (SDL_RWops* f = SDL_RWFromFile((dir_.empty() ? std::string("density.txt") : dir_ + "/density.txt").c_str(), "rb")) {
+  const std::string notePath = dir_.empty() ? std::string("density.txt") : dir_ + "/density.txt";
+  const char* fault = "is missing";
+  if (SDL_RWops* f = SDL_RWFromFile(notePath.c_str(), "rb")) {
     std::string note(64 * 1024, '\0');
     note.resize(SDL_RWread(f, note.data(), 1, note.size()));
     SDL_RWclose(f);
@@ -159,7 +161,9 @@ Assets::Assets(SDL_Renderer* r, std::string assetsDir, std::function<void(const 
     std::string line;
     std::getline(lines, line);
     const int d = std::atoi(line.c_str());
+    fault = "does not start with a factor from 1 to 4";
     if (d >= 1 && d <= 4) {
+      fault = nullptr;
       density_ = d;
       while (std::getline(lines, line)) {
         std::istringstream words(line);
@@ -169,6 +173,12 @@ Assets::Assets(SDL_Renderer* r, std::string assetsDir, std::function<void(const 
       }
     }
   }
+  // Pictures built at twice their size and taken at base size come out twice as big and cut wrongly
+  // from their sheets: a folder that has pictures says what it assumed. (A missing or empty folder
+  // has said so above.)
+  if (fault && !what && log_)
+    log_("the density note \"" + notePath + "\" " + fault + ": pictures are taken at density " +
+         std::to_string(density_));
 }
 
 int Assets::density(const std::string& file) const {

@@ -3,7 +3,8 @@
 // where.
 //
 // Density: the asset folder may hold its pictures at a multiple of their base size (a file named
-// "density.txt" holding the factor, written by the build). Sizes are reported in base units, so a
+// "density.txt" holding the factor, written by the build; a folder of pictures without a readable
+// one is taken at factor 1, and the console says so once). Sizes are reported in base units, so a
 // picture drawn at its base size on a screen at SCALE 2 is shown pixel for pixel. The note may keep
 // a picture that is only ever shown small at a lower factor of its own.
 //

@@ -238,6 +238,7 @@ const Loaded& firstScenesLoad() {
 
 struct Paths {
     fs::path root, documents, assets;
+    std::shared_ptr<void> held;  // what a case keeps going while the app runs (another program's lock)
     void ownAssets() {
         assets = root / "assets";
         fs::create_directories(assets);
@@ -253,6 +254,7 @@ struct BadCase {
     bool mixer;                           // decode the sounds for real
     std::string languageAfter;            // what the second start reads
     std::function<void(const Paths&, const std::string& before)> after;  // further checks; `before`: the db's bytes
+    std::vector<std::string> says = {};   // words that one line of the first start's console holds
 };
 
 void PrintTo(const BadCase& c, std::ostream* os) { *os << c.what; }
@@ -286,6 +288,15 @@ TEST_P(BadFiles, AppStartsRunsItsFirstScenesAndKeepsTheLanguage) {
         App app(paths.documents.string(), paths.assets.string(), c.mixer);
         firstScenes(app, c.firstScene);
         if (HasFatalFailure()) return;
+        if (!c.says.empty()) {
+            int lines = 0;
+            for (auto& l : app.platform.logs) {
+                bool all = true;
+                for (auto& w : c.says) all = all && l.find(w) != std::string::npos;
+                lines += all;
+            }
+            EXPECT_EQ(lines, 1) << "one console line says what went wrong";
+        }
         if (!firstGame().empty() && fs::is_directory(paths.documents)) {
             // Saved where it could be, and only there.
             bool writable = fs::exists(paths.documents / "zebmowlish.db");
@@ -304,6 +315,15 @@ void corruptFile(Paths& p) {
     std::string junk;
     for (int i = 0; i < 3000; ++i) junk += static_cast<char>((i * 37 + 11) % 256);
     writeFile(p.db(), junk);
+}
+
+// The built pictures and sounds, with the density note replaced by `note` (none when null).
+void builtAssetsWithNote(Paths& p, const char* note) {
+    const fs::path built = p.assets;
+    p.ownAssets();
+    for (auto& e : fs::directory_iterator(built))
+        if (e.path().filename() != "density.txt") fs::create_symlink(e.path(), p.assets / e.path().filename());
+    if (note) writeFile(p.assets / "density.txt", note);
 }
 
 void truncatedPictures(Paths& p) {
@@ -347,10 +367,17 @@ INSTANTIATE_TEST_SUITE_P(
                     p.documents /= "documents";
                 },
                 "", "language", false, "", nullptr},
+        BadCase{"store locked by another program for a moment",
+                [](Paths& p) { p.held = std::make_shared<testfiles::HeldLock>(p.db(), 300); },
+                "ja", "logo", false, "ja", nullptr},
         BadCase{"empty asset folder",
                 [](Paths& p) { p.ownAssets(); },
                 "ja", "logo", false, "ja", nullptr},
         BadCase{"missing asset folder", [](Paths& p) { p.assets = p.root / "no-assets"; }, "ja", "logo", false, "ja", nullptr},
+        BadCase{"missing density note", [](Paths& p) { builtAssetsWithNote(p, nullptr); }, "ja", "logo", false, "ja",
+                nullptr, {"density.txt", "is missing", "density 1"}},
+        BadCase{"garbage density note", [](Paths& p) { builtAssetsWithNote(p, "\x7f\x45LF\x02\x01 two\n"); }, "ja",
+                "logo", false, "ja", nullptr, {"density.txt", "does not start with a factor", "density 1"}},
         BadCase{"truncated pictures", truncatedPictures, "ja", "logo", false, "ja", nullptr},
         BadCase{"truncated sounds", truncatedSounds, "ja", "logo", true, "ja", nullptr}),
     [](const auto& info) {

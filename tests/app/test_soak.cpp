@@ -1,8 +1,9 @@
 // Random input, as a child's fingers give it, for every scene of the app, with the rules that must
-// hold checked after every frame. Each scene gets its own fixed seed; a failure prints the seed and
-// the actions that led there, and the same seed replays them exactly.
+// hold checked after every frame. Each scene gets its own fixed seed, made from the run's seed and
+// the scene's name; a failure prints the run's seed and the actions that led there, and the same run
+// seed replays them exactly.
 //
-//   WOBBLE_SOAK_SEED=N    replay with this seed (every scene in the run uses it)
+//   WOBBLE_SOAK_SEED=N    the run's seed (default 0); each scene mixes its name into it
 //   WOBBLE_SOAK_FRAMES=N  frames per scene (default 3000)
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -52,12 +53,27 @@ long envNumber(const char* name, long fallback) {
     return (end && *end == '\0' && n >= 0) ? n : fallback;
 }
 
-uint32_t seedFor(const std::string& scene) {
-    long forced = envNumber("WOBBLE_SOAK_SEED", -1);
-    if (forced >= 0) return static_cast<uint32_t>(forced);
-    uint32_t h = 2166136261u;
+// The run's seed: 0 unless one is forced.
+uint32_t runSeed() { return static_cast<uint32_t>(envNumber("WOBBLE_SOAK_SEED", 0)); }
+
+// A scene's own stream: the run's seed with the scene's name mixed in, so scenes of one run differ
+// and the same run seed gives each scene the same stream again.
+uint32_t seedFor(const std::string& scene, uint32_t run) {
+    uint32_t h = 2166136261u ^ (run * 2654435761u);
     for (unsigned char c : scene) h = (h ^ c) * 16777619u;
     return h % 1000000u;
+}
+
+TEST(SoakSeed, EachSceneOfARunHasItsOwnStream) {
+    for (uint32_t run : {0u, 1u, 7u, 424242u}) {
+        std::set<uint32_t> seen;
+        for (const char* scene : {"menu", "choose", "sheep", "leafs", "piano"}) {
+            EXPECT_TRUE(seen.insert(seedFor(scene, run)).second) << scene << " repeats a stream in run " << run;
+        }
+        if (run) {
+            EXPECT_NE(seedFor("sheep", run), seedFor("sheep", 0)) << "run seed " << run << " changes nothing";
+        }
+    }
 }
 
 bool isGame(eng::Scene* s) { return dynamic_cast<games::GameScene*>(s) != nullptr; }
@@ -364,7 +380,8 @@ class Soak : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(Soak, RandomInputKeepsTheRules) {
     const std::string scene = GetParam();
-    const uint32_t seed = seedFor(scene);
+    const uint32_t run = runSeed();
+    const uint32_t seed = seedFor(scene, run);
     const int frames = static_cast<int>(envNumber("WOBBLE_SOAK_FRAMES", kDefaultFrames));
 
     Harness h(Harness::Options{.seed = seed, .language = "en"});
@@ -376,8 +393,9 @@ TEST_P(Soak, RandomInputKeepsTheRules) {
     }
 
     ActionLog log;
-    log.header = "soak of \"" + scene + "\" with seed " + std::to_string(seed) + ", " + std::to_string(frames) +
-                 " frames; replay: WOBBLE_SOAK_SEED=" + std::to_string(seed) + " WOBBLE_SOAK_FRAMES=" +
+    log.header = "soak of \"" + scene + "\" with seed " + std::to_string(seed) + " (run seed " + std::to_string(run) +
+                 "), " + std::to_string(frames) +
+                 " frames; replay: WOBBLE_SOAK_SEED=" + std::to_string(run) + " WOBBLE_SOAK_FRAMES=" +
                  std::to_string(frames) + " wobblenook_tests --gtest_filter='Soak/Soak.RandomInputKeepsTheRules/" +
                  scene + "'";
     std::printf("%s\n", log.header.c_str());

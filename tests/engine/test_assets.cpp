@@ -29,6 +29,7 @@ protected:
     target_ = SDL_CreateRGBSurfaceWithFormat(0, 440, 330, 32, SDL_PIXELFORMAT_ARGB8888);
     renderer_ = SDL_CreateSoftwareRenderer(target_);
     ASSERT_NE(renderer_, nullptr) << SDL_GetError();
+    writeBytes("density.txt", "1\n");  // a folder of pictures at their base size
   }
   void TearDown() override {
     if (renderer_) SDL_DestroyRenderer(renderer_);
@@ -127,10 +128,12 @@ TEST_F(AssetsTest, UnreadablePicturesBecomePlaceholdersLoggedOnce) {
 
 TEST_F(AssetsTest, AMissingOrEmptyFolderIsNamedOnceBesideEachMissingFile) {
   const std::string missing = (dir_ / "no-such-folder").string();
+  const std::string empty = (dir_ / "empty").string();
+  fs::create_directory(empty);
   struct Case {
     std::string folder;
     const char* says;  // nullptr: the folder is not mentioned
-  } cases[] = {{missing, "is missing"}, {dir_.string(), "is empty"}, {"", "is missing"}};
+  } cases[] = {{missing, "is missing"}, {empty, "is empty"}, {"", "is missing"}};
   for (const Case& c : cases) {
     log_.clear();
     eng::Assets assets(renderer_, c.folder, logger());
@@ -349,7 +352,14 @@ TEST_F(AssetsTest, PicturesPreloadedWhileASceneBuildsAreItsOwn) {
 
 namespace {
 
-class AssetsDensityTest : public AssetsTest {};
+// These folders start without a density note.
+class AssetsDensityTest : public AssetsTest {
+protected:
+  void SetUp() override {
+    AssetsTest::SetUp();
+    fs::remove(dir_ / "density.txt");
+  }
+};
 
 TEST_F(AssetsDensityTest, PicturesAtTwiceTheirSizeReportTheirBaseSize) {
   writeBytes("density.txt", "2\n");
@@ -400,6 +410,38 @@ TEST_F(AssetsDensityTest, AFolderWithoutADensityNoteIsAtBaseSize) {
     eng::Assets assets(renderer_, dir_.string(), logger());
     EXPECT_EQ(assets.density(), 1) << note;
     EXPECT_EQ(assets.picture("tittle.png").w, 48) << note;
+  }
+}
+
+// A build folder whose note is lost or damaged draws every picture at the wrong size: the console
+// names the note and the density taken, once, however many pictures load.
+TEST_F(AssetsDensityTest, AMissingOrDamagedNoteIsReportedOnceWithTheDensityTaken) {
+  struct Case {
+    const char* what;
+    std::function<void()> make;
+    const char* fault;
+  };
+  const Case cases[] = {
+      {"no note", [] {}, "is missing"},
+      {"words", [this] { writeBytes("density.txt", "two\n"); }, "does not start with a factor"},
+      {"binary", [this] { writeBytes("density.txt", std::string("\x89\0\x07\xff", 4)); }, "does not start with a factor"},
+      {"out of range", [this] { writeBytes("density.txt", "9\n"); }, "does not start with a factor"},
+      {"a folder", [this] { fs::create_directory(dir_ / "density.txt"); }, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(dir_ / "density.txt");
+    c.make();
+    writePicture("tittle.png", 48, 28);
+    writePicture("fonBug.jpg", 96, 64);
+    log_.clear();
+    eng::Assets assets(renderer_, dir_.string(), logger());
+    assets.picture("tittle.png");
+    assets.picture("fonBug.jpg");
+    ASSERT_EQ(log_.size(), 1u);
+    EXPECT_NE(log_[0].find((dir_ / "density.txt").string()), std::string::npos) << log_[0];
+    EXPECT_NE(log_[0].find(c.fault), std::string::npos) << log_[0];
+    EXPECT_NE(log_[0].find("density 1"), std::string::npos) << log_[0];
   }
 }
 

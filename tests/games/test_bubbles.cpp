@@ -156,3 +156,51 @@ TEST(BubblesTest, BubblesThatLeaveTheScreenAreRemoved) {
     EXPECT_TRUE(bubbles(h).empty());
     EXPECT_FALSE(h.played("sndBubble"));  // they vanish, they do not pop
 }
+
+// A let-go bubble rises at 1.5 m/s² (gravity 5 times -0.3); a pump's bubble gets a push of
+// (10 + 1..5) x s sideways and (1..3) + 5 x s upwards, s its size factor.
+TEST(GameNumbers, Bubbles) {
+    constexpr float dt = 1.0f / 30, pxPerMetre = 30;
+    {
+        Harness h(Harness::withLanguage());
+        ASSERT_TRUE(h.goTo("bubbles"));
+        h.finger(1).down(480, 400).up();
+        auto* b = h.group("bubbleGroup").childList().back();
+        h.step(30);
+        eng::Body* body = eng::bodyOf(*b);
+        ASSERT_NE(body, nullptr);
+        float rise = -body->linearVelocity().y / pxPerMetre;  // m/s after about a second
+        EXPECT_NEAR(rise, 1.5f * 31 * dt, 0.02f) << "31 steps since it was let go";
+    }
+    struct Case {
+        const char* pump;
+        float side;  // +1 pushed right, -1 left
+    } cases[] = {{"PumpLeft", 1}, {"PumpRight", -1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pump);
+        float minX = 1e9, maxX = -1e9, minY = 1e9, maxY = -1e9;
+        for (uint32_t seed = 1; seed <= 40; ++seed) {
+            // One bubble a run, so that none has bumped into another yet.
+            Harness h(Harness::withLanguage(seed));
+            ASSERT_TRUE(h.goTo("bubbles"));
+            auto* pump = h.find(c.pump);
+            h.finger(1).down(pump->x, pump->y);
+            ASSERT_EQ(h.group("bubbleGroup").numChildren(), 1);
+            auto* b = h.group("bubbleGroup").childList().back();
+            eng::Body* body = eng::bodyOf(*b);
+            ASSERT_NE(body, nullptr);
+            float s = b->startScale;
+            // One step of the push (F / m x dt) on top of the rise.
+            eng::Point v = body->linearVelocity();
+            float fx = c.side * v.x / pxPerMetre * body->mass() / dt;
+            float fy = -(v.y / pxPerMetre + 1.5f * dt) * body->mass() / dt;
+            float kx = fx / s, ky = fy - 5 * s;
+            minX = std::min(minX, kx), maxX = std::max(maxX, kx);
+            minY = std::min(minY, ky), maxY = std::max(maxY, ky);
+        }
+        EXPECT_NEAR(minX, 11, 0.01f);
+        EXPECT_NEAR(maxX, 15, 0.01f);
+        EXPECT_NEAR(minY, 1, 0.01f);
+        EXPECT_NEAR(maxY, 3, 0.01f);
+    }
+}

@@ -1,6 +1,7 @@
 // The bugs game: bugs come in from beyond the edges ever faster, at most twenty at a time, walk
 // across and are swept; a finger squashes a bug into a splat with its sound; the open panel stops
 // new bugs and squashing; several fingers at once, and squashes as a walk ends, touch no freed memory.
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,9 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/random.h"
 #include "games/common/game_scene.h"
 #include "games/common/sweep.h"
 #include "shell/globals.h"
+#include "tests/support/cases.h"
 #include "tests/support/harness.h"
 
 using eng::DisplayObject;
@@ -323,4 +326,100 @@ TEST(Bugs, FingersEverywhereTouchNoFreedMemory) {
     ASSERT_TRUE(h.waitFor("choose"));
     h.step(30);
     EXPECT_EQ(h.stage().scene("bugs"), nullptr);
+}
+
+// Bugs: the first bug comes within a frame of the scene's appearing (a wait of 20 ms). Each later wait
+// is drawn from 1 ms to the whole part of spawnBound, which starts at 4000 ms and falls by 1.7 a frame
+// while it is above 500, so it is 501.4 when the 2059th frame draws and 499.7 from the next on. A walk
+// lasts 6001 to 7000 ms at an even pace.
+TEST(GameNumbers, Bugs) {
+    {
+        Harness h(Harness::withLanguage());
+        ASSERT_TRUE(h.goTo("bugs"));
+        EXPECT_EQ(h.group("bugGroup").numChildren(), 0);
+        h.step();
+        EXPECT_EQ(h.group("bugGroup").numChildren(), 1);
+    }
+
+    // A seed whose first draw from any bound the waits pass through is at most one frame's time, so
+    // that the spawn timer comes round again in the next frame.
+    uint32_t quick = 0;
+    eng::Random r;
+    for (uint32_t seed = 1; quick == 0 && seed < 1000000; ++seed) {
+        bool within = true;
+        for (int n = 499; n <= 4000 && within; ++n) {
+            r.seed(seed);
+            within = r(n) <= 33;
+        }
+        if (within) quick = seed;
+    }
+    ASSERT_NE(quick, 0u);
+    struct Case {
+        int frame;  // of the draw, counted from the scene's appearing
+        int wait;   // the longest it may draw, in ms
+    } cases[] = {{1, 4000}, {2059, 501}, {2060, 499}, {3000, 499}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.frame);
+        Harness h(Harness::withLanguage());
+        ASSERT_TRUE(h.goTo("bugs"));
+        // With the panel open no bug comes, so the wait is the only draw of the spawn timer; it is
+        // made to come round every frame, and to draw the longest wait in the frame of the case.
+        const uint32_t longest = seedDrawing(c.wait, c.wait);
+        ASSERT_NE(longest, 0u);
+        h.key("back", eng::KeyEvent::Phase::Down);
+        for (int f = 1; f <= c.frame; ++f) {
+            eng::rng().seed(f == c.frame ? longest : quick);
+            h.step();
+            if (f == 1) h.key("back", eng::KeyEvent::Phase::Up);
+        }
+        ASSERT_EQ(dynamic_cast<games::GameScene&>(*h.current()).pausePanelOpen, 1);
+        ASSERT_EQ(h.group("bugGroup").numChildren(), 0);
+        h.tapObject(*h.find("btnResume"));
+        int frames = 2;
+        while (h.group("bugGroup").numChildren() == 0 && frames < 200) {
+            h.step();
+            ++frames;
+        }
+        // A timer comes round on the first frame at or after its time.
+        EXPECT_EQ(frames, static_cast<int>(std::ceil(c.wait / eng::kFrameMs - 1e-6)));
+    }
+
+    // Each walk's length in time, told from how far the bug had come one frame before it ended. Five
+    // minutes' play with each of two seeds (seed 4 draws 6001 ms, seed 1 7000 ms).
+    double shortest = 1e9, longest = 0;
+    for (uint32_t seed : {1u, 4u}) {
+        Harness h(Harness::withLanguage(seed));
+        ASSERT_TRUE(h.goTo("bugs"));
+        struct Walk {
+            eng::Point from, last;
+            int frames = 0;
+            bool ended = false;
+        };
+        std::map<uint64_t, Walk> walks;
+        int ended = 0;
+        for (int f = 0; f < 300 * 30; ++f) {
+            h.step();
+            for (auto* b : h.group("bugGroup").childList()) {
+                auto [it, fresh] = walks.try_emplace(b->serial(), Walk{{b->x, b->y}, {b->x, b->y}});
+                Walk& w = it->second;
+                if (fresh || w.ended) continue;
+                if (b->KILL != 1) {
+                    w.last = {b->x, b->y};
+                    ++w.frames;
+                    continue;
+                }
+                w.ended = true;
+                ++ended;
+                double whole = std::hypot(b->x - w.from.x, b->y - w.from.y);
+                double part = std::hypot(w.last.x - w.from.x, w.last.y - w.from.y);
+                double ms = w.frames * eng::kFrameMs * whole / part;
+                shortest = std::min(shortest, ms), longest = std::max(longest, ms);
+            }
+        }
+        EXPECT_GT(ended, 500);
+    }
+    EXPECT_GT(shortest, 6000.5);
+    EXPECT_LT(longest, 7000.5);
+    EXPECT_LT(shortest, 6030) << "the draws spread over the whole range";
+    EXPECT_GT(longest, 6970);
 }

@@ -161,3 +161,20 @@ TEST(Fireworks, LeavingMidFlightStopsLaunching) {
     h.step(30);
     EXPECT_EQ(h.stage().scene("fireworks"), nullptr);
 }
+
+// A rocket flies for 1500 ms (45 frames): still up two frames before, burst two frames after.
+TEST(GameNumbers, Fireworks) {
+    struct Case {
+        int frames;  // after the touch's own frame
+        bool burst;
+    } cases[] = {{43, false}, {47, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.frames);
+        Harness h(Harness::withLanguage());
+        ASSERT_TRUE(h.goTo("fireworks"));
+        h.finger(1).down(480, 200).up();
+        h.step(c.frames - 1);
+        EXPECT_EQ(h.group("rocketGroup").numChildren() == 0, c.burst);
+        EXPECT_EQ(h.played("sndSalutBoom"), c.burst);
+    }
+}

@@ -6,10 +6,12 @@
 #include <set>
 
 #include "engine/display.h"
+#include "engine/random.h"
 #include "games/common/game_scene.h"
 #include "games/common/rounds.h"
 #include "shell/globals.h"
 #include "shell/helpers.h"
+#include "tests/support/cases.h"
 #include "tests/support/harness.h"
 
 namespace {
@@ -33,6 +35,27 @@ std::vector<eng::DisplayObject*> buckets(Harness& h) { return h.group("buckets")
 
 void drag(Harness& h, float fromX, float fromY, float toX, float toY) {
     h.finger(1).down(fromX, fromY).move(toX, toY).up();
+}
+
+// Fishing, from the start: waits for the bite and pulls the fish out; true once it hangs on the hook.
+bool pullOutAFish(Harness& h) {
+    for (int i = 0; i < 210 && floatOf(h).sequence() != "kluet"; ++i) h.step();
+    h.tapObject(floatOf(h));
+    return h.find("fish") != nullptr;
+}
+
+// The bucket of the hanging fish's colour.
+eng::DisplayObject* bucketOfTheFish(Harness& h) {
+    const eng::Color fish = h.find("fish")->tint;
+    for (auto* b : h.group("buckets").childList())
+        if (b->tint.r == fish.r && b->tint.g == fish.g && b->tint.b == fish.b) return b;
+    return nullptr;
+}
+
+// Drags a fresh worm from the can to (x, y) and lets go.
+void dropAWorm(Harness& h, float x, float y) {
+    auto* can = h.find("worms");
+    h.finger(1).down(can->x, can->y).move(x, y).up();
 }
 
 }  // namespace
@@ -183,5 +206,76 @@ TEST(FishingTest, FirstBiteWaitIsDrawnFromTheClockSeededGenerator) {
         shell::seedRandomFromClock();
         int wait = RANDOM(100) + 100;
         EXPECT_EQ(frames, wait) << "clock second " << second;
+    }
+}
+
+// Fishing: the fish is taken by the bucket of its colour within 50 x SCALE of its centre, the worm by
+// the empty hook within 100 x SCALE; after each cast the float bites 101 to 300 frames later (the
+// cast's frame counted as the first), RANDOM(200) + 100.
+TEST(GameNumbers, Fishing) {
+    struct Drop {
+        int w, h;
+        bool worm;    // else the fish
+        float units;  // from the target's centre, in units of SCALE
+        bool taken;
+    } drops[] = {
+        {960, 640, false, 49.5, true},    {960, 640, false, 50.5, false},    {1920, 1080, false, 49.5, true},
+        {1920, 1080, false, 50.5, false}, {960, 640, true, 99.5, true},      {960, 640, true, 100.5, false},
+        {1920, 1080, true, 99.5, true},   {1920, 1080, true, 100.5, false},
+    };
+    onEachScreen("fishing", drops, [](Harness& h, const Drop& c) {
+        ASSERT_TRUE(pullOutAFish(h));
+        eng::DisplayObject* bucket = bucketOfTheFish(h);
+        ASSERT_NE(bucket, nullptr);
+        eng::Ref<eng::DisplayObject> fish(h.find("fish"));
+        auto& hook = *dynamic_cast<eng::Sprite*>(h.find("kruchok"));
+        h.audio().clear();
+        if (!c.worm) {
+            h.finger(1).down(fish->x, fish->y).move(bucket->x + c.units * SCALE, bucket->y).up();
+            h.step();  // the sweep
+            EXPECT_EQ(h.played("sndCoin"), c.taken);
+            EXPECT_EQ(!fish, c.taken);
+            return;
+        }
+        h.finger(1).down(fish->x, fish->y).move(bucket->x, bucket->y).up();
+        ASSERT_TRUE(h.played("sndCoin"));
+        h.audio().clear();
+        dropAWorm(h, hook.x, hook.y + c.units * SCALE);
+        EXPECT_EQ(h.played("sndCoin"), c.taken);
+        EXPECT_EQ(hook.sequence(), c.taken ? "worm" : "pusto");
+    });
+
+    struct Cast {
+        int draw;    // RANDOM(200) at the cast
+        int frames;  // the frame of the bite
+    } casts[] = {{1, 101}, {200, 300}};
+    for (const auto& c : casts) {
+        SCOPED_TRACE(c.draw);
+        Harness h(Harness::withLanguage());
+        ASSERT_TRUE(h.goTo("fishing"));
+        ASSERT_TRUE(pullOutAFish(h));
+        eng::DisplayObject* bucket = bucketOfTheFish(h);
+        ASSERT_NE(bucket, nullptr);
+        eng::DisplayObject* fish = h.find("fish");
+        h.finger(1).down(fish->x, fish->y).move(bucket->x, bucket->y).up();
+        auto& hook = *dynamic_cast<eng::Sprite*>(h.find("kruchok"));
+        dropAWorm(h, hook.x, hook.y);
+        ASSERT_EQ(hook.sequence(), "worm");
+
+        eng::Sprite& fl = floatOf(h);
+        auto finger = h.finger(1);
+        finger.down(fl.x, fl.y);
+        const uint32_t seed = seedDrawing(200, c.draw);
+        ASSERT_NE(seed, 0u);
+        eng::rng().seed(seed);  // the cast's draw is the first of its frame
+        finger.up();
+        ASSERT_EQ(fl.sequence(), "inwater");
+        h.audio().clear();
+        h.step(c.frames - 2);
+        EXPECT_NE(fl.sequence(), "kluet") << "frame " << c.frames - 1;
+        EXPECT_FALSE(h.played("sndKlev"));
+        h.step();
+        EXPECT_EQ(fl.sequence(), "kluet") << "frame " << c.frames;
+        EXPECT_TRUE(h.played("sndKlev"));
     }
 }

@@ -1,13 +1,19 @@
 // The flower game and the pull-apart toy under it: growth, tearing and letting go by distance, fallen
 // petals removed by the strip, several fingers, clearing while held, the buttons and the pause panel.
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "engine/display.h"
 #include "engine/physics.h"
+#include "games/common/game_scene.h"
 #include "games/common/pull_apart.h"
+#include "shell/globals.h"
+#include "tests/support/cases.h"
 #include "tests/support/harness.h"
 
 namespace {
@@ -275,4 +281,128 @@ TEST(FlowersTest, NothingMovesWhileTheSceneSlidesInOrZoomsOut) {
     }
     EXPECT_GT(compared, 5);
     EXPECT_TRUE(h.waitFor("choose"));
+}
+
+// The pull-apart toy of "flowers" and "sheep": a held piece's pivot tears once its finger is more
+// than 100 x SCALE from the piece's centre, and the finger lets it go past 250 x SCALE. One move past
+// both does both with one tear sound, and a torn piece is not torn again.
+TEST(GameNumbers, PullApart) {
+    struct Case {
+        int w, h;
+        float before;  // an earlier move's distance from the piece's centre (0: none), in units of SCALE
+        float units;   // the last move's
+        bool torn, held;
+    } cases[] = {
+        {960, 640, 0, 99.5, false, true},   {960, 640, 0, 100.5, true, true},   {960, 640, 0, 249.5, true, true},
+        {960, 640, 0, 250.5, true, false},  {960, 640, 101, 250.5, true, false}, {1920, 1080, 0, 99.5, false, true},
+        {1920, 1080, 0, 100.5, true, true}, {1920, 1080, 0, 249.5, true, true}, {1920, 1080, 0, 250.5, true, false},
+        {1920, 1080, 101, 250.5, true, false},
+    };
+    onEachScreen("flowers", cases, [](Harness& h, const Case& c) {
+        auto petals = h.findAll("LEPESTOK");
+        ASSERT_FALSE(petals.empty());
+        auto* leftmost = *std::min_element(petals.begin(), petals.end(),
+                                           [](auto* a, auto* b) { return a->x < b->x; });
+        eng::Point at = leftmost->contentPosition();
+        h.finger(1).down(at.x, at.y);
+        games::PieceFields* held = nullptr;  // the petal on top there
+        eng::DisplayObject* petal = nullptr;
+        for (auto* p : h.findAll("LEPESTOK"))
+            if (auto& f = dynamic_cast<games::PieceFields&>(*p); f.tempJoint) held = &f, petal = p;
+        ASSERT_NE(held, nullptr);
+        auto& world = dynamic_cast<eng::PhysicsWorld&>(*h.current()->system);
+        const int joints = world.jointCount();
+        for (float units : {c.before, c.units}) {
+            if (units == 0) continue;
+            // Measured from where the piece stands when the move arrives.
+            eng::Point from = petal->contentPosition();
+            h.touchOnly(eng::Phase::Moved, 1, from.x - units * SCALE, from.y);
+            h.step();
+        }
+        EXPECT_EQ(h.timesPlayed("sndOtriv1") + h.timesPlayed("sndOtriv2"), c.torn ? 1 : 0);
+        EXPECT_EQ(static_cast<bool>(held->tempJoint), c.held);
+        EXPECT_EQ(world.jointCount(), joints - (c.torn ? 1 : 0) - (c.held ? 0 : 1)) << "the pivot and the finger's joint";
+    });
+}
+
+// Flowers: "Mix" clears the flower and grows a mixed one, its centre drawn from the 11 kinds and each
+// petal from all 22 looks, without changing the kind the other buttons step from; a tap on the centre
+// regrows the ring (3 to 20 petals, 75 x SCALE around a point 9 x SCALE below the centre) keeping the
+// centre's look, the petals drawn as the last button says. Each case taps `first` in order, then
+// `then` `times` times, and looks at what those taps showed.
+TEST(GameNumbers, Flowers) {
+    constexpr int asBefore = 0;  // the centre looks as it did before `then`
+    struct Range {
+        int low, high;
+    };
+    struct Case {
+        std::vector<std::string> first;  // "centre" is the flower's centre
+        const char* then;
+        int times;
+        Range centres, petals;  // the looks shown: after many taps every one of the range, else within it
+        bool regrows;
+        int w = 960, h = 640;
+    } cases[] = {
+        {{}, "Mix", 150, {1, 11}, {1, 22}, true},
+        {{"centre"}, "Mix", 150, {1, 11}, {1, 22}, true},
+        {{"Centr"}, "centre", 150, {2, 2}, {1, 2}, true},
+        {{"Centr"}, "centre", 150, {2, 2}, {1, 2}, true, 1920, 1080},
+        {{"Mix"}, "centre", 150, {asBefore, asBefore}, {1, 22}, true},
+        {{"Mix"}, "Centr", 1, {2, 2}, {1, 22}, false},
+        {{"Mix"}, "Flower", 1, {2, 2}, {3, 4}, false},
+        {{"Mix"}, "Lepestki", 1, {asBefore, asBefore}, {3, 4}, false},
+        {{"Mix", "Flower"}, "centre", 150, {2, 2}, {3, 4}, true},
+        {{"Mix", "Lepestki"}, "centre", 150, {asBefore, asBefore}, {3, 4}, true},
+    };
+    for (const auto& c : cases) {
+        std::string name;
+        for (auto& f : c.first) name += f + " ";
+        SCOPED_TRACE(name + "then " + c.then + " at " + std::to_string(c.w));
+        Harness h(Harness::withLanguage(1, c.w, c.h));
+        ASSERT_TRUE(h.goTo("flowers"));
+        auto* centre = dynamic_cast<eng::Sprite*>(h.find("centre"));
+        ASSERT_NE(centre, nullptr);
+        auto tap = [&](const std::string& what) { h.tapObject(what == "centre" ? *centre : *h.find(what)); };
+        for (auto& f : c.first) {
+            tap(f);
+            // A mixed centre other than the kind's, so that keeping it shows.
+            for (int i = 0; f == "Mix" && centre->sequence() == "1" && i < 50; ++i) tap(f);
+        }
+        const std::string before = centre->sequence();
+        std::set<int> centres, petals, counts;
+        float offRing = 0;  // the farthest a new petal lies off its ring, in units of SCALE
+        bool kept = true, oldGone = true, oldStay = true;
+        for (int i = 0; i < c.times; ++i) {
+            std::vector<eng::Ref<eng::DisplayObject>> old;
+            for (auto* p : h.findAll("LEPESTOK")) old.emplace_back(p);
+            tap(c.then);
+            for (auto& p : old) oldGone = oldGone && !p, oldStay = oldStay && p;
+            auto now = h.findAll("LEPESTOK");
+            counts.insert(static_cast<int>(now.size()));
+            for (auto* p : now) {
+                petals.insert(std::stoi(dynamic_cast<eng::Sprite*>(p)->sequence()));
+                float r = std::hypot(p->x - centre->x, p->y - centre->y - 9 * SCALE) / SCALE;
+                offRing = std::max(offRing, std::abs(r - 75));
+            }
+            kept = kept && centre->sequence() == before;
+            centres.insert(std::stoi(centre->sequence()));
+        }
+        EXPECT_TRUE(c.regrows ? oldGone : oldStay);
+        if (c.regrows) {
+            EXPECT_LT(offRing, 0.25f) << "after one physics step";
+        }
+        auto within = [](const std::set<int>& seen, Range r) { return *seen.begin() >= r.low && *seen.rbegin() <= r.high; };
+        auto every = [](const std::set<int>& seen, Range r) { return static_cast<int>(seen.size()) == r.high - r.low + 1; };
+        EXPECT_TRUE(within(petals, c.petals));
+        if (c.centres.low == asBefore) EXPECT_TRUE(kept);
+        else EXPECT_TRUE(within(centres, c.centres));
+        if (c.times > 1) {
+            EXPECT_TRUE(every(petals, c.petals));
+            if (c.centres.low != asBefore) {
+                EXPECT_TRUE(every(centres, c.centres));
+            }
+            EXPECT_EQ(*counts.begin(), 3);
+            EXPECT_EQ(*counts.rbegin(), 20);
+        }
+    }
 }

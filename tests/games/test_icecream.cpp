@@ -6,6 +6,8 @@
 
 #include "engine/display.h"
 #include "games/common/game_scene.h"
+#include "shell/globals.h"
+#include "tests/support/cases.h"
 #include "tests/support/harness.h"
 
 namespace {
@@ -104,4 +106,30 @@ TEST(IceCreamTest, LowerRowIsAShuffleThatIsNeverInOrder) {
         orders.insert(order);
     }
     EXPECT_EQ(orders.size(), 5u);
+}
+
+// A piece held over its own shadow is placed when its centre is less than 60 x SCALE away.
+TEST(GameNumbers, IceCream) {
+    struct Case {
+        int w, h;
+        float units;  // from the shadow, in units of SCALE
+        bool placed;
+    } cases[] = {{960, 640, 59, true}, {960, 640, 61, false}, {1920, 1080, 59, true}, {1920, 1080, 61, false}};
+    onEachScreen("icecream", cases, [](Harness& h, const Case& c) {
+        h.step(11);
+        h.runFor(1100);  // everything has flown in
+        eng::DisplayObject *piece = nullptr, *slot = nullptr;
+        for (auto* p : h.group("pieces").childList())
+            if (p->name == "3") piece = p;
+        for (auto* s : h.group("slots").childList())
+            if (s->name == "3") slot = s;
+        ASSERT_NE(piece, nullptr);
+        ASSERT_NE(slot, nullptr);
+        eng::Ref<eng::DisplayObject> ref(piece);
+        h.audio().clear();
+        h.finger(1).down(piece->x, piece->y).move(slot->x, slot->y + c.units * SCALE).up();
+        EXPECT_EQ(h.played("sndCoin"), c.placed);
+        EXPECT_EQ(!ref, c.placed);
+        EXPECT_FLOAT_EQ(slot->alpha, c.placed ? 1 : 0.5f);
+    });
 }

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "engine/display.h"
+#include "tests/support/cases.h"
 #include "tests/support/harness.h"
 
 namespace {
@@ -104,4 +105,21 @@ TEST(PigTest, TappedPigSquealsInItsPressedPoseForFiveFrames) {
     h.step(1);
     EXPECT_EQ(pig->sequence(), "play");
     EXPECT_TRUE(pig->isPlaying());
+}
+
+// A pig squeals on release unless the finger slid 70 units (at any SCALE) or more from its centre.
+TEST(GameNumbers, Pig) {
+    struct Case {
+        int w, h;
+        float units;  // the slide, not scaled
+        bool squeals;
+    } cases[] = {{960, 640, 69, true}, {960, 640, 71, false}, {1920, 1080, 69, true}, {1920, 1080, 71, false}};
+    onEachScreen("pig", cases, [](Harness& h, const Case& c) {
+        auto* pig = dynamic_cast<eng::Sprite*>(h.group("pigs").childList().front());
+        ASSERT_NE(pig, nullptr);
+        h.audio().clear();
+        h.finger(1).down(pig->x, pig->y).move(pig->x + c.units, pig->y).up();
+        EXPECT_EQ(h.played("sndPig"), c.squeals);
+        EXPECT_EQ(pig->sequence() == "press", c.squeals);
+    });
 }

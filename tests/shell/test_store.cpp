@@ -176,6 +176,35 @@ TEST_F(StoreTest, SaveWithoutAFileCreatesNothing) {
     EXPECT_FALSE(logs.empty());
 }
 
+// Another program holding the file for a moment (a backup, a second copy of the app) delays a read or
+// a save; it does not lose the stored language or the child's choice.
+TEST_F(StoreTest, ALockHeldForAMomentIsWaitedFor) {
+    ASSERT_EQ(shell::readLanguage(db, log), "");
+    ASSERT_TRUE(shell::saveLanguage(db, "ja", log));
+    {
+        testfiles::HeldLock other(db, 200);
+        EXPECT_EQ(shell::readLanguage(db, log), "ja");
+    }
+    {
+        testfiles::HeldLock other(db, 200);
+        EXPECT_TRUE(shell::saveLanguage(db, "vi", log));
+    }
+    EXPECT_EQ(query("SELECT value FROM settings WHERE id = 1"), "vi");
+    EXPECT_TRUE(logs.empty()) << (logs.empty() ? "" : logs.front());
+}
+
+// A lock that is not let go gives up after a while, as an unreadable store does, and changes nothing.
+TEST_F(StoreTest, ALockThatStaysReadsAsNoLanguage) {
+    ASSERT_EQ(shell::readLanguage(db, log), "");
+    ASSERT_TRUE(shell::saveLanguage(db, "ja", log));
+    testfiles::HeldLock other(db);
+    EXPECT_EQ(shell::readLanguage(db, log), "");
+    EXPECT_FALSE(shell::saveLanguage(db, "vi", log));
+    EXPECT_FALSE(logs.empty());
+    other.release();
+    EXPECT_EQ(shell::readLanguage(db, log), "ja");
+}
+
 TEST_F(StoreTest, WorksWithoutALogger) {
     writeFile(db, "not a database at all, just some words to fill a page of text here");
     EXPECT_EQ(shell::readLanguage(db, nullptr), "");

@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <chrono>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <thread>
 
 namespace testfiles {
 
@@ -39,5 +41,40 @@ inline std::string readBytes(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), {}};
 }
+
+// Another program's connection that holds the whole file in a write transaction (no one can read
+// it meanwhile) from construction until release(), or until `forMs` has passed when that is given.
+class HeldLock {
+public:
+    explicit HeldLock(const std::string& db, int forMs = -1) {
+        EXPECT_EQ(sqlite3_open(db.c_str(), &h_), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(h_, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(h_);
+        if (forMs >= 0)
+            timer_ = std::thread([this, forMs] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(forMs));
+                end();
+            });
+    }
+    ~HeldLock() { release(); }
+    HeldLock(const HeldLock&) = delete;
+    HeldLock& operator=(const HeldLock&) = delete;
+
+    void release() {
+        if (timer_.joinable())
+            timer_.join();
+        else
+            end();
+    }
+
+private:
+    void end() {
+        if (!h_) return;
+        sqlite3_exec(h_, "COMMIT", nullptr, nullptr, nullptr);
+        sqlite3_close(h_);
+        h_ = nullptr;
+    }
+    sqlite3* h_ = nullptr;
+    std::thread timer_;
+};
 
 }  // namespace testfiles
