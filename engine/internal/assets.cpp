@@ -1,5 +1,5 @@
 #include "engine/internal/assets.h"
-#include "engine/internal/render.h"
+#include "engine/internal/textures.h"
 
 #include <filesystem>
 
@@ -513,6 +513,7 @@ const Texture& Assets::picture(const std::string& file) {
 }
 
 const Texture& Assets::sheet(const std::string& file, int frameW, int frameH, int frameCount, int columns) {
+  layouts_[file].insert({frameW, frameH, frameCount, columns});
   Texture& real = pictures_[file];
   if (renderer_) noteOwner(file);
   real.file = file;
