@@ -49,7 +49,7 @@ protected:
         hand_ = &v.add<eng::Group>().named("hand");
 
         drag.rules.targets = targetsIn(*topRow_);
-        drag.rules.dropRadius = 60;  // content units on every screen, while the cards grow with SCALE
+        drag.rules.dropRadius = 60 * SCALE;
         drag.rules.growth = 0.1f;
         drag.rules.onHit = [this](eng::DisplayObject&, eng::DisplayObject& target) {
             auto& card = static_cast<Card&>(target);
