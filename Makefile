@@ -1,6 +1,6 @@
 # make run   - install what is missing, build, start the app (ARGS="--window 1280x800" passes options)
 # make test  - install what is missing, build, run the tests (CI=true or SANITIZE=1 adds a sanitizer build)
-# make bench - build and run the benchmarks
+# make bench - build and run the benchmarks (ARGS="--quick" or ARGS="--scene doodle" passes options)
 # make sounds - render the sound recipes in assets-src/sounds/ into the committed .ogg files (ONLY=scene,...)
 # make sheet SCENE=name - a contact sheet of one table's pictures in build/sheet-NAME.png
 
@@ -68,9 +68,15 @@ asan: deps
 	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 	  ctest --test-dir $(ASAN_DIR) --output-on-failure -j $(JOBS)
 
+# With no display the bench runs under a virtual one, so that a window and OpenGL exist to measure.
 bench: build
-	@if [ -x $(BUILD_DIR)/wobblenook_bench ]; then $(BUILD_DIR)/wobblenook_bench; \
-	else echo "no benchmarks in this build (bench/ is empty or Google Benchmark is missing)"; exit 1; fi
+	@if [ ! -x $(BUILD_DIR)/wobblenook_bench ]; then \
+	  echo "no benchmarks in this build (bench/ is empty or Google Benchmark is missing)"; exit 1; \
+	elif [ -z "$$DISPLAY" ]; then \
+	  xvfb-run -a -s "-screen 0 2560x1440x24" $(BUILD_DIR)/wobblenook_bench $(ARGS); \
+	else \
+	  $(BUILD_DIR)/wobblenook_bench $(ARGS); \
+	fi
 
 sounds: sound-deps
 	/usr/bin/python3 assets-src/tools/make_sounds.py --src assets-src $(if $(ONLY),--only $(ONLY))

@@ -1,14 +1,18 @@
-// `make bench`: the four figures that tell whether the app holds 30 frames a second with room to
-// spare, printed side by side in one run.
+// `make bench`: the figures that tell whether the app holds 30 frames a second with room to spare,
+// printed side by side in one run.
 //   1. renderer overhead: the engine's display tree against the same quads sent straight to SDL
 //   2. per-scene frame cost: every registered scene under a seeded script of touches, drags and taps
 //   3. start-up: process start to the first frame presented, against a bare SDL program; scene builds
 //   4. memory: resident memory after one round of visits to every scene, and after five more
-// Everything runs on the software renderer, headless, so the figures do not depend on a GPU.
+//   5. idle: the CPU of a still screen
+// Sections 2, 4 and 5 run in a real window on both renderers a window can have here: the accelerated
+// one SDL offers first and SDL's software renderer (with no display, only the headless software one).
+// Sections 1 and 3 run headless on the software renderer.
 //
-//   wobblenook_bench [--quick] [--scene NAME]...
+//   wobblenook_bench [--quick] [--scene NAME]... [--renderer NAME]
 //     --quick: fewer repetitions, for a smoke run
 //     --scene: only the per-scene frame cost, of the named scenes (for profiling one)
+//     --renderer: only on the renderer SDL names so ("opengl", "software")
 #include <SDL.h>
 #include <SDL_image.h>
 #include <benchmark/benchmark.h>
@@ -28,6 +32,7 @@
 #include <functional>
 #include <map>
 #include <random>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -56,6 +61,7 @@ using Clock = std::chrono::steady_clock;
 constexpr double kBudgetMs = 1000.0 / 30;
 bool gQuick = false;
 std::vector<std::string> gScenes;  // --scene: only these, and only section 2
+std::string gRenderer;             // --renderer: only this one
 
 double msSince(Clock::time_point t0) { return std::chrono::duration<double, std::milli>(Clock::now() - t0).count(); }
 
@@ -80,6 +86,43 @@ double medianRun(const std::function<void()>& fn, double minMs, int minRuns) {
 }
 
 void flush(eng::Stage& st) { SDL_RenderFlush(static_cast<SDL_Renderer*>(st.renderer())); }
+
+// A renderer the window-sized sections run on: SDL_RENDER_DRIVER set to `driver` ("" : headless).
+struct Path {
+    std::string driver;
+    std::string name;  // as SDL reports it, with the OpenGL driver's rasteriser
+    bool window() const { return !driver.empty(); }
+};
+std::vector<Path> gPaths;
+
+void usePath(const Path& p) {
+    if (p.window())
+        setenv("SDL_RENDER_DRIVER", p.driver.c_str(), 1);
+    else
+        unsetenv("SDL_RENDER_DRIVER");
+}
+
+Harness::Options pathOptions(const Path& p, Harness::Options o) {
+    usePath(p);
+    o.window = p.window();
+    return o;
+}
+
+// The frame on the screen and the driver done with it: what a frame of the app costs.
+void present(Harness& h, const Path& p) {
+    if (p.window()) {
+        SDL_RenderPresent(static_cast<SDL_Renderer*>(h.stage().renderer()));
+        h.runtime().finish();
+    } else {
+        flush(h.stage());
+    }
+}
+
+double processCpuMs() {
+    timespec ts;
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
+}
 
 std::string tempDir(const char* what) {
     std::string tmpl = (fs::temp_directory_path() / (std::string("wobble-bench-") + what + "-XXXXXX")).string();
@@ -218,16 +261,17 @@ bool enter(Harness& h, const std::string& scene) {
 
 struct SceneCost {
     std::string name;
-    double upd50, upd99, draw50, draw99, frame99;
-    long quads;
-    int drawCalls, frames;
+    double upd99 = 0, draw50 = 0, frame99 = 0, cpu = 0;  // cpu: the process's CPU per frame, mean
+    long quads = 0;
+    int drawCalls = 0, frames = 0;
 };
 
-SceneCost sceneCost(const std::string& scene, int frames) {
-    Harness h(Harness::Options{.width = 1920, .height = 1080, .seed = 7, .language = "en"});
+SceneCost sceneCost(const std::string& scene, int frames, const Path& path) {
+    Harness h(pathOptions(path, Harness::Options{.width = 1920, .height = 1080, .seed = 7, .language = "en"}));
     eng::Stage& st = h.stage();
-    SceneCost c{scene, 0, 0, 0, 0, 0, 0, 0, 0};
+    SceneCost c{scene};
     std::vector<double> upd, drw, tot;
+    double cpu = 0;
     if (!enter(h, scene)) return c;
     Script script(11);
     for (int f = 0, tries = 0; static_cast<int>(upd.size()) < frames && tries < frames * 3; ++f, ++tries) {
@@ -236,14 +280,16 @@ SceneCost sceneCost(const std::string& scene, int frames) {
             continue;
         }
         script.frame(h, f);
+        const double cpu0 = processCpuMs();
         auto t0 = Clock::now();
         st.step();
         double u = msSince(t0);
         auto t1 = Clock::now();
         h.runtime().drawOnly();
-        flush(st);
+        present(h, path);
         double d = msSince(t1);
         if (h.scene() != scene) continue;
+        cpu += processCpuMs() - cpu0;
         upd.push_back(u);
         drw.push_back(d);
         tot.push_back(u + d);
@@ -251,11 +297,10 @@ SceneCost sceneCost(const std::string& scene, int frames) {
         c.drawCalls = std::max(c.drawCalls, st.lastDrawStats().drawCalls);
     }
     c.frames = static_cast<int>(upd.size());
-    c.upd50 = percentile(upd, 0.5);
     c.upd99 = percentile(upd, 0.99);
     c.draw50 = percentile(drw, 0.5);
-    c.draw99 = percentile(drw, 0.99);
     c.frame99 = percentile(tot, 0.99);
+    c.cpu = c.frames ? cpu / c.frames : 0;
     return c;
 }
 
@@ -266,10 +311,10 @@ struct BuildTime {
     double first = 0, again = 0;
 };
 
-std::map<std::string, BuildTime> buildTimes() {
+std::map<std::string, BuildTime> buildTimes(const Path& path) {
     std::map<std::string, BuildTime> out;
     if (!eng::SceneRegistry::all().count("loading")) return out;
-    Harness h(Harness::Options{.width = 1920, .height = 1080, .seed = 7, .language = "en"});
+    Harness h(pathOptions(path, Harness::Options{.width = 1920, .height = 1080, .seed = 7, .language = "en"}));
     eng::Stage& st = h.stage();
     for (auto& scene : registeredScenes()) {
         if (scene == "loading") continue;
@@ -282,7 +327,7 @@ std::map<std::string, BuildTime> buildTimes() {
                 st.step();
                 if (st.scene(scene)) {
                     h.runtime().drawOnly();
-                    flush(st);
+                    present(h, path);
                     runs.push_back(msSince(t0));
                 }
             }
@@ -294,29 +339,49 @@ std::map<std::string, BuildTime> buildTimes() {
     return out;
 }
 
-void perSceneCost(std::map<std::string, BuildTime>& builds) {
+using Builds = std::vector<std::map<std::string, BuildTime>>;  // one per path
+
+void perSceneCost(Builds& builds) {
     const int frames = gQuick ? 60 : 300;
     std::printf("\n== 2. Per-scene frame cost at 1920x1080, %d frames of a seeded script of drags and taps\n", frames);
-    std::printf("   update: everything but drawing (Stage::step); draw: the drawing, rasterised (drawOnly)\n\n");
-    std::printf("   %-10s %8s %8s %8s %8s %9s %7s %6s %6s %9s %7s\n", "scene", "upd p50", "upd p99", "draw p50",
-                "draw p99", "frame p99", "budget", "quads", "calls", "build 1st", "again");
-    if (gScenes.empty()) builds = buildTimes();
+    std::printf("   update: everything but drawing (Stage::step); draw: the drawing, rasterised, presented and\n"
+                "   finished by the driver; frm: both; cpu: the process's CPU per frame, all its threads and the\n"
+                "   driver's, mean; build: from the hand-over's build to the first frame drawn, first visit\n\n");
+    for (size_t i = 0; i < gPaths.size(); ++i) std::printf("   %c: %s\n", static_cast<char>('a' + i), gPaths[i].name.c_str());
+    std::printf("\n   %-10s %7s", "", "");
+    for (size_t i = 0; i < gPaths.size(); ++i) std::printf(" | %-41c", static_cast<char>('a' + i));
+    std::printf(" |\n   %-10s %7s", "scene", "upd p99");
+    for (size_t i = 0; i < gPaths.size(); ++i)
+        std::printf(" | %8s %8s %6s %6s %9s", "draw p50", "frm p99", "budget", "cpu", "build 1st");
+    std::printf(" | %6s %6s\n", "quads", "calls");
+    if (gScenes.empty()) {
+        builds.clear();
+        for (auto& p : gPaths) builds.push_back(buildTimes(p));
+    }
     for (auto& scene : gScenes.empty() ? registeredScenes() : gScenes) {
-        SceneCost c = sceneCost(scene, frames);
-        if (c.frames == 0) {
+        std::vector<SceneCost> costs;
+        for (auto& p : gPaths) costs.push_back(sceneCost(scene, frames, p));
+        if (costs[0].frames == 0) {
             std::printf("   %-10s could not be shown\n", scene.c_str());
             continue;
         }
-        auto b = builds.find(scene);
-        std::printf("   %-10s %8.2f %8.2f %8.2f %8.2f %9.2f %6.0f%% %6ld %6d", scene.c_str(), c.upd50, c.upd99, c.draw50,
-                    c.draw99, c.frame99, 100 * c.frame99 / kBudgetMs, c.quads, c.drawCalls);
-        if (b == builds.end())
-            std::printf(" %9s %7s\n", "-", "-");
-        else
-            std::printf(" %9.2f %7.2f\n", b->second.first, b->second.again);
+        std::printf("   %-10s %7.2f", scene.c_str(), costs[0].upd99);
+        for (size_t i = 0; i < costs.size(); ++i) {
+            const SceneCost& c = costs[i];
+            std::printf(" | %8.2f %8.2f %5.0f%% %6.2f", c.draw50, c.frame99, 100 * c.frame99 / kBudgetMs, c.cpu);
+            const BuildTime* b = nullptr;
+            if (i < builds.size())
+                if (auto it = builds[i].find(scene); it != builds[i].end()) b = &it->second;
+            if (b)
+                std::printf(" %9.2f", b->first);
+            else
+                std::printf(" %9s", "-");
+        }
+        std::printf(" | %6ld %6d\n", costs[0].quads, costs[0].drawCalls);
+        std::fflush(stdout);
     }
     std::printf("   (ms; budget: the frame's p99 as a share of the %.1f ms of one frame; quads, calls: the busiest\n"
-                "   frame; build: from the hand-over's build to the first frame drawn, on the first visit and again)\n",
+                "   frame, on a)\n",
                 kBudgetMs);
 }
 
@@ -363,20 +428,20 @@ int startupChild(const std::string& kind, long long t0, const std::string& docum
     return 0;
 }
 
-// Runs this program again as a child and returns the time it reports, in ms (-1 on failure).
-double spawnChild(const std::string& kind, const std::string& documents) {
+// Runs this program again with `args` and returns what it printed ("" when it failed).
+std::string runSelf(std::vector<std::string> args) {
     int fds[2];
-    if (pipe(fds) != 0) return -1;
+    if (pipe(fds) != 0) return "";
     posix_spawn_file_actions_t fa;
     posix_spawn_file_actions_init(&fa);
     posix_spawn_file_actions_adddup2(&fa, fds[1], 1);
     posix_spawn_file_actions_addclose(&fa, fds[0]);
     posix_spawn_file_actions_addopen(&fa, 2, "/dev/null", O_WRONLY, 0);
     std::string self = fs::read_symlink("/proc/self/exe").string();
-    long long t0 = monoNs();
-    std::string t0s = std::to_string(t0);
-    std::vector<char*> argv = {self.data(), const_cast<char*>("--startup-child"), const_cast<char*>(kind.c_str()),
-                               t0s.data(), const_cast<char*>(documents.c_str()), nullptr};
+    args.insert(args.begin(), self);
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
     pid_t pid = 0;
     int rc = posix_spawn(&pid, self.c_str(), &fa, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&fa);
@@ -388,11 +453,18 @@ double spawnChild(const std::string& kind, const std::string& documents) {
     close(fds[0]);
     int status = 0;
     if (rc == 0) waitpid(pid, &status, 0);
-    if (rc != 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0 || out.empty()) return -1;
+    if (rc != 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return "";
+    return out;
+}
+
+// The app's start-up in a child, timed from just before it is started (ms; -1 on failure).
+double spawnChild(const std::string& kind, const std::string& documents) {
+    const std::string out = runSelf({"--startup-child", kind, std::to_string(monoNs()), documents});
+    if (out.empty()) return -1;
     return std::atoll(out.c_str()) / 1e6;
 }
 
-void startUp(const std::map<std::string, BuildTime>& builds) {
+void startUp(const Builds& allBuilds) {
     const int runs = gQuick ? 3 : 11;
     std::printf("\n== 3. Start-up: process start to the first frame presented (1280x800, software renderer), median of %d\n\n",
                 runs);
@@ -425,24 +497,23 @@ void startUp(const std::map<std::string, BuildTime>& builds) {
     fs::remove_all(fresh);
     fs::remove_all(later);
 
-    if (builds.empty()) return;
-    auto heaviest = [&](double BuildTime::*field) {
-        return *std::max_element(builds.begin(), builds.end(),
-                                 [&](auto& a, auto& c) { return a.second.*field < c.second.*field; });
-    };
-    auto cold = heaviest(&BuildTime::first), warm = heaviest(&BuildTime::again);
     std::printf("\n   heaviest scene build, from the hand-over's build to its first frame drawn at 1920x1080:\n");
-    std::printf("   %-44s %8.1f ms\n", ("first visit: \"" + cold.first + "\"").c_str(), cold.second.first);
-    std::printf("   %-44s %8.1f ms\n", ("later visits: \"" + warm.first + "\"").c_str(), warm.second.again);
+    for (size_t i = 0; i < allBuilds.size() && i < gPaths.size(); ++i) {
+        const auto& builds = allBuilds[i];
+        if (builds.empty()) continue;
+        auto heaviest = [&](double BuildTime::*field) {
+            return *std::max_element(builds.begin(), builds.end(),
+                                     [&](auto& a, auto& c) { return a.second.*field < c.second.*field; });
+        };
+        auto cold = heaviest(&BuildTime::first), warm = heaviest(&BuildTime::again);
+        std::printf("   %c: first visit: %-28s %8.1f ms\n", static_cast<char>('a' + i), ("\"" + cold.first + "\"").c_str(),
+                    cold.second.first);
+        std::printf("   %c: later visits: %-27s %8.1f ms\n", static_cast<char>('a' + i),
+                    ("\"" + warm.first + "\"").c_str(), warm.second.again);
+    }
 }
 
 // ------------------------------------------------------------------ 5. idle CPU
-
-double processCpuMs() {
-    timespec ts;
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
-    return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
-}
 
 // Runs `frame` at 30 frames a second in real time for `seconds` and gives the CPU it used as a share
 // of one core, in %.
@@ -466,36 +537,56 @@ void idleCpu() {
     const double seconds = gQuick ? 1 : 4;
     std::printf("\n== 5. Idle: CPU of a still screen as a share of one core, %d frames a second in real time for %.0f s\n",
                 eng::kFramesPerSecond, seconds);
-    std::printf("   bare: SDL's software renderer clearing and presenting every frame; the app: its frame loop\n"
+    std::printf("   bare: the same renderer clearing and presenting every frame; the app: its frame loop\n"
                 "   (input, the stage's step, drawing only when the picture changed); every frame: the same scene\n"
-                "   rasterised every frame, as before the unchanged frame was skipped\n\n");
-    std::printf("   %-10s %-10s %8s %10s %12s\n", "size", "screen", "bare", "the app", "every frame");
-    for (auto [w, hgt] : {std::pair{1280, 800}, std::pair{2400, 1080}}) {
-        SDL_Surface* surf = SDL_CreateRGBSurfaceWithFormat(0, w, hgt, 32, SDL_PIXELFORMAT_ARGB8888);
-        SDL_Renderer* r = SDL_CreateSoftwareRenderer(surf);
-        double bare = pacedCpu(seconds, [r] {
-            SDL_Event e;
-            while (SDL_PollEvent(&e)) {
+                "   drawn and presented every frame, as before the unchanged frame was skipped\n\n");
+    std::printf("   %-3s %-10s %-10s %8s %10s %12s\n", "", "size", "screen", "bare", "the app", "every frame");
+    for (size_t i = 0; i < gPaths.size(); ++i) {
+        const Path& path = gPaths[i];
+        for (auto [w, hgt] : {std::pair{1280, 800}, std::pair{2400, 1080}}) {
+            usePath(path);
+            SDL_Window* win = nullptr;
+            SDL_Surface* surf = nullptr;
+            SDL_Renderer* r = nullptr;
+            if (path.window()) {
+                win = SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, hgt, 0);
+                if (win) r = SDL_CreateRenderer(win, -1, 0);
+            } else {
+                surf = SDL_CreateRGBSurfaceWithFormat(0, w, hgt, 32, SDL_PIXELFORMAT_ARGB8888);
+                r = SDL_CreateSoftwareRenderer(surf);
             }
-            SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
-            SDL_RenderClear(r);
-            SDL_RenderPresent(r);
-        });
-        SDL_DestroyRenderer(r);
-        SDL_FreeSurface(surf);
-        for (const char* screen : {"menu", "choose"}) {
-            Harness h(Harness::withLanguage(1, w, hgt));
-            if (!h.waitFor("menu", 8000) || (std::string(screen) != "menu" && !h.goTo(screen))) {
-                std::printf("   %4dx%-5d %-10s failed to reach the screen\n", w, hgt, screen);
-                continue;
+            double bare = -1;
+            if (r) {
+                bare = pacedCpu(seconds, [r] {
+                    SDL_Event e;
+                    while (SDL_PollEvent(&e)) {
+                    }
+                    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+                    SDL_RenderClear(r);
+                    SDL_RenderPresent(r);
+                });
+                SDL_DestroyRenderer(r);
             }
-            h.runFor(1500);  // openings and their transitions over
-            double app = pacedCpu(seconds, [&h] { h.runtime().frame(); });
-            double every = pacedCpu(seconds, [&h] {
-                h.step();
-                h.runtime().drawOnly();
-            });
-            std::printf("   %4dx%-5d %-10s %7.1f%% %9.1f%% %11.1f%%\n", w, hgt, screen, bare, app, every);
+            if (surf) SDL_FreeSurface(surf);
+            if (win) SDL_DestroyWindow(win);
+            for (const char* screen : {"menu", "choose"}) {
+                Harness h(pathOptions(path, Harness::withLanguage(1, w, hgt)));
+                if (!h.waitFor("menu", 8000) || (std::string(screen) != "menu" && !h.goTo(screen))) {
+                    std::printf("   %c:  %4dx%-5d %-10s failed to reach the screen\n", static_cast<char>('a' + i), w,
+                                hgt, screen);
+                    continue;
+                }
+                h.runFor(1500);  // openings and their transitions over
+                double app = pacedCpu(seconds, [&h] { h.runtime().frame(); });
+                double every = pacedCpu(seconds, [&] {
+                    h.step();
+                    h.runtime().drawOnly();
+                    present(h, path);
+                });
+                std::printf("   %c:  %4dx%-5d %-10s %7.1f%% %9.1f%% %11.1f%%\n", static_cast<char>('a' + i), w, hgt,
+                            screen, bare, app, every);
+                std::fflush(stdout);
+            }
         }
     }
 }
@@ -510,11 +601,13 @@ long residentKiB() {
     return resident * (sysconf(_SC_PAGESIZE) / 1024);
 }
 
-void memory() {
+constexpr int kMemoryRounds = 6;
+
+// In a child process of its own for each renderer, so that one's libraries and threads are not
+// counted in the other's: resident memory before the first visit and after each round, in KiB.
+int memoryChild(const Path& path) {
     const int frames = 60;
-    std::printf("\n== 4. Memory: resident (/proc/self/statm) after visits to every registered scene, %d frames of\n", frames);
-    std::printf("   the script in each, through the hand-over; 1920x1080\n\n");
-    Harness h(Harness::Options{.width = 1920, .height = 1080, .seed = 7, .language = "en"});
+    Harness h(pathOptions(path, Harness::Options{.width = 1920, .height = 1080, .seed = 7, .language = "en"}));
     eng::Stage& st = h.stage();
     const bool handOver = eng::SceneRegistry::all().count("loading") > 0;
     // Every round is the same: the same draws of the shared generator and the same script, so a
@@ -534,7 +627,10 @@ void memory() {
             for (int f = 0; f < frames && h.scene() == scene; ++f) {
                 script.frame(h, f);
                 st.step();
-                if (f % 4 == 0) h.runtime().drawOnly();
+                if (f % 4 == 0) {
+                    h.runtime().drawOnly();
+                    present(h, path);
+                }
             }
         }
         if (eng::SceneRegistry::all().count("choose")) h.goTo("choose");
@@ -546,20 +642,34 @@ void memory() {
         h.platform().openedURLs.clear();
     };
     if (eng::SceneRegistry::all().count("menu")) h.waitFor("menu");
-    long before = residentKiB();
-    round();
-    long one = residentKiB();
-    std::vector<long> after;
-    for (int i = 0; i < 5; ++i) {
+    std::printf("%ld", residentKiB());
+    for (int i = 0; i < kMemoryRounds; ++i) {
         round();
-        after.push_back(residentKiB());
+        std::printf(" %ld", residentKiB());
     }
-    std::printf("   %-34s %8ld KiB\n", "before the first visit", before);
-    std::printf("   %-34s %8ld KiB\n", "after one round", one);
-    std::printf("   %-34s %8ld KiB   (growth %+ld KiB)\n", "after five more rounds", after.back(), after.back() - one);
-    std::printf("   rounds 2 to 6:");
-    for (long a : after) std::printf(" %ld", a);
-    std::printf(" KiB\n");
+    std::printf("\n");
+    return 0;
+}
+
+void memory() {
+    std::printf("\n== 4. Memory: resident (/proc/self/statm) after visits to every registered scene, 60 frames of\n");
+    std::printf("   the script in each (every 4th drawn and presented), through the hand-over; 1920x1080\n\n");
+    std::printf("   %-3s %10s %10s %14s %12s   %s\n", "", "before", "one round", "5 rounds more", "growth", "rounds 2 to 6");
+    for (size_t i = 0; i < gPaths.size(); ++i) {
+        const std::string out = runSelf({"--memory-child", gPaths[i].driver});
+        std::vector<long> kib;
+        std::istringstream in(out);
+        for (long v; in >> v;) kib.push_back(v);
+        if (kib.size() != kMemoryRounds + 1) {
+            std::printf("   %c:  failed\n", static_cast<char>('a' + i));
+            continue;
+        }
+        std::printf("   %c:  %6ld KiB %6ld KiB %10ld KiB %+8ld KiB  ", static_cast<char>('a' + i), kib[0], kib[1],
+                    kib.back(), kib.back() - kib[1]);
+        for (size_t k = 2; k < kib.size(); ++k) std::printf(" %ld", kib[k]);
+        std::printf("\n");
+        std::fflush(stdout);
+    }
 }
 
 void machine() {
@@ -579,24 +689,70 @@ void machine() {
     std::printf("registered scenes: %zu\n", eng::SceneRegistry::all().size());
 }
 
+
+// The renderers to measure on: in a window, the accelerated one SDL offers first and its software
+// one; with no display, the headless software renderer alone.
+void findPaths() {
+    gPaths.clear();
+    const bool display = SDL_getenv("DISPLAY") || SDL_getenv("WAYLAND_DISPLAY");
+    if (display) {
+        std::vector<std::string> drivers;
+        SDL_RendererInfo info;
+        for (int i = 0; i < SDL_GetNumRenderDrivers(); ++i)
+            if (SDL_GetRenderDriverInfo(i, &info) == 0 && (info.flags & SDL_RENDERER_ACCELERATED)) {
+                drivers.push_back(info.name);
+                break;
+            }
+        drivers.push_back("software");
+        for (auto& d : drivers) {
+            if (!gRenderer.empty() && d != gRenderer) continue;
+            Path p{d, ""};
+            Harness h(pathOptions(p, Harness::Options{.width = 64, .height = 64, .start = false}));
+            if (h.runtime().rendererName() != d) continue;  // SDL could not make it
+            p.name = "SDL's " + d + " renderer on " + SDL_GetCurrentVideoDriver();
+            if (!h.runtime().glRenderer().empty()) p.name += ", GL_RENDERER \"" + h.runtime().glRenderer() + "\"";
+            gPaths.push_back(p);
+        }
+        unsetenv("SDL_RENDER_DRIVER");
+        Harness app(Harness::Options{.width = 64, .height = 64, .start = false, .window = true});
+        std::printf("the app, started here in a window: ");
+        for (auto& line : app.platform().logs)
+            if (line.find("drawing with") == 0) std::printf("%s", line.c_str());
+        std::printf("\n");
+    }
+    if (gPaths.empty()) {
+        gPaths.push_back({"", "SDL's software renderer, headless (no display: run under xvfb-run for a window)"});
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     if (argc >= 5 && std::strcmp(argv[1], "--startup-child") == 0) return startupChild(argv[2], std::atoll(argv[3]), argv[4]);
+    const bool display = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
+    if (!display) setenv("SDL_VIDEODRIVER", "dummy", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    setenv("SDL_RENDER_VSYNC", "0", 1);  // the cost of a frame, not the wait for the screen
+    if (argc >= 3 && std::strcmp(argv[1], "--memory-child") == 0) {
+        eng::MediaSession media;
+        return memoryChild(Path{argv[2], ""});
+    }
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--quick") == 0) {
             gQuick = true;
         } else if (std::strcmp(argv[i], "--scene") == 0 && i + 1 < argc) {
             gScenes.push_back(argv[++i]);
+        } else if (std::strcmp(argv[i], "--renderer") == 0 && i + 1 < argc) {
+            gRenderer = argv[++i];
         } else {
-            std::fprintf(stderr, "usage: wobblenook_bench [--quick] [--scene NAME]...\n");
+            std::fprintf(stderr, "usage: wobblenook_bench [--quick] [--scene NAME]... [--renderer NAME]\n");
             return 2;
         }
     }
-    setenv("SDL_VIDEODRIVER", "dummy", 0);
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    eng::MediaSession media;
     machine();
-    std::map<std::string, BuildTime> builds;
+    findPaths();
+    Builds builds;
     if (!gScenes.empty()) {
         perSceneCost(builds);
         return 0;

@@ -26,6 +26,7 @@ public:
 private:
     bool ok_ = false;
     std::string error_;
+    std::string rendererName_, glRenderer_;
 };
 
 struct RuntimeOptions {
@@ -35,6 +36,18 @@ struct RuntimeOptions {
     // Pictures that decode on other cores while the window opens: what the first screen shows.
     std::vector<std::string> decodeFirst;
 };
+
+// Which renderer a window gets. SDL offers its accelerated renderer first; where that is OpenGL
+// drawn by Mesa's software rasteriser, SDL's own software renderer draws this app's frames for
+// less CPU (the bench measures both), so it is used instead. A real GPU keeps the accelerated one.
+struct RendererChoice {
+    bool software = false;  // replace the accelerated renderer with SDL's software one
+    std::string why;        // for the console, once
+};
+// asked: SDL_RENDER_DRIVER ("" when unset: it wins whatever it names); driver: the name SDL gives
+// its accelerated renderer ("opengl", "opengles2", ...); glRenderer: the driver's GL_RENDERER
+// string ("" when it is not OpenGL).
+RendererChoice chooseRenderer(const std::string& asked, const std::string& driver, const std::string& glRenderer);
 
 class Runtime {
 public:
@@ -60,6 +73,13 @@ public:
     long lastDrawCalls() const { return drawCalls_; }
     // Frames that frame() rasterised and presented; a frame the same as the last is not counted.
     long framesPresented() const { return presented_; }
+    // The renderer's name as SDL reports it ("software", "opengl", ...), and for OpenGL the
+    // driver's own name of its rasteriser ("" otherwise).
+    const std::string& rendererName() const { return rendererName_; }
+    const std::string& glRenderer() const { return glRenderer_; }
+    // Waits until the renderer has finished everything sent to it (OpenGL draws later), so that a
+    // timing of a frame includes the driver's work.
+    void finish();
 
 private:
     void pumpEvents();
@@ -71,6 +91,7 @@ private:
     long drawCalls_ = 0;
     long presented_ = 0;
     std::string error_;
+    std::string rendererName_, glRenderer_;
 };
 
 }  // namespace eng

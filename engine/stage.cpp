@@ -30,8 +30,9 @@ Scene::~Scene() {
     if (view_) view_->removeAll();
 }
 
-void Scene::clearTimersAndListeners() {
+void Scene::clearTimersTransitionsAndListeners() {
     timers_.cancelAll();
+    transitions_.cancelAll();
     view_->clearListeners();
     enterFrame_ = nullptr;
     key_ = nullptr;

@@ -77,6 +77,9 @@ struct TransitionOptions {
     double delay = 0;
     Ease ease = Ease::Linear;
     bool delta = false;  // the values are added to the ones at the start
+    // The object is removed when the move ends, before onComplete runs (a drop that has fallen, an
+    // effect that has risen out of sight).
+    bool removeOnEnd = false;
     std::function<void()> onComplete;
 };
 
@@ -143,10 +146,10 @@ public:
     void setScreenTouch(TouchListener fn) { screenTouch_ = std::move(fn); }
     void clearScreenTouch() { screenTouch_ = nullptr; }
 
-    // What a leaving scene takes down in one call: every timer of the scene, the listeners on its
-    // objects (touch, tap, collisions; widgets keep their own handling) and its frame, key and
-    // screen-touch listeners.
-    void clearTimersAndListeners();
+    // What a leaving scene takes down in one call: every timer and transition of the scene (no
+    // completion runs), the listeners on its objects (touch, tap, collisions; widgets keep their own
+    // handling) and its frame, key and screen-touch listeners.
+    void clearTimersTransitionsAndListeners();
 
     std::unique_ptr<SceneSystem> system;  // stepped in the physics slot of the frame
 

@@ -176,7 +176,9 @@ void TransitionSet::step(double nowMs) {
         lerp(it.from.rotation, it.to.rotation, o->rotation);
         if (done) {
             auto cb = std::move(it.opt.onComplete);
+            const bool remove = it.opt.removeOnEnd;
             items_[i].target.reset();
+            if (remove) o->removeSelf();  // freed at the end of the frame step, so o stays valid here
             if (cb) cb();  // may add transitions: items_ may grow here
         }
     }

@@ -45,7 +45,6 @@ public:
     }
 
     void leave() override {
-        transitions().cancelAll();
         shell::stopMusic(clickChannel_);  // the music goes, the click of the chosen tile plays out
     }
 

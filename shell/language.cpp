@@ -52,8 +52,6 @@ public:
         setKeyListener([](const eng::KeyEvent& k) { return k.name == "back"; });
     }
 
-    void leave() override { transitions().cancelAll(); }
-
 private:
     bool onFlagTouch(eng::Image& flag, const std::string& code, const eng::Touch& t) {
         if (flagsReady_ != 1) return true;

@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cctype>
 #include <map>
 
 #include "engine/audio.h"
@@ -12,6 +13,33 @@
 #include "engine/internal/text.h"
 
 namespace eng {
+
+namespace {
+std::string lower(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+// Mesa's CPU rasterisers, as their GL_RENDERER strings name them.
+bool softwareRasteriser(const std::string& glRenderer) {
+    const std::string r = lower(glRenderer);
+    for (const char* name : {"llvmpipe", "softpipe", "swrast", "software rasterizer"})
+        if (r.find(name) != std::string::npos) return true;
+    return false;
+}
+using GetStringFn = const unsigned char* (*)(unsigned int);
+using FinishFn = void (*)();
+constexpr unsigned int kGlRenderer = 0x1F01;
+}  // namespace
+
+RendererChoice chooseRenderer(const std::string& asked, const std::string& driver, const std::string& glRenderer) {
+    if (!asked.empty()) return {false, "SDL_RENDER_DRIVER asks for \"" + asked + "\""};
+    if (driver.empty()) return {true, "SDL has no accelerated renderer here"};
+    if (driver == "software") return {false, "SDL offers only its software renderer"};
+    if (lower(driver).rfind("opengl", 0) == 0 && softwareRasteriser(glRenderer))
+        return {true, "OpenGL here is a software rasteriser (" + glRenderer +
+                          "), and SDL's software renderer draws this app for less"};
+    return {false, glRenderer.empty() ? "an accelerated renderer" : "OpenGL on " + glRenderer};
+}
 
 MediaSession::MediaSession() {
     ok_ = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
@@ -33,6 +61,7 @@ struct Runtime::Impl {
     int nextFinger = 1;
     bool mouseDown = false;
     bool redraw = true;  // the next frame is drawn whatever it shows
+    FinishFn glFinish = nullptr;
 };
 
 Runtime::Runtime(Platform& platform, Audio& audio, RuntimeOptions o) : impl_(std::make_unique<Impl>()), platform_(platform) {
@@ -46,6 +75,7 @@ Runtime::Runtime(Platform& platform, Audio& audio, RuntimeOptions o) : impl_(std
         h_ = o.height > 0 ? o.height : 640;
         impl_->surface = SDL_CreateRGBSurfaceWithFormat(0, w_, h_, 32, SDL_PIXELFORMAT_ARGB8888);
         impl_->renderer = SDL_CreateSoftwareRenderer(impl_->surface);
+        rendererName_ = "software";
     } else {
         if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
             error_ = std::string("video does not start: ") + SDL_GetError();
@@ -77,8 +107,34 @@ Runtime::Runtime(Platform& platform, Audio& audio, RuntimeOptions o) : impl_(std
         if (error_.empty())
             impl_->window = SDL_CreateWindow("Wobblenook", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, ww, wh, flags);
         if (impl_->window) {
+            const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+            // SDL would show a software renderer's frames through a texture of its accelerated
+            // renderer; where that is a software rasteriser too, the frame is drawn twice.
+            // Straight to the window instead (SDL_FRAMEBUFFER_ACCELERATION still overrides).
+            SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
             impl_->renderer = SDL_CreateRenderer(impl_->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-            if (!impl_->renderer) impl_->renderer = SDL_CreateRenderer(impl_->window, -1, SDL_RENDERER_SOFTWARE);
+            std::string driver, gl;
+            SDL_RendererInfo info;
+            if (impl_->renderer && SDL_GetRendererInfo(impl_->renderer, &info) == 0) {
+                driver = info.name;
+                // The renderer's context is current once it is made.
+                auto getString = reinterpret_cast<GetStringFn>(SDL_GL_GetProcAddress("glGetString"));
+                if (driver.rfind("opengl", 0) == 0 && getString)
+                    if (const unsigned char* r = getString(kGlRenderer)) gl = reinterpret_cast<const char*>(r);
+            }
+            const RendererChoice choice = chooseRenderer(asked ? asked : "", driver, gl);
+            if (choice.software) {
+                if (impl_->renderer) SDL_DestroyRenderer(impl_->renderer);
+                impl_->renderer = SDL_CreateRenderer(impl_->window, -1, SDL_RENDERER_SOFTWARE);
+                gl.clear();
+            }
+            if (impl_->renderer && SDL_GetRendererInfo(impl_->renderer, &info) == 0) {
+                rendererName_ = info.name;
+                glRenderer_ = gl;
+                if (!gl.empty()) impl_->glFinish = reinterpret_cast<FinishFn>(SDL_GL_GetProcAddress("glFinish"));
+                platform.log("drawing with SDL's " + rendererName_ + " renderer on " + SDL_GetCurrentVideoDriver() +
+                             ": " + choice.why);
+            }
         }
         if (impl_->renderer) {
             SDL_GetRendererOutputSize(impl_->renderer, &w_, &h_);
@@ -189,6 +245,12 @@ void Runtime::pumpEvents() {
 void Runtime::drawOnly() {
     if (!impl_->renderer) return;
     stage_->draw(impl_->renderer);
+}
+
+void Runtime::finish() {
+    if (!impl_->renderer) return;
+    SDL_RenderFlush(impl_->renderer);
+    if (impl_->glFinish) impl_->glFinish();
 }
 
 void Runtime::frame() {

@@ -146,10 +146,10 @@ void GameScene::didShow() {
 }
 
 void GameScene::willHide() {
-    // 1. what the game adds of its own, then every timer of the scene and every listener on its
-    //    objects, the frame's included
+    // 1. what the game adds of its own, then every timer and transition of the scene and every
+    //    listener on its objects, the frame's included
     stop();
-    clearTimersAndListeners();
+    clearTimersTransitionsAndListeners();
     // 2. every sound stops and the music is released
     shell::stopMusic();
     // 3. several fingers and the physics world
@@ -157,6 +157,9 @@ void GameScene::willHide() {
     if (system) system->stop();
 }
 
-void GameScene::destroy() { onDestroy(); }
+void GameScene::destroy() {
+    onDestroy();
+    ownSounds_.releaseAll();  // every channel was stopped when the scene began to leave
+}
 
 }  // namespace games

@@ -34,10 +34,7 @@ void newKap(float x, float y) {
     drop.name = "kap";
     drop.at(x, y);
     drop.scale((0.3f + RANDOM(20) / 100.0f) * SCALE);
-    eng::Ref<eng::Image> ref(drop);
-    st.appTransitions().to(drop, {.y = BOTTOM + 70 * SCALE - RANDOM(20) * SCALE}, 1200, {.onComplete = [ref] {
-                               if (ref) ref->removeSelf();
-                           }});
+    st.appTransitions().to(drop, {.y = BOTTOM + 70 * SCALE - RANDOM(20) * SCALE}, 1200, {.removeOnEnd = true});
 }
 
 float distance(const eng::DisplayObject& a, float x, float y) { return std::hypot(a.x - x, a.y - y); }
@@ -155,9 +152,6 @@ private:
         for (auto* t : {&sun, &cloud, &spade, &scissors, &net, &seed})
             if (*t) (*t)->onTouch([this](const eng::Touch& e) { return onPieceDrag(e); });
     }
-
-    // Fades and spins still running when the scene starts to leave never complete into it.
-    void stop() override { transitions().cancelAll(); }
 
     bool onPieceDrag(const eng::Touch& t) {
         auto* piece = dynamic_cast<Tool*>(t.target);
@@ -330,12 +324,8 @@ private:
             }
             it = inPlay.erase(it);
             shell::playSound(sndCoin);
-            eng::Ref<eng::DisplayObject> ref(o);
             transitions().to(*o, {.xScale = 0.1f, .yScale = 0.1f, .rotation = o->rotation + 180}, kSpinMs,
-                             {.onComplete = [this, ref, &count] {
-                                  if (ref) ref->removeSelf();
-                                  ++count;
-                              }});
+                             {.removeOnEnd = true, .onComplete = [&count] { ++count; }});
         }
     }
 

@@ -150,11 +150,6 @@ private:
             if (b) b->onTouch([this](const eng::Touch& t) { return onPartButtonTouch(t); });
     }
 
-    void stop() override {
-        // The falling flakes stop where they are until the scene goes.
-        transitions().cancelAll();
-    }
-
     // The press holds wherever the finger goes and acts when released, panel open or not.
     bool onPartButtonTouch(const eng::Touch& t) {
         if (!t.target) return true;
@@ -203,10 +198,7 @@ private:
         f.scale((0.3f + RANDOM(6) / 10.0f) * SCALE);
         const double ms = RANDOM(1000) + 4000;
         const float toY = BOTTOM - 20 * SCALE - RANDOM(30) * SCALE;
-        eng::Ref<eng::Sprite> flake(f);
-        transitions().to(f, {.x = x + 100, .y = toY}, ms, {.onComplete = [flake] {
-                             if (flake) flake->removeSelf();
-                         }});
+        transitions().to(f, {.x = x + 100, .y = toY}, ms, {.removeOnEnd = true});
     }
 };
 

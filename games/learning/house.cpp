@@ -81,9 +81,6 @@ private:
             if (lamp) lamp->onTouch([this](const eng::Touch& t) { return onLampTouch(t); });
     }
 
-    // The frame cancels the timers; the fades are this scene's own and go too.
-    void stop() override { transitions().cancelAll(); }
-
     void onEnterFrame() override {
         if (pairsFound != kPairs) return;
         shell::playSound(sndComplete);

@@ -113,9 +113,6 @@ private:
         startRound();
     }
 
-    // A fade still running as the scene leaves must not build a round into it.
-    void stop() override { transitions().cancel(yesFade); }
-
     void onEnterFrame() override {
         if (puzzleSolved != 1 || !yes) return;
         puzzleSolved = 0;

@@ -7,7 +7,6 @@
 
 #include "engine/gesture.h"
 #include "games/common/game_scene.h"
-#include "games/common/scene_sounds.h"
 #include "shell/globals.h"
 #include "shell/helpers.h"
 
@@ -63,11 +62,10 @@ struct Animal : eng::Sprite {
 class Animals final : public GameScene {
 public:
     Animals() : GameScene({.music = "fon_ogg.ogg", .zoomBack = false, .multitouch = false}) {
-        for (size_t i = 0; i < kAnimals.size(); ++i) calls[i] = sounds.load(kAnimals[i].call);
+        for (size_t i = 0; i < kAnimals.size(); ++i) calls[i] = loadOwnSound(kAnimals[i].call);
     }
 
 private:
-    SceneSounds sounds;
     std::array<eng::SoundId, kAnimals.size()> calls{};
     std::vector<eng::Ref<Animal>> animals;  // in the order of kAnimals
 
@@ -92,8 +90,6 @@ private:
             for (auto& r : animals)
                 if (r && r->name == name) r->onTouch([this](const eng::Touch& t) { return onAnimalTouch(t); });
     }
-
-    void onDestroy() override { sounds.releaseAll(); }
 
     bool onAnimalTouch(const eng::Touch& t) {
         auto* a = dynamic_cast<Animal*>(t.target);

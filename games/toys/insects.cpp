@@ -89,10 +89,7 @@ private:
         }
         // The picture faces left; one flying right is mirrored.
         if (i.targetX > fingerX) i.xScale = -i.xScale;
-        eng::Ref<Insect> flier(i);
-        transitions().to(i, {.x = i.targetX, .y = i.targetY}, 2500 + RANDOM(1000), {.onComplete = [flier] {
-                             if (flier) flier->removeSelf();
-                         }});
+        transitions().to(i, {.x = i.targetX, .y = i.targetY}, 2500 + RANDOM(1000), {.removeOnEnd = true});
     }
 
     // The background holds the touch, so the lift ends the stream wherever the finger is then

@@ -214,10 +214,7 @@ private:
         e.scale((0.1f + RANDOM(40) / 100.0f) * SCALE);
         e.name = "Effect";
         randomColor(&e);
-        eng::Ref<eng::Image> rising(e);
-        transitions().to(e, {.y = TOP - 200 * SCALE}, RANDOM(1000) + 1000, {.onComplete = [rising] {
-                                                                             if (rising) rising->removeSelf();
-                                                                         }});
+        transitions().to(e, {.y = TOP - 200 * SCALE}, RANDOM(1000) + 1000, {.removeOnEnd = true});
     }
 
     void muteKeys() {

@@ -299,6 +299,27 @@ TEST_F(EngineTest, CancelledOrRemovedTransitionsRunNoCompletion) {
     EXPECT_LT(a.x, 50);
 }
 
+TEST_F(EngineTest, ATransitionThatRemovesItsObjectDoesSoOnlyWhenItEnds) {
+    Harness h(bare());
+    h.goTo("p_one");
+    Group& v = h.current()->view();
+    auto& tr = h.current()->transitions();
+    Ref<Rect> ends(v.add<Rect>(10, 10)), cancelled(v.add<Rect>(10, 10));
+    bool goneAtCompletion = false;
+    tr.to(*ends, {.y = 40}, 100, {.removeOnEnd = true, .onComplete = [&] { goneAtCompletion = !ends; }});
+    TransitionId stopped = tr.to(*cancelled, {.y = 40}, 100, {.removeOnEnd = true});
+    h.step(2);
+    ASSERT_TRUE(ends);
+    EXPECT_GT(ends->y, 0);
+    tr.cancel(stopped);
+    h.runFor(300);
+    EXPECT_FALSE(ends);
+    EXPECT_TRUE(goneAtCompletion);
+    ASSERT_TRUE(cancelled);
+    EXPECT_LT(cancelled->y, 40);
+    EXPECT_EQ(v.numChildren(), 1);
+}
+
 TEST_F(EngineTest, WeakHandlesEmptyOnRemovalAndMemoryLastsTheFrame) {
     Harness h(bare());
     h.goTo("p_one");

@@ -32,7 +32,8 @@ Harness::Harness(Options o) : opt_(std::move(o)) {
         shell::saveLanguage(documents_ + "/zebmowlish.db", opt_.language, quiet);
     }
     eng::RuntimeOptions ro;
-    ro.headless = true;
+    ro.headless = !opt_.window;
+    ro.fullscreen = false;
     ro.width = opt_.width;
     ro.height = opt_.height;
     runtime_ = std::make_unique<eng::Runtime>(*platform_, *audio_, ro);

@@ -23,6 +23,8 @@ public:
         bool start = true;       // run the app's start-up
         bool drawEveryFrame = false;
         std::string language;    // stored before start-up when not empty
+        // A real window (needs a display) with the renderer the app picks, not the headless one.
+        bool window = false;
     };
     // A started app with English stored, so that it goes straight to the logo and the menu.
     static Options withLanguage(uint32_t seed = 1, int width = 960, int height = 640) {
