@@ -7,6 +7,7 @@
 
 #include "engine/stage.h"
 #include "engine/internal/render.h"
+#include "engine/internal/textures.h"
 
 namespace eng {
 

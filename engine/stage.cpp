@@ -255,6 +255,29 @@ void Stage::finishEffect() {
     if (to && scene(to->name_) == to) to->didShow();
 }
 
+// ---------------------------------------------------------------- alerts
+
+void Stage::showAlert(const std::string& title, const std::string& text, std::vector<std::string> buttons,
+                      std::function<void(int)> done) {
+    if (alert_) alert_->group->removeAll();
+    alert_ = std::make_shared<AlertBox>(contentW_, contentH_, title, text, std::move(buttons), std::move(done));
+    alert_->owner = current_;
+}
+
+void Stage::closeAlertOf(const Scene* owner) {
+    if (!alert_ || alert_->owner != owner) return;
+    // No answer: the scene its callback would reach is going.
+    auto box = std::move(alert_);
+    box->group->removeAll();
+}
+
+void Stage::answerAlert(int button) {
+    auto box = std::move(alert_);
+    if (!box) return;
+    box->group->removeAll();
+    if (box->done) box->done(button);
+}
+
 // ---------------------------------------------------------------- frame
 
 void Stage::step() {

@@ -30,6 +30,7 @@ class Audio;
 class Assets;
 class TextRenderer;
 class Stage;
+struct AlertBox;
 struct DrawList;
 
 constexpr int kFramesPerSecond = 30;
@@ -323,7 +324,6 @@ private:
     bool multitouch_ = false;
     float tapSlop_ = 10;
 
-    struct AlertBox;
     std::shared_ptr<AlertBox> alert_;
     void* renderer_ = nullptr;
     DrawStats drawStats_;

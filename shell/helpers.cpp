@@ -7,8 +7,8 @@
 
 #include "engine/audio.h"
 #include "engine/gesture.h"
+#include "engine/pictures.h"
 #include "engine/platform.h"
-#include "engine/internal/assets.h"
 
 namespace shell {
 
@@ -172,7 +172,7 @@ eng::Image& newBackground(eng::Group& into, const std::string& file) { return ce
 eng::Rect& newBackgroundRect(eng::Group& into) { return centredBackground<eng::Rect>(into); }
 
 void preloadPictures(const std::vector<std::string>& files) {
-    if (eng::Assets* a = eng::stage().services().assets) a->preload(files);
+    eng::preloadPictures(files);
 }
 
 eng::Sprite& newSheetButton(eng::Group& into, const std::string& sequence) {

@@ -1,5 +1,5 @@
 #include "engine/internal/assets.h"
-#include "engine/internal/render.h"
+#include "engine/internal/textures.h"
 
 #include <filesystem>
 

@@ -2,6 +2,9 @@
 // hint, shapes with HarfBuzz (through SDL_ttf), wraps to a width and lays lines out in white on
 // transparent, so the renderer can tint the result at draw time.
 #pragma once
+#ifndef WOBBLE_ENGINE_INTERNAL
+#error "only the engine includes engine/internal/: use the headers in engine/"
+#endif
 
 #include <functional>
 #include <memory>
