@@ -513,6 +513,7 @@ const Texture& Assets::picture(const std::string& file) {
 }
 
 const Texture& Assets::sheet(const std::string& file, int frameW, int frameH, int frameCount, int columns) {
+  layouts_[file].insert({frameW, frameH, frameCount, columns});
   Texture& real = pictures_[file];
   if (renderer_) noteOwner(file);
   real.file = file;

@@ -16,6 +16,7 @@
 #error "only the engine includes engine/internal/: use the headers in engine/"
 #endif
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -57,6 +58,10 @@ public:
   // A real file is returned as it is. Missing: a placeholder of `columns` x rows cells of the frame
   // size, each showing the file name and its 1-based frame number.
   const Texture& sheet(const std::string& file, int frameW, int frameH, int frameCount, int columns);
+  // Every layout each sheet was asked for with: {frame width, frame height, frame count, columns}.
+  // The build's table gives each file one layout; this is what the code asked, to compare.
+  using SheetLayout = std::array<int, 4>;
+  const std::map<std::string, std::set<SheetLayout>>& sheetLayouts() const { return layouts_; }
   const std::string& dir() const;
   // Textures belong to one renderer: a change frees them all and they are made again on the next
   // request, in the same cache entries. While the renderer is null nothing is loaded.
@@ -108,6 +113,7 @@ private:
   std::function<void(const std::string&)> log_;
   std::map<std::string, Texture> pictures_;
   std::map<std::string, Texture> sheets_;  // placeholders only, by file and layout
+  std::map<std::string, std::set<SheetLayout>> layouts_;
   std::set<std::string> missing_;
   int density_ = 1;
   std::map<std::string, int> densities_;  // the pictures at a factor of their own

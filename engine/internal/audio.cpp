@@ -302,6 +302,7 @@ std::unique_ptr<Audio> makeMixerAudio(std::string assetsDir, std::function<void(
 // ---- RecordingAudio ----
 
 SoundId RecordingAudio::loadSound(const std::string& file) {
+    asked.insert(file);
     if (auto it = ids_.find(file); it != ids_.end()) return it->second;
     const SoundId id = static_cast<SoundId>(ids_.size()) + 1;
     ids_[file] = id;
@@ -348,6 +349,7 @@ void RecordingAudio::stopAllExcept(int spare) {
 }
 
 StreamId RecordingAudio::openStream(const std::string& file) {
+    asked.insert(file);
     const StreamId id = nextStream_++;
     streams_[id] = file;
     return id;

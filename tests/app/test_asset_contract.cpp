@@ -17,39 +17,16 @@
 
 #include "engine/stage.h"
 #include "engine/internal/assets.h"
+#include "tests/support/asset_tables.h"
 #include "tests/support/harness.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Row {
-    std::string table, file, kind;
-    int w = 0, h = 0, fw = 0, fh = 0, frames = 0;
-};
+using Row = AssetRow;
 
-std::vector<Row> tables() {
-    std::vector<Row> rows;
-    std::vector<fs::path> files;
-    for (const auto& e : fs::directory_iterator(WOBBLE_ASSET_TABLES))
-        if (e.path().extension() == ".tsv") files.push_back(e.path());
-    std::sort(files.begin(), files.end());
-    for (const auto& p : files) {
-        std::ifstream in(p);
-        std::string text;
-        while (std::getline(in, text)) {
-            if (text.find_first_not_of(" \t") == std::string::npos || text[text.find_first_not_of(" \t")] == '#')
-                continue;
-            std::istringstream fields(text);
-            Row r;
-            r.table = p.stem().string();
-            std::getline(fields, r.file, '\t');
-            fields >> r.kind >> r.w >> r.h >> r.fw >> r.fh >> r.frames;
-            rows.push_back(r);
-        }
-    }
-    return rows;
-}
+const std::vector<Row>& tables() { return assetTables(); }
 
 bool isPicture(const Row& r) { return r.kind == "picture" || r.kind == "sheet"; }
 
