@@ -1,5 +1,8 @@
 // Files written whole: a reader finds the old file or the new one in full, never a part of one.
 #pragma once
+#ifndef WOBBLE_ENGINE_INTERNAL
+#error "only the engine includes engine/internal/: use the headers in engine/"
+#endif
 
 #include <sys/types.h>
 
