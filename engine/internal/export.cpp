@@ -5,9 +5,9 @@
 #include <cstring>
 #include <string>
 
-#include "engine/canvas.h"
 #include "engine/internal/files.h"
 #include "engine/stage.h"
+#include "engine/internal/canvas_pixels.h"
 #include "engine/internal/render.h"
 
 namespace eng {
@@ -57,7 +57,7 @@ bool Stage::saveJPEG(Group& g, const std::string& path, std::string* why) {
     auto* r = static_cast<SDL_Renderer*>(renderer_);
     if (!r) return fail("no renderer");
     int w = static_cast<int>(contentW_), h = static_cast<int>(contentH_);
-    Canvas::renderPending(r);  // what was painted so far is in the picture
+    CanvasStamps::renderPending(r, services_.assets, services_.text);  // what was painted so far is in the picture
     SDL_Texture* target = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
     if (!target) return fail(std::string("no picture to draw into: ") + SDL_GetError());
     SDL_Texture* before = SDL_GetRenderTarget(r);
