@@ -77,6 +77,7 @@ public:
     int openStreams() const { return static_cast<int>(streams_.size()); }  // opened and not yet released
     void clear();  // forget what was recorded; loaded sounds keep their ids
 
+    std::set<std::string> asked;      // every file loaded or opened as a stream, never cleared
     std::vector<std::string> played;  // file of each play, in order
     std::vector<Play> plays;          // the same with loops and channel
     std::vector<std::string> streamsStarted;

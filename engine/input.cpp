@@ -134,13 +134,25 @@ void Stage::dispatchTouch(const PendingTouch& pt) {
     }
 }
 
+void Stage::alertTouch(const PendingTouch& pt) {
+    if (pt.phase == Phase::Ended || pt.phase == Phase::Cancelled) {
+        // A finger lifted under the alert ends its touch, so it does not block the next one.
+        touches_.erase(pt.id);
+        focus_.erase(pt.id);
+        if (firstFinger_ == pt.id) firstFinger_ = -1;
+    }
+    if (pt.phase != Phase::Ended) return;
+    int index = alert_->buttonAt({pt.x, pt.y});
+    if (index != 0) answerAlert(index);
+}
+
 void Stage::dispatchKey(const KeyEvent& k) {
     bool handled = false;
     if (alert_ && k.name == "back") {
         // As on a phone, the back key closes an alert of one button with that button's answer; the
         // press is taken too, so neither half reaches the scene beneath.
         handled = true;
-        if (k.phase == KeyEvent::Phase::Up && alert_->buttons == 1) answerAlert(1);
+        if (k.phase == KeyEvent::Phase::Up && alert_->buttons.size() == 1) answerAlert(1);
     } else if (effect_.active || !pendingGotos_.empty() || alert_) {
         // The back key never leaves the app while the screens change or an alert is up.
         handled = k.name == "back";

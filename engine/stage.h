@@ -30,7 +30,9 @@ class Audio;
 class Assets;
 class TextRenderer;
 class Stage;
+struct AlertBox;
 struct DrawList;
+class StageContext;
 
 constexpr int kFramesPerSecond = 30;
 constexpr double kFrameMs = 1000.0 / kFramesPerSecond;
@@ -77,6 +79,9 @@ struct TransitionOptions {
     double delay = 0;
     Ease ease = Ease::Linear;
     bool delta = false;  // the values are added to the ones at the start
+    // The object is removed when the move ends, before onComplete runs (a drop that has fallen, an
+    // effect that has risen out of sight).
+    bool removeOnEnd = false;
     std::function<void()> onComplete;
 };
 
@@ -143,10 +148,10 @@ public:
     void setScreenTouch(TouchListener fn) { screenTouch_ = std::move(fn); }
     void clearScreenTouch() { screenTouch_ = nullptr; }
 
-    // What a leaving scene takes down in one call: every timer of the scene, the listeners on its
-    // objects (touch, tap, collisions; widgets keep their own handling) and its frame, key and
-    // screen-touch listeners.
-    void clearTimersAndListeners();
+    // What a leaving scene takes down in one call: every timer and transition of the scene (no
+    // completion runs), the listeners on its objects (touch, tap, collisions; widgets keep their own
+    // handling) and its frame, key and screen-touch listeners.
+    void clearTimersTransitionsAndListeners();
 
     std::unique_ptr<SceneSystem> system;  // stepped in the physics slot of the frame
 
@@ -253,8 +258,9 @@ public:
     // step is over, never inside the caller; dropped when `owner` has gone by then.
     void readColor(DisplayObject& owner, float x, float y, std::function<void(Color)> answer);
 
-    // Saves a picture of a group as drawn now as a JPEG file; false when it cannot be written.
-    bool saveJPEG(Group& g, const std::string& path);
+    // Saves a picture of a group as drawn now as a JPEG file, written whole or not at all; false
+    // (and the reason in *why) when it cannot be made or written.
+    bool saveJPEG(Group& g, const std::string& path, std::string* why = nullptr);
     // The renderer used for off-screen pictures; set by the app.
     void setRenderer(void* sdlRenderer) { renderer_ = sdlRenderer; }
     void* renderer() const { return renderer_; }
@@ -319,11 +325,11 @@ private:
     bool multitouch_ = false;
     float tapSlop_ = 10;
 
-    struct AlertBox;
     std::shared_ptr<AlertBox> alert_;
     void* renderer_ = nullptr;
     DrawStats drawStats_;
     std::unique_ptr<DrawList> lastFrame_;  // the list last sent to the screen
+    std::unique_ptr<StageContext> context_;  // the display tree's view of the stage
 };
 
 // Shorthand for the stage's services.

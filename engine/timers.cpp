@@ -28,7 +28,8 @@ TimerId TimerSet::every(DisplayObject& owner, double ms, int count, std::functio
 }
 
 TimerId TimerSet::add(double ms, int count, std::function<void()> fn, DisplayObject* owner) {
-    double now = Stage::exists() ? Stage::get().nowMs() : 0;
+    const DisplayContext* app = DisplayContext::current();
+    double now = app ? app->nowMs() : 0;
     TimerId id = ++gNextId;
     Timer t{id, now + std::max(0.0, ms), std::max(0.0, ms), std::max(0, count), std::move(fn)};
     if (owner) {
@@ -108,7 +109,8 @@ double ease(Ease e, double t) {
 
 TransitionId TransitionSet::to(DisplayObject& obj, Props props, double ms, TransitionOptions opt) {
     TransitionId id = ++gNextId;
-    double now = Stage::exists() ? Stage::get().nowMs() : 0;
+    const DisplayContext* app = DisplayContext::current();
+    double now = app ? app->nowMs() : 0;
     items_.push_back({id, Ref<DisplayObject>(obj), obj.serial(), props, {}, now, std::max(0.0, ms), std::move(opt)});
     return id;
 }
@@ -176,7 +178,9 @@ void TransitionSet::step(double nowMs) {
         lerp(it.from.rotation, it.to.rotation, o->rotation);
         if (done) {
             auto cb = std::move(it.opt.onComplete);
+            const bool remove = it.opt.removeOnEnd;
             items_[i].target.reset();
+            if (remove) o->removeSelf();  // freed at the end of the frame step, so o stays valid here
             if (cb) cb();  // may add transitions: items_ may grow here
         }
     }

@@ -7,8 +7,8 @@
 
 #include "engine/audio.h"
 #include "engine/gesture.h"
+#include "engine/pictures.h"
 #include "engine/platform.h"
-#include "engine/internal/assets.h"
 
 namespace shell {
 
@@ -124,9 +124,11 @@ std::string newPhotoPath(const eng::Platform& p) {
 std::string sharePhoto(eng::Group& view) {
     eng::Platform& p = platform();
     std::string path = newPhotoPath(p);
-    if (path.empty() || !eng::stage().saveJPEG(view, path)) {
+    std::string why = "no new file can be made there";
+    if (path.empty() || !eng::stage().saveJPEG(view, path, &why)) {
         // A picture that could not be saved is not offered: the alert says the share failed.
-        p.log("cannot save the photo " + (path.empty() ? p.documentsDir() + "/" + photoFileName(p) : path));
+        p.log("cannot save the photo " + (path.empty() ? p.documentsDir() + "/" + photoFileName(p) : path) + ": " +
+              why);
         if (!path.empty()) std::remove(path.c_str());
         p.showAlert({"Cannot send share message.", "Please setup your share account or check your network connection ",
                      {"OK"}},
@@ -170,7 +172,7 @@ eng::Image& newBackground(eng::Group& into, const std::string& file) { return ce
 eng::Rect& newBackgroundRect(eng::Group& into) { return centredBackground<eng::Rect>(into); }
 
 void preloadPictures(const std::vector<std::string>& files) {
-    if (eng::Assets* a = eng::stage().services().assets) a->preload(files);
+    eng::preloadPictures(files);
 }
 
 eng::Sprite& newSheetButton(eng::Group& into, const std::string& sequence) {

@@ -1,5 +1,5 @@
-// The base of the shell's screens: leaving cancels the screen's timers and clears every listener on
-// it, so a screen states only what it does of its own when it leaves.
+// The base of the shell's screens: leaving cancels the screen's timers and transitions and clears
+// every listener on it, so a screen states only what it does of its own when it leaves.
 #pragma once
 
 #include "engine/stage.h"
@@ -10,11 +10,11 @@ class ShellScene : public eng::Scene {
 public:
     void willHide() final {
         leave();
-        clearTimersAndListeners();
+        clearTimersTransitionsAndListeners();
     }
 
 protected:
-    // hide "will": what the screen undoes of its own (its music, its transitions).
+    // hide "will": what the screen undoes of its own (its music).
     virtual void leave() {}
 };
 

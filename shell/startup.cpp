@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/audio.h"
+#include "engine/pictures.h"
 #include "engine/platform.h"
-#include "engine/internal/assets.h"
 #include "shell/globals.h"
 #include "shell/helpers.h"
 #include "shell/languages.h"
@@ -61,7 +61,7 @@ void loadEffects(eng::Audio& a) {
 void makeButtonSheet() {
     ButtonsSetSheet = std::make_shared<eng::ImageSheet>(eng::ImageSheet{"buttons_strip11.png", 110, 110, 11, 4});
     // Every scene shows it: it stays loaded from one scene to the next.
-    if (eng::Assets* a = eng::stage().services().assets) a->keep(ButtonsSetSheet->file);
+    eng::keepPicture(ButtonsSetSheet->file);
     const char* names[] = {"btnPlay", "btnSoundOn", "btnSoundOff", "btnMusicOn", "btnMusicOff", "btnExit",
                            "btnMenu", "btnOk",     "btnBack",     "btnHelp",    "btnRate"};
     ButtonsSequenceData.clear();
@@ -87,8 +87,7 @@ void startApp() {
     LANGUAGE = readLanguage(settingsPath(), [&p](const std::string& s) { p.log(s); });
     eng::textLanguage() = LANGUAGE;
     // The first screen's pictures decode on other cores while the rest of start-up goes on.
-    if (eng::Assets* a = st.services().assets)
-        a->decodeAhead(LANGUAGE.empty() ? flagPictures() : std::vector<std::string>{kLogoPicture});
+    eng::decodePicturesAhead(LANGUAGE.empty() ? flagPictures() : std::vector<std::string>{kLogoPicture});
     // The content area is the screen itself, with its origin at the top-left corner.
     setGeometry(0, 0, st.contentWidth(), st.contentHeight());
     SOUND = 1;

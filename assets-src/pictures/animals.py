@@ -10,7 +10,7 @@ from style import *
 # name: fur, belly and muzzle, inner ear, the scale the scene shows it at
 ANIMALS = {
     "volf": dict(fur="#8e99a6", belly="#dfe4ea", ear="#f2b6c0", shown=0.3),
-    "kaban": dict(fur="#8b5a3c", belly="#c28a63", ear="#e6a88a", shown=0.3),
+    "kaban": dict(fur="#a06a48", belly="#d09a72", ear="#e6a88a", shown=0.3),
     "koza": dict(fur="#f4f1ea", belly="#ffffff", ear="#f5c2c8", shown=0.3),
     "bear": dict(fur="#a0683a", belly="#e0b07d", ear="#e7b48a", shown=0.5),
     "monkey": dict(fur="#8a5a35", belly="#f0cfa5", ear="#f0cfa5", shown=0.3),
@@ -61,7 +61,7 @@ def animal(c, name, i, n):
     w, h = c.w, c.h
     t = i / (n - 1)
     p = math.sin(math.pi * ease_in_out(t))  # 0 at rest (first and last frame), 1 at the height of the call
-    lift = -h * 0.06 * p
+    lift = -h * 0.045 * p
     cx = w / 2
     hr = min(w * 0.3, h * 0.24)                     # head radius
     hy = h * 0.4 + lift                              # head centre
@@ -75,7 +75,17 @@ def animal(c, name, i, n):
     if name == "monkey":
         path(c, "M%s %s C%s %s %s %s %s %s" % _pt(cx + brx * 0.8, by + bry * 0.5, cx + brx * 1.6, by, cx + brx * 1.3,
                                                    by - bry * 1.4, cx + brx * 0.9, by - bry * 1.1),
-             stroke=col(fur), stroke_width=hr * 0.16, stroke_linecap="round")
+             stroke=INK, stroke_width=hr * 0.22 + c.line * 1.2, stroke_linecap="round")
+        path(c, "M%s %s C%s %s %s %s %s %s" % _pt(cx + brx * 0.8, by + bry * 0.5, cx + brx * 1.6, by, cx + brx * 1.3,
+                                                   by - bry * 1.4, cx + brx * 0.9, by - bry * 1.1),
+             stroke=col(fur), stroke_width=hr * 0.22, stroke_linecap="round")
+    if name == "volf":
+        # A big bushy tail with a pale tip, the wolf's mark even when small.
+        tail = smooth([(cx + brx * 0.6, by + bry * 0.6), (cx + brx * 1.25, by + bry * 0.2), (cx + brx * 1.55, by - bry * 0.7),
+                       (cx + brx * 1.35, by - bry * 1.15), (cx + brx * 1.05, by - bry * 0.5), (cx + brx * 0.7, by)])
+        path(c, tail, fill=c.shaded(darker(fur, 0.08)))
+        path(c, smooth([(cx + brx * 1.5, by - bry * 0.7), (cx + brx * 1.35, by - bry * 1.15), (cx + brx * 1.12, by - bry * 0.75),
+                        (cx + brx * 1.32, by - bry * 0.6)]), fill=belly, outline=False)
     if name == "slon":
         for s in (-1, 1):
             ear(c, cx + s * hr * 0.85, hy - hr * 0.35, hr * 0.62, fur, inner, "big", s)
@@ -114,18 +124,38 @@ def animal(c, name, i, n):
             line(c, [(ax, ay), (ex, ey)], width=hr * 0.3 - c.line * 1.6, colour=darker(fur, 0.05))
 
     # Ears behind the head.
+    # The small ones (shown at 0.3) each carry one big mark: the wolf tall ears, the boar a bristly
+    # crest and tusks, the monkey big ears at its sides, the goat horns and a beard.
     kinds = {"volf": "pointy", "kaban": "pointy", "koza": "floppy", "bear": "round", "monkey": "round",
              "osel": "long", "tiger": "round"}
+    if name == "kaban":
+        for k in range(-2, 3):
+            bx_ = cx + k * hr * 0.22
+            path(c, poly([(bx_ - hr * 0.16, hy - hr * 0.8), (bx_ + k * hr * 0.06, hy - hr * (1.25 - 0.08 * abs(k))),
+                          (bx_ + hr * 0.16, hy - hr * 0.8)]), fill=c.shaded(darker(fur, 0.35)))
     if name in kinds:
         for s in (-1, 1):
-            ex = cx + s * hr * (0.95 if kinds[name] in ("round", "floppy") else 0.62)
-            ey = hy - hr * (0.15 if kinds[name] == "floppy" else 0.7)
-            ear(c, ex, ey, hr * (0.36 if kinds[name] == "round" else 0.4), fur, inner, kinds[name], s)
+            kind = kinds[name]
+            ex = cx + s * hr * (0.95 if kind in ("round", "floppy") else 0.62)
+            ey = hy - hr * (0.15 if kind == "floppy" else 0.7)
+            r = hr * (0.36 if kind == "round" else 0.4)
+            if name == "volf":
+                ex, ey, r = cx + s * hr * 0.55, hy - hr * 0.62, hr * 0.42
+            elif name == "kaban":
+                ex, ey, r = cx + s * hr * 0.85, hy - hr * 0.45, hr * 0.3
+            elif name == "monkey":
+                ex, ey, r = cx + s * hr * 1.08, hy - hr * 0.05, hr * 0.46
+            elif name == "koza":
+                ex, r = cx + s * hr * 0.8, hr * 0.36
+            elif name == "osel":
+                ey = hy - hr * 0.5
+            ear(c, ex, ey, r, fur, inner, kind, s)
     if name == "koza":
         for s in (-1, 1):
-            path(c, "M%s %s Q%s %s %s %s" % _pt(cx + s * hr * 0.35, hy - hr * 0.8, cx + s * hr * 0.55, hy - hr * 1.5,
-                                                 cx + s * hr * 0.95, hy - hr * 1.35),
-                 stroke=col("#c9b38a"), stroke_width=hr * 0.2, stroke_linecap="round")
+            horn = "M%s %s Q%s %s %s %s" % _pt(cx + s * hr * 0.3, hy - hr * 0.75, cx + s * hr * 0.5, hy - hr * 1.35,
+                                               cx + s * hr * 1.05, hy - hr * 1.15)
+            path(c, horn, stroke=INK, stroke_width=hr * 0.26 + c.line * 1.2, stroke_linecap="round")
+            path(c, horn, stroke=col("#c9a46a"), stroke_width=hr * 0.26, stroke_linecap="round")
 
     # The head: the owl's is part of its round body, the frog's is wide and low.
     if name == "frog":
@@ -164,7 +194,10 @@ def animal(c, name, i, n):
         line(c, [(cx - hr * 0.2, hy - hr * 0.95), (cx - hr * 0.15, hy - hr * 0.72)], width=c.line * 0.9)
         line(c, [(cx + hr * 0.2, hy - hr * 0.95), (cx + hr * 0.15, hy - hr * 0.72)], width=c.line * 0.9)
     if name == "monkey":
-        ellipse(c, cx, hy + hr * 0.12, hr * 0.75, hr * 0.72, belly, stroke_width=c.line * 0.5)
+        # A pale heart-shaped face: two rounds about the eyes over a wide muzzle.
+        for s_ in (-1, 1):
+            circle(c, cx + s_ * hr * 0.3, hy - hr * 0.12, hr * 0.42, belly, outline=False)
+        ellipse(c, cx, hy + hr * 0.38, hr * 0.6, hr * 0.45, belly, outline=False)
     if name == "osel":
         # A tuft of mane between the ears and a long pale muzzle.
         for k in (-1, 0, 1):
@@ -173,20 +206,26 @@ def animal(c, name, i, n):
         ellipse(c, cx, hy + hr * 0.5, hr * 0.62, hr * 0.45, belly, stroke_width=c.line * 0.6)
         for s_ in (-1, 1):
             ellipse(c, cx + s_ * hr * 0.2, hy + hr * 0.45, hr * 0.06, hr * 0.09, INK, outline=False)
-    if name == "bear" or name == "tiger" or name == "volf":
+    if name == "bear" or name == "tiger":
         ellipse(c, cx, hy + hr * 0.42, hr * 0.5, hr * 0.36, belly, stroke_width=c.line * 0.6)
+    if name == "volf":
+        # A long pale snout.
+        ellipse(c, cx, hy + hr * 0.5, hr * 0.4, hr * 0.5, c.shaded(belly), stroke_width=c.line * 0.6)
     if name == "koza":
-        path(c, poly([(cx - hr * 0.18, hy + hr * 0.8), (cx, hy + hr * 1.35), (cx + hr * 0.18, hy + hr * 0.8)]),
-             fill="#e6dccb", stroke_width=c.line * 0.6)
+        path(c, smooth([(cx - hr * 0.3, hy + hr * 0.8), (cx + hr * 0.3, hy + hr * 0.8), (cx + hr * 0.12, hy + hr * 1.3),
+                        (cx, hy + hr * 1.55), (cx - hr * 0.12, hy + hr * 1.3)]), fill="#d9cdb6", stroke_width=c.line * 0.6)
     # Eyes and cheeks from the face kit; the mouth opens with the call.
     face(c, cx, hy - hr * 0.12, hr * 1.25, smile=False, look=(0, -0.3 * p))
     if name == "kaban":
-        ellipse(c, cx, hy + hr * 0.42, hr * 0.38, hr * 0.28, c.shaded(belly), stroke_width=c.line * 0.7)
+        # A wide flat snout with a big curved tusk on each side of it.
+        ellipse(c, cx, hy + hr * 0.45, hr * 0.46, hr * 0.32, c.shaded("#d69a86"), stroke_width=c.line * 0.7)
         for s in (-1, 1):
-            ellipse(c, cx + s * hr * 0.13, hy + hr * 0.42, hr * 0.06, hr * 0.1, INK, outline=False)
-            path(c, poly([(cx + s * hr * 0.42, hy + hr * 0.55), (cx + s * hr * 0.5, hy + hr * 0.25),
-                          (cx + s * hr * 0.58, hy + hr * 0.55)]), fill="#fffaf0", stroke_width=c.line * 0.5)
-        mouth(c, cx, hy + hr * 0.75, hr * 0.2, p)
+            ellipse(c, cx + s * hr * 0.16, hy + hr * 0.45, hr * 0.08, hr * 0.12, INK, outline=False)
+            path(c, "M%s %s Q%s %s %s %s Q%s %s %s %s Z" % _pt(
+                cx + s * hr * 0.34, hy + hr * 0.74, cx + s * hr * 0.9, hy + hr * 0.76, cx + s * hr * 0.86, hy - hr * 0.1,
+                cx + s * hr * 0.66, hy + hr * 0.5, cx + s * hr * 0.38, hy + hr * 0.5), fill="#fffaf0",
+                 stroke_width=c.line * 0.6)
+        mouth(c, cx, hy + hr * 0.82, hr * 0.2, p)
     elif name == "slon":
         # The trunk hangs down at rest and swings up beside the head to trumpet.
         def lerp(r, u):
@@ -201,6 +240,9 @@ def animal(c, name, i, n):
         nose_y = hy + hr * (0.3 if name in ("bear", "osel", "tiger", "volf") else 0.25)
         if name == "osel":
             nose_y += hr * 0.22
+        elif name == "volf":
+            nose_y += hr * 0.12
+            ellipse(c, cx, nose_y, hr * 0.2, hr * 0.14, INK, outline=False)
         else:
             ellipse(c, cx, nose_y, hr * 0.14, hr * 0.1, INK, outline=False)
         mouth(c, cx, nose_y + hr * 0.2, hr * 0.2, p)
@@ -220,29 +262,79 @@ for _name in ANIMALS:
     _register(_name)
 
 
+# Where the animals that are not on the open grass sit, in the background's units (its middle is the
+# screen's middle and they are placed from it): the goat's feet near (540, 215), the monkey's near
+# (860, 187), the owl's near (290, 252).
+GOAT_FEET = (540, 215)
+MONKEY_FEET = (860, 187)
+OWL_FEET = (290, 252)
+
+
+def soft_blob(c, x, y, r, colour, seed):
+    """Background foliage: a pale fill and a light, thin edge, calmer than the animals' outline."""
+    blob(c, x, y, r, mix(colour, "grass_light", 0.25), wobble=0.14, seed=seed, outline=False)
+    c.items[-1] = c.items[-1].replace("/>", ' stroke="%s" stroke-width="%s" stroke-linejoin="round"/>' % (
+        darker(col(colour), 0.2), fmt(c.line * 0.45)), 1)
+
+
+def branch(c, x0, x1, y, thick):
+    edge = dict(stroke=col("wood_dark"), stroke_width=c.line * 0.55)
+    path(c, smooth([(x0, y - thick * 0.3), ((x0 + x1) / 2, y - thick * 0.55), (x1, y - thick * 0.25), (x1 + 4, y + thick * 0.1),
+                    (x1, y + thick * 0.45), ((x0 + x1) / 2, y + thick * 0.5), (x0, y + thick * 0.7)]),
+         fill=c.shaded("wood", light=0.35), **edge)
+    leaf(c, x1 - 10, y - thick * 0.3, 26, 50, "grass", outline=False)
+    leaf(c, (x0 + x1) / 2, y - thick * 0.4, 22, -35, "grass", outline=False)
+
+
 @picture("fonAnimals.jpg")
 def clearing(c):
-    # Sky and far hills, a forest edge on the left, a zoo fence on the right, and open grass in the middle
-    # where the animals stand.
+    # Sky and far hills, a forest edge on the left with the owl's branch, a rocky knoll in the middle
+    # for the goat, a tree on the right with the monkey's branch over the zoo fence, and open grass
+    # in front where the others stand.
     rnd = random.Random(21)
     sky(c)
-    sun(c, c.w * 0.5, c.h * 0.1, c.h * 0.07)
-    for fx, fy, fw in ((0.2, 0.14, 0.16), (0.75, 0.1, 0.2)):
+    sun(c, c.w * 0.36, c.h * 0.1, c.h * 0.07)
+    for fx, fy, fw in ((0.14, 0.14, 0.16), (0.66, 0.09, 0.18)):
         cloud(c, c.w * fx, c.h * fy, c.w * fw)
-    hills(c, c.h * 0.38, c.h * 0.03, "grass_light", seed=3, waves=2)
+    hills(c, c.h * 0.4, c.h * 0.03, "grass_light", seed=3, waves=2)
+    # the goat's knoll: grass over rock, its top flat where the goat stands
+    gx, gy = GOAT_FEET
+    path(c, smooth([(gx - 190, c.h * 0.56), (gx - 120, gy + 40), (gx - 50, gy + 2), (gx + 40, gy - 2), (gx + 110, gy + 30),
+                    (gx + 200, c.h * 0.56)], closed=False) + " Z",
+         fill=c.vertical([(0, mix("stone", "grass_light", 0.55)), (1, mix("stone", "grass", 0.45))]), stroke=darker(col("stone"), 0.2),
+         stroke_width=c.line * 0.5)
+    path(c, smooth([(gx - 150, gy + 52), (gx - 95, gy + 18), (gx - 40, gy - 1), (gx + 40, gy - 4), (gx + 100, gy + 22),
+                    (gx + 150, gy + 46), (gx + 60, gy + 30), (gx, gy + 26), (gx - 80, gy + 40)]),
+         fill=c.vertical([(0, "grass_light"), (1, "grass")]), stroke=darker(col("grass"), 0.2), stroke_width=c.line * 0.45)
+    for dx, dy, r in ((-70, 70, 16), (40, 85, 20), (110, 70, 12), (-20, 110, 14)):
+        ellipse(c, gx + dx, gy + dy, r * 1.4, r, c.shaded(lighter("stone", 0.2)), outline=False, opacity=0.8)
+    # the forest edge, pale, with the owl's branch
     for k in range(7):
         x = rnd.uniform(-20, 300)
-        y = c.h * rnd.uniform(0.3, 0.42)
-        line(c, [(x, y + 90), (x, y + 20)], width=14, colour="wood_dark")
-        blob(c, x, y, rnd.uniform(50, 70), "grass_dark", wobble=0.15, seed=k)
+        y = c.h * rnd.uniform(0.32, 0.44)
+        rect(c, x - 7, y + 10, 14, 90, c.shaded("wood", light=0.3), stroke=col("wood_dark"), stroke_width=c.line * 0.45)
+        soft_blob(c, x, y, rnd.uniform(50, 70), "grass_dark", seed=k)
+    ox, oy = OWL_FEET
+    rect(c, ox + 40, oy - 40, 18, 190, c.shaded("wood", light=0.3), stroke=col("wood_dark"), stroke_width=c.line * 0.5)
+    soft_blob(c, ox + 45, oy - 90, 62, "grass_dark", seed=40)
+    branch(c, ox - 55, ox + 55, oy + 6, 16)
+    # the zoo fence on the right
     for k in range(6):
         x = c.w - 300 + k * 60
-        rect(c, x, c.h * 0.36, 14, 110, c.shaded("wood_light"), r=5, stroke_width=2.5)
-    for y in (c.h * 0.4, c.h * 0.48):
-        rect(c, c.w - 310, y, 320, 12, c.shaded("wood"), r=5, stroke_width=2.5)
-    hills(c, c.h * 0.52, c.h * 0.02, "grass", seed=5, waves=3)
+        rect(c, x, c.h * 0.38, 14, 110, c.shaded("wood_light"), r=5, stroke=col("wood"), stroke_width=2.5)
+    for y in (c.h * 0.42, c.h * 0.5):
+        rect(c, c.w - 310, y, 320, 12, c.shaded("wood"), r=5, stroke=col("wood_dark"), stroke_width=2.5)
+    # the monkey's tree: a trunk at the right edge and a long branch reaching out under the monkey
+    mx, my = MONKEY_FEET
+    path(c, poly([(c.w - 58, c.h * 0.62), (c.w - 48, my - 60), (c.w - 10, my - 60), (c.w + 4, c.h * 0.62)]),
+         fill=c.shaded("wood", light=0.3), stroke=col("wood_dark"), stroke_width=c.line * 0.55)
+    for x, y, r in ((c.w - 40, my - 110, 70), (c.w - 120, my - 135, 55), (c.w + 10, my - 30, 50)):
+        soft_blob(c, x, y, r, "grass_dark", seed=int(x + y))
+    branch(c, mx - 70, c.w - 30, my + 8, 18)
+    hills(c, c.h * 0.55, c.h * 0.02, "grass", seed=5, waves=3)
     for k in range(80):
-        grass(c, rnd.uniform(0, c.w), rnd.uniform(c.h * 0.6, c.h), c.h * 0.035, blades=4, seed=k)
+        grass(c, rnd.uniform(0, c.w), rnd.uniform(c.h * 0.62, c.h), c.h * 0.035, blades=4, seed=k,
+              colour=mix("grass_dark", "grass", 0.25))
     for k in range(26):
-        flower(c, rnd.uniform(0, c.w), rnd.uniform(c.h * 0.62, c.h * 0.98), c.h * 0.012 * rnd.uniform(0.8, 1.3),
+        flower(c, rnd.uniform(0, c.w), rnd.uniform(c.h * 0.64, c.h * 0.98), c.h * 0.012 * rnd.uniform(0.8, 1.3),
                petals=rnd.choice(("white", "yellow", "pink")), outline=False, rotate=rnd.uniform(0, 72))

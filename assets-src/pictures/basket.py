@@ -16,8 +16,19 @@ def background(c):
     for x, y, r in ((90, 250, 110), (230, 210, 130), (760, 220, 125), (900, 260, 105), (480, 190, 90)):
         rect(c, x - 14, y, 28, 260, "wood_dark", outline=False, opacity=0.55)
         blob(c, x, y, r, "grass_dark", wobble=0.1, lobes=6, seed=x, outline=False)
+    # The five mushrooms stand in a row (x 230 to 730) with their feet near y 262 to 272 whatever the
+    # screen's shape: the forest floor rises there into a mossy bank, with tufts beside each stem.
+    path(c, smooth([(60, 330), (150, 262), (300, 246), (480, 242), (660, 246), (810, 262), (900, 330)], closed=False)
+         + " Z", fill=c.vertical([(0, "grass_light"), (0.5, "grass")]), stroke=darker(col("grass"), 0.22),
+         stroke_width=c.line * 0.5)
     hills(c, 330, 14, "grass", seed=7, waves=2)
     hills(c, 470, 10, "grass_light", seed=3, waves=3)
+    for k in range(5):
+        for side in (-1, 1):
+            grass(c, 230 + 125 * k + side * 34, 276, 26, blades=4, seed=k * 2 + (side > 0),
+                  colour=mix("grass_dark", "grass", 0.2))
+    for k in range(4):
+        grass(c, 292 + 125 * k, 262, 18, blades=3, seed=20 + k, colour=mix("grass_dark", "grass", 0.35))
     for i, (x, y) in enumerate(((60, 600), (200, 560), (380, 610), (600, 575), (820, 600), (930, 540))):
         grass(c, x, y, 40, blades=6, seed=i)
     for x, y in ((120, 420), (850, 430)):
@@ -53,7 +64,7 @@ def chips(c, i, n):
 def mushroom_sheet(colour):
     def draw(c, i, n):
         x, y = c.w / 2, c.h / 2
-        s = c.h * 0.98
+        s = c.h * 0.92  # the stem ends inside the frame
         path(c, smooth([(x - s * 0.16, y + s * 0.02), (x + s * 0.16, y + s * 0.02), (x + s * 0.19, y + s * 0.46),
                         (x - s * 0.19, y + s * 0.46)]), fill=c.shaded("cream"))
         face(c, x, y + s * 0.2, s * 0.28, cheeks=True)

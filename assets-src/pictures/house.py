@@ -9,8 +9,8 @@ from style import *
 def the_house(c):
     w, h = c.w, c.h
     # chimney, roof, walls and a door under the window grid
-    rect(c, w * 0.7, h * 0.0, w * 0.09, h * 0.14, c.shaded("#b04a3a"))
-    path(c, poly([(w * 0.04, h * 0.21), (w * 0.5, h * 0.0), (w * 0.96, h * 0.21)]), fill=c.shaded("#c0483a"))
+    rect(c, w * 0.7, c.line, w * 0.09, h * 0.14 - c.line, c.shaded("#b04a3a"))
+    path(c, poly([(w * 0.04, h * 0.21), (w * 0.5, c.line), (w * 0.96, h * 0.21)]), fill=c.shaded("#c0483a"))
     rect(c, w * 0.1, h * 0.19, w * 0.8, h * 0.79, c.shaded("#f3d9a8", light=0.3, shade=0.15), r=8)
     for k in range(6):  # a few bricks between the windows
         x, y = w * (0.14 + 0.13 * k), h * (0.27 + 0.12 * (k % 3))
@@ -21,7 +21,7 @@ def the_house(c):
 @picture("okno.png", shown=0.9)
 def window(c):
     rect(c, 6, 6, c.w - 12, c.h - 12, c.shaded("wood", light=0.4), r=10)
-    rect(c, 16, 18, c.w - 32, c.h - 36, c.shaded("#ffe7a0", light=0.5, shade=0.1), r=6)
+    rect(c, 14, 14, c.w - 28, c.h - 28, c.shaded("#ffe7a0", light=0.5, shade=0.1), r=6)
 
 
 @sheet("stavni_strip5.png", shown=0.45)
@@ -47,7 +47,7 @@ def lamp(c):
     rect(c, cx - 9, 70, 18, c.h - 90, c.shaded("#4b4f63"), r=6)
     rect(c, cx - 26, c.h - 30, 52, 24, c.shaded("#4b4f63"), r=8)
     path(c, poly([(cx - 30, 20), (cx + 30, 20), (cx + 22, 70), (cx - 22, 70)]), fill=c.shaded("sun_glow", light=0.6))
-    path(c, poly([(cx - 38, 22), (cx, 2), (cx + 38, 22)]), fill=c.shaded("#4b4f63"))
+    path(c, poly([(cx - 38, 22), (cx, c.line), (cx + 38, 22)]), fill=c.shaded("#4b4f63"))
 
 
 @picture("svet.png", shown=0.6)
@@ -55,10 +55,25 @@ def lamp_light(c):
     circle(c, c.w / 2, c.h / 2, c.w / 2, c.glow("sun_glow", 0.9), outline=False)
 
 
+# A picture is shown at 0.35 five units (of SCALE) below the middle of its window, whose glass is
+# 72 x 92 of the window's 100 x 120 at 0.45. In the picture's 130 x 130 that glass runs from about
+# x 17 to 113 and y -10 to 111; each drawing is made on a 130 x 130 board and set into the glass at
+# INSET of its size, so it shows whole with a margin and nothing of it lies under a shut shutter's
+# edge.
+INSET = 0.66
+GLASS_MIDDLE_Y = 50.5
+
+
 def behind(name):
-    # Shown at 0.35 inside a small window: drawn with a lighter line so the little pictures stay clear.
     def deco(fn):
-        return picture(name, shown=0.8)(fn)
+        # The line is drawn thick on the board, so that once set in it reads a little lighter than
+        # the house's own outline.
+        def draw(c):
+            board = Sub(c)
+            fn(c)
+            board.wrap("translate(%s %s) scale(%s) translate(%s %s)" % (
+                fmt(c.w / 2), fmt(GLASS_MIDDLE_Y), fmt(INSET), fmt(-c.w / 2), fmt(-c.h / 2)))
+        return picture(name, shown=0.6)(draw)
     return deco
 
 
@@ -87,7 +102,8 @@ def person(c, hair, shirt, long_hair):
     cx, cy = c.w / 2, c.h * 0.42
     if long_hair:
         ellipse(c, cx, cy + 12, c.w * 0.34, c.h * 0.34, c.shaded(hair))
-    rect(c, cx - 34, cy + 34, 68, 50, c.shaded(shirt), r=20)
+    path(c, smooth([(cx - 40, cy + 66), (cx - 36, cy + 40), (cx, cy + 30), (cx + 36, cy + 40), (cx + 40, cy + 66),
+                    (cx, cy + 70)]), fill=c.shaded(shirt))
     circle(c, cx, cy, c.w * 0.28, c.shaded("skin", light=0.3))
     path(c, "M%s %s Q%s %s %s %s Z" % tuple(fmt(float(v)) for v in (cx - c.w * 0.29, cy - 2, cx, cy - c.w * 0.5,
                                                                  cx + c.w * 0.29, cy - 2)), fill=c.shaded(hair))
@@ -116,7 +132,18 @@ def cactus(c):
 
 @behind("cat.png")
 def cat(c):
-    cx, cy, r = c.w / 2, c.h * 0.52, c.w * 0.34
+    cx, cy, r = c.w / 2, c.h * 0.38, c.w * 0.24
+    # a whole cat sitting: tail, body and paws under the head
+    path(c, "M%s %s C%s %s %s %s %s %s" % tuple(fmt(float(v)) for v in (
+        cx + 26, c.h * 0.9, cx + 62, c.h * 0.88, cx + 62, c.h * 0.6, cx + 46, c.h * 0.5)),
+         stroke_width=c.line * 3.2)
+    path(c, "M%s %s C%s %s %s %s %s %s" % tuple(fmt(float(v)) for v in (
+        cx + 26, c.h * 0.9, cx + 62, c.h * 0.88, cx + 62, c.h * 0.6, cx + 46, c.h * 0.5)),
+         stroke_width=c.line * 1.6, stroke=col("orange"))
+    ellipse(c, cx, c.h * 0.72, c.w * 0.3, c.h * 0.22, c.shaded("orange"))
+    ellipse(c, cx, c.h * 0.76, c.w * 0.15, c.h * 0.14, c.shaded("cream"), outline=False)
+    for sx in (-1, 1):
+        ellipse(c, cx + sx * 16, c.h * 0.92, 13, 8, c.shaded("orange"))
     for sx in (-1, 1):
         path(c, poly([(cx + sx * r * 0.9, cy - r * 0.3), (cx + sx * r * 0.75, cy - r * 1.2), (cx + sx * r * 0.2,
                                                                                               cy - r * 0.8)]),
@@ -125,7 +152,7 @@ def cat(c):
     face(c, cx, cy, r * 1.4)
     for sx in (-1, 1):
         for dy in (-4, 6):
-            line(c, [(cx + sx * r * 0.45, cy + r * 0.3), (cx + sx * r * 1.1, cy + r * 0.3 + dy)], width=c.line * 0.4)
+            line(c, [(cx + sx * r * 0.55, cy + r * 0.3), (cx + sx * r * 1.25, cy + r * 0.3 + dy)], width=c.line * 0.4)
 
 
 @behind("fish.png")
@@ -147,6 +174,7 @@ def a_flower(c):
 @behind("tort.png")
 def cake(c):
     cx = c.w / 2
+    ellipse(c, cx, c.h * 0.87, 62, 9, c.shaded("light_grey"))
     rect(c, cx - 52, c.h * 0.5, 104, c.h * 0.36, c.shaded("pink"), r=10)
     rect(c, cx - 52, c.h * 0.5, 104, 18, "cream", r=8)
     rect(c, cx - 5, c.h * 0.26, 10, c.h * 0.24, c.shaded("cyan"), r=3)

@@ -6,21 +6,50 @@ import math
 from style import *
 
 
+# The two rows stand at fixed places from the screen's middle (which is the background's): the
+# upper row's instruments end between y 245 and 285, the lower row's between 445 and 480. The upper
+# row stands on a riser (its top from RISER_BACK to RISER_FRONT, its face down to RISER_FOOT), the
+# lower row on the stage floor in front of it.
+RISER_BACK, RISER_FRONT, RISER_FOOT = 232, 292, 336
+
+
+def boards(c, top, bottom, x0, x1, n, colour):
+    """Wooden boards running from side to side, narrower towards the back."""
+    rect(c, x0, top, x1 - x0, bottom - top, c.vertical([(0, lighter(colour, 0.12)), (1, darker(colour, 0.12))]),
+         outline=False)
+    for k in range(1, n):
+        y = top + (bottom - top) * (k / n) ** 1.3
+        line(c, [(x0, y), (x1, y)], width=1.6, colour=darker(colour, 0.22))
+
+
 @picture("fonOrhestra.jpg")
 def stage(c):
-    # A dark blue back wall with soft spotlights, then the wooden boards.
-    rect(c, 0, 0, c.w, c.h, c.vertical([(0, "#2b2f6b"), (1, "#4a3f8a")]), outline=False)
+    w, h = c.w, c.h
+    # A deep blue back wall with soft spotlights falling on the two rows.
+    rect(c, 0, 0, w, h, c.vertical([(0, "#2b2f6b"), (1, "#4a3f8a")]), outline=False)
     for x in (0.2, 0.5, 0.8):
-        ellipse(c, c.w * x, c.h * 0.45, c.w * 0.2, c.h * 0.4, c.glow("#fff3c4", 0.35), outline=False)
-    floor = c.h * 0.72
-    rect(c, 0, floor, c.w, c.h - floor, c.vertical([(0, "wood_light"), (1, "wood_dark")]), outline=False)
-    for k in range(1, 9):
-        y = floor + (c.h - floor) * (k / 9) ** 1.4
-        line(c, [(0, y), (c.w, y)], width=2, colour=darker(col("wood"), 0.2))
-    line(c, [(0, floor), (c.w, floor)], width=5, colour="wood_dark")
-    # The proscenium: a gold-trimmed red pelmet along the top.
-    path(c, smooth([(0, 0), (c.w, 0), (c.w, c.h * 0.08)] +
-                   [(c.w * (1 - k / 8), c.h * (0.08 + 0.035 * (k % 2))) for k in range(1, 8)] + [(0, c.h * 0.08)]),
+        ellipse(c, w * x, h * 0.4, w * 0.2, h * 0.38, c.glow("#fff3c4", 0.3), outline=False)
+    # the stage floor, then the riser standing on it
+    boards(c, RISER_FOOT, h, -10, w + 10, 9, col("wood"))
+    edge = darker(col("wood_dark"), 0.15)
+    x0, x1 = w * 0.07, w * 0.93
+    path(c, poly([(x0 + 24, RISER_BACK), (x1 - 24, RISER_BACK), (x1, RISER_FRONT), (x0, RISER_FRONT)]),
+         fill=c.vertical([(0, "wood"), (1, "wood_light")]), stroke=edge, stroke_width=c.line * 0.5)
+    for k in range(1, 4):
+        t = k / 4
+        y = RISER_BACK + (RISER_FRONT - RISER_BACK) * t ** 1.2
+        line(c, [(x0 + 24 * (1 - t), y), (x1 - 24 * (1 - t), y)], width=1.4, colour=darker(col("wood"), 0.18))
+    rect(c, x0, RISER_FRONT, x1 - x0, RISER_FOOT - RISER_FRONT, c.vertical([(0, "#8e5a2e"), (1, "#6e4220")]),
+         stroke=edge, stroke_width=c.line * 0.5)
+    for k in range(6):  # panels on its face
+        px = x0 + 14 + k * (x1 - x0 - 28) / 6
+        rect(c, px + 6, RISER_FRONT + 9, (x1 - x0 - 28) / 6 - 12, RISER_FOOT - RISER_FRONT - 18, "none", r=4,
+             stroke=lighter("#8e5a2e", 0.25), stroke_width=2, opacity=0.7)
+    # the riser's soft shadow on the floor
+    rect(c, x0, RISER_FOOT, x1 - x0, 14, c.vertical([(0, "#00000040"), (1, "#00000000")]), outline=False)
+    # The proscenium: a red pelmet along the top.
+    path(c, smooth([(0, 0), (w, 0), (w, h * 0.08)] +
+                   [(w * (1 - k / 8), h * (0.08 + 0.035 * (k % 2))) for k in range(1, 8)] + [(0, h * 0.08)]),
          fill=c.vertical([(0, "#c22b3a"), (1, "#8f1a2a")]), outline=False)
 
 
@@ -42,14 +71,26 @@ def curtain(c):
 
 # ---------------------------------------------------------------- the instruments, in a 1 x 1 box
 def violin(c, s):
-    body = [(0, -0.33), (0.17, -0.28), (0.13, -0.1), (0.2, 0.1), (0.19, 0.3), (0, 0.36), (-0.19, 0.3), (-0.2, 0.1),
-            (-0.13, -0.1), (-0.17, -0.28)]
-    path(c, smooth([s(p) for p in body]), fill=c.shaded("wood"))
-    rect(c, *s((-0.025, -0.48)), *s.size(0.05, 0.5), fill="#3b2a24")
-    for dx in (-0.06, 0.06):
-        path(c, smooth([s((dx, -0.02)), s((dx * 1.4, 0.06)), s((dx, 0.14))], closed=False), stroke_width=c.line * 0.6)
-    rect(c, *s((-0.05, 0.18)), *s.size(0.1, 0.03), fill="#3b2a24")
-    line(c, [s((-0.3, -0.42)), s((0.35, 0.2))], width=c.line * 0.9, colour="wood_dark")
+    # The bow behind, then the body, the long neck with its pegbox and scroll, the strings over it.
+    line(c, [s((-0.36, -0.3)), s((0.34, 0.44))], width=c.line * 2.2)
+    line(c, [s((-0.36, -0.3)), s((0.34, 0.44))], width=c.line * 0.9, colour="wood_light")
+    line(c, [s((-0.31, -0.31)), s((0.37, 0.39))], width=c.line * 0.5, colour="cream")
+    body = [(0, -0.1), (0.15, -0.12), (0.22, -0.02), (0.16, 0.12), (0.23, 0.26), (0.2, 0.42), (0, 0.48), (-0.2, 0.42),
+            (-0.23, 0.26), (-0.16, 0.12), (-0.22, -0.02), (-0.15, -0.12)]
+    path(c, smooth([s(p) for p in body]), fill=c.shaded("#c8742e"))
+    for dx in (-0.09, 0.09):
+        path(c, smooth([s((dx, 0.08)), s((dx * 1.5, 0.17)), s((dx, 0.28))], closed=False), stroke_width=c.line * 0.7)
+    rect(c, *s((-0.09, 0.33)), *s.size(0.18, 0.035), fill="#3b2a24", r=2)
+    path(c, poly([s((-0.045, -0.36)), s((0.045, -0.36)), s((0.06, 0.22)), s((-0.06, 0.22))]), fill="#3b2a24")
+    rect(c, *s((-0.05, -0.44)), *s.size(0.1, 0.1), fill=c.shaded("#a85a22"), r=3)
+    for sx in (-1, 1):
+        for k in range(2):
+            circle(c, *s((sx * 0.08, -0.425 + k * 0.055)), s.r(0.022), "#3b2a24", stroke_width=c.line * 0.4)
+    circle(c, *s((0, -0.49)), s.r(0.05), c.shaded("#a85a22"))
+    path(c, "M%s %s A%s %s 0 1 1 %s %s" % tuple(fmt(float(v)) for v in (*s((0, -0.49)), s.r(0.025), s.r(0.025),
+                                                                           *s((0.025, -0.49)))), stroke_width=c.line * 0.5)
+    for dx in (-0.02, 0.02):
+        line(c, [s((dx, -0.36)), s((dx * 1.4, 0.34))], width=c.line * 0.3, colour="cream")
 
 
 def accordion(c, s):
@@ -118,7 +159,7 @@ def saxophone(c, s):
 
 def drum(c, s):
     rect(c, *s((-0.38, -0.1)), *s.size(0.76, 0.42), fill=c.shaded("red"))
-    for k in range(5):
+    for k in range(4):
         x = -0.38 + k * 0.19
         line(c, [s((x, -0.1)), s((x + 0.19, 0.32))], width=c.line * 0.6, colour="#ffffff")
     ellipse(c, *s((0, -0.1)), s.r(0.38), s.r(0.1), c.shaded("cream"))
@@ -138,26 +179,37 @@ def trumpet(c, s):
 
 
 def piano(c, s):
-    rect(c, *s((-0.38, -0.42)), *s.size(0.76, 0.62), fill=c.shaded("#3b2a24"), r=6)
-    rect(c, *s((-0.4, 0.12)), *s.size(0.8, 0.14), fill="#ffffff", r=3)
-    for k in range(1, 9):
-        x = -0.4 + k * 0.8 / 9
-        line(c, [s((x, 0.12)), s((x, 0.26))], width=c.line * 0.4)
-        if k % 3:
-            rect(c, *s((x - 0.02, 0.12)), *s.size(0.04, 0.08), fill=INK, outline=False)
-    for x in (-0.32, 0.32):
-        rect(c, *s((x - 0.03, 0.26)), *s.size(0.06, 0.2), fill="#3b2a24")
-    rect(c, *s((-0.2, -0.3)), *s.size(0.4, 0.16), fill="cream", r=3)
+    # An upright piano with its keyboard reaching out in front: big white keys, black ones between.
+    wood = "#6b3f26"
+    rect(c, *s((-0.4, -0.46)), *s.size(0.8, 0.54), fill=c.shaded(wood), r=8)
+    rect(c, *s((-0.3, -0.38)), *s.size(0.6, 0.2), fill=c.shaded("cream"), r=5)
+    for k in range(3):
+        ellipse(c, *s((-0.16 + k * 0.16, -0.28)), s.r(0.03), s.r(0.04), "#3b2a24", outline=False)
+    rect(c, *s((-0.46, 0.04)), *s.size(0.92, 0.08), fill=c.shaded(wood), r=4)
+    keys = 7
+    kw = 0.92 / keys
+    for k in range(keys):
+        rect(c, *s((-0.46 + k * kw, 0.1)), *s.size(kw, 0.22), fill=c.shaded("#ffffff", light=0.2, shade=0.12), r=3,
+             stroke_width=c.line * 0.6)
+    for k in (1, 2, 4, 5, 6):
+        rect(c, *s((-0.46 + k * kw - kw * 0.28, 0.1)), *s.size(kw * 0.56, 0.13), fill="#2b2233", r=2,
+             stroke_width=c.line * 0.4)
+    for x in (-0.36, 0.36):
+        rect(c, *s((x - 0.04, 0.32)), *s.size(0.08, 0.14), fill=c.shaded(wood))
 
 
 class Box:
-    """Maps the instrument's 1 x 1 box, centred on (0, 0), into the frame."""
+    """Maps an instrument's drawing (whose extents, outline included, are `ext` = x0, y0, x1, y1 in
+    its own units) into the frame so that it fills `fill` of the frame's width or height."""
 
-    def __init__(self, c, scale):
-        self.cx, self.cy, self.k = c.w / 2, c.h / 2, min(c.w, c.h * 1.4) * scale
+    def __init__(self, c, ext, fill):
+        x0, y0, x1, y1 = ext
+        self.k = fill * min(c.w / (x1 - x0), c.h / (y1 - y0))
+        self.ox, self.oy = (x0 + x1) / 2, (y0 + y1) / 2
+        self.cx, self.cy = c.w / 2, c.h / 2
 
     def __call__(self, p):
-        return self.cx + p[0] * self.k, self.cy + p[1] * self.k
+        return self.cx + (p[0] - self.ox) * self.k, self.cy + (p[1] - self.oy) * self.k
 
     def size(self, w, h):
         return w * self.k, h * self.k
@@ -168,6 +220,14 @@ class Box:
 
 DRAWINGS = {"skripka": violin, "garmon": accordion, "buben": tambourine, "arfa": harp, "gitar": guitar,
             "xylophone": xylophone, "sax": saxophone, "baraban": drum, "truba": trumpet, "piano": piano}
+# Each drawing's extents in its own units, so that it can fill its frame.
+EXTENTS = {"skripka": (-0.4, -0.56, 0.4, 0.52), "garmon": (-0.44, -0.31, 0.44, 0.31),
+           "buben": (-0.46, -0.46, 0.46, 0.46), "arfa": (-0.36, -0.46, 0.34, 0.46),
+           "gitar": (-0.5, -0.5, 0.5, 0.5), "xylophone": (-0.47, -0.42, 0.47, 0.34),
+           "sax": (-0.16, -0.52, 0.42, 0.46), "baraban": (-0.48, -0.5, 0.48, 0.42),
+           "truba": (-0.49, -0.23, 0.44, 0.24), "piano": (-0.48, -0.48, 0.48, 0.48)}
+# A guitar lies across its frame, as it is held.
+TURNS = {"gitar": -38}
 NOTE_COLOURS = ["yellow", "pink", "cyan", "green"]
 
 
@@ -176,17 +236,21 @@ def playing(name, shown):
 
     def frame(c, i, n):
         t = i / n
-        sway = math.sin(2 * math.pi * t) * 6
-        bounce = -abs(math.sin(2 * math.pi * t)) * c.h * 0.03
+        # The drawing fills most of its frame, so it sways and bounces only a little.
+        sway = math.sin(2 * math.pi * t) * 2.5
+        bounce = -abs(math.sin(2 * math.pi * t)) * c.h * 0.02
         sub = Sub(c)
-        draw(c, Box(c, 0.78))
+        inner = Sub(c)
+        draw(c, Box(c, EXTENTS[name], 1.0 if name in TURNS else 0.86))
+        inner.wrap(transform="rotate(%s %s %s)" % (fmt(TURNS[name]), fmt(c.w / 2), fmt(c.h / 2))
+                   if name in TURNS else None)
         sub.wrap(transform="translate(0 %s) rotate(%s %s %s)" % (fmt(bounce), fmt(sway), fmt(c.w / 2), fmt(c.h * 0.6)))
         # Two notes rise and fade through the loop, half a loop apart.
         for k in range(2):
             u = (t + k * 0.5) % 1.0
             x = c.w * (0.78 - 0.56 * k) + math.sin(u * 6.28) * c.w * 0.04
             y = c.h * (0.4 - 0.22 * u)
-            r = min(c.w, c.h) * 0.045
+            r = min(c.w, c.h) * 0.04
             sub = Sub(c)
             line(c, [(x + r, y), (x + r, y - r * 3)], width=c.line * 0.8)
             ellipse(c, x, y, r * 1.2, r, NOTE_COLOURS[(k + len(name)) % 4], rotate=-20, stroke_width=c.line * 0.6)
@@ -195,6 +259,6 @@ def playing(name, shown):
     return frame
 
 
-for _name, _shown in (("skripka", 0.5), ("garmon", 0.5), ("buben", 0.5), ("arfa", 0.5), ("gitar", 0.5),
+for _name, _shown in (("skripka", 0.5), ("garmon", 0.5), ("buben", 0.3), ("arfa", 0.5), ("gitar", 0.5),
                       ("xylophone", 0.5), ("sax", 0.5), ("baraban", 0.5), ("truba", 0.5), ("piano", 0.5)):
     sheet("%s_strip12.png" % _name, shown=_shown)(playing(_name, _shown))

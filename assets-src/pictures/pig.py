@@ -7,37 +7,97 @@ from style import *
 NUMBER_COLOURS = ["red", "orange", "yellow", "green", "cyan", "blue", "purple", "pink", "mint", "orange"]
 
 
+# Where the pigs stand, in the background's units: the rows are a fixed share of the screen's height
+# and the background is cropped top and bottom by the screen's shape, so the upper row's feet fall
+# between y 190 (a 16:10 screen) and 210 (16:9) and the lower row's near 330; the number buttons sit
+# about y 470-490. The pen's ground runs from the back fence (PEN_TOP) to the front one (PEN_BOTTOM).
+PEN_TOP, PEN_BOTTOM = 168, 372
+PEN_LEFT, PEN_RIGHT = 150, 810
+
+
+def soft_tree(c, x, y, s, seed):
+    """A background tree: rounder and paler than the pigs, with a light outline."""
+    edge = darker(col("grass_dark"), 0.1)
+    path(c, poly([(x - s * 0.07, y), (x - s * 0.05, y - s * 0.5), (x + s * 0.05, y - s * 0.5), (x + s * 0.07, y)]),
+         fill=c.shaded("wood_light"), stroke=col("wood"), stroke_width=c.line * 0.5)
+    blob(c, x, y - s * 0.75, s * 0.42, mix("grass", "grass_light", 0.4), wobble=0.1, lobes=6, seed=seed,
+         outline=False)
+    c.items[-1] = c.items[-1].replace("/>", ' stroke="%s" stroke-width="%s"/>' % (edge, fmt(c.line * 0.5)), 1)
+
+
+def rail_fence(c, x0, x1, y, h, posts, colour="#e6bd86"):
+    edge = dict(stroke=col("wood"), stroke_width=c.line * 0.5)
+    for k in range(posts + 1):
+        x = x0 + (x1 - x0) * k / posts
+        rect(c, x - 6, y - h, 12, h + 6, c.shaded(colour), r=4, **edge)
+    for f in (0.3, 0.68):
+        rect(c, x0 - 8, y - h * (1 - f) - 4, x1 - x0 + 16, 9, c.shaded(colour), r=4, **edge)
+
+
 @picture("fonPig.jpg")
 def background(c):
-    sky(c, "#8fd3f7", "#e3f6fd")
-    cloud(c, c.w * 0.2, c.h * 0.14, c.w * 0.16)
-    cloud(c, c.w * 0.7, c.h * 0.1, c.w * 0.13)
-    hills(c, c.h * 0.45, c.h * 0.03, "grass_light", seed=31, waves=2)
-    # A barn at the back on the left, a fence across the yard.
-    bx, by, bw, bh = c.w * 0.06, c.h * 0.22, c.w * 0.18, c.h * 0.26
-    rect(c, bx, by + bh * 0.3, bw, bh * 0.7, c.shaded("#d9534f"))
-    path(c, poly([(bx - 10, by + bh * 0.32), (bx + bw / 2, by), (bx + bw + 10, by + bh * 0.32)]), fill=c.shaded("#8b3a3a"))
-    rect(c, bx + bw * 0.35, by + bh * 0.55, bw * 0.3, bh * 0.45, "#fff4dc")
-    line(c, [(bx + bw * 0.35, by + bh * 0.55), (bx + bw * 0.65, by + bh)], width=c.line * 0.6)
-    line(c, [(bx + bw * 0.65, by + bh * 0.55), (bx + bw * 0.35, by + bh)], width=c.line * 0.6)
-    for k in range(14):
-        x = k * c.w / 13
-        rect(c, x - 7, c.h * 0.4, 14, c.h * 0.12, "#e0b07a", r=4, stroke_width=c.line * 0.5)
-    rect(c, -5, c.h * 0.43, c.w + 10, 9, "#e0b07a", stroke_width=c.line * 0.5)
-    # The muddy yard where the pigs play, the grass for the number buttons below.
-    path(c, smooth([(-20, c.h * 0.55), (c.w * 0.3, c.h * 0.5), (c.w * 0.7, c.h * 0.52), (c.w + 20, c.h * 0.56),
-                    (c.w + 20, c.h * 0.66), (-20, c.h * 0.66)], closed=True), fill=c.vertical([(0, "#b5e07c"),
-                                                                                         (1, "#98cf5c")]),
-         outline=False)
-    ellipse(c, c.w * 0.5, c.h * 0.56, c.w * 0.3, c.h * 0.05, "#c59a6a", outline=False, opacity=0.55)
-    rect(c, -5, c.h * 0.66, c.w + 10, c.h * 0.4, c.vertical([(0, "grass"), (1, "grass_dark")]), outline=False)
+    w, h = c.w, c.h
     rnd = random.Random(3)
-    for i in range(30):
-        grass(c, rnd.uniform(0, c.w), rnd.uniform(c.h * 0.9, c.h), c.h * 0.03, seed=i)
+    sky(c, "#8fd3f7", "#e3f6fd")
+    cloud(c, w * 0.2, h * 0.14, w * 0.16)
+    cloud(c, w * 0.72, h * 0.11, w * 0.13)
+    hills(c, h * 0.24, h * 0.025, "grass_light", seed=31, waves=2)
+    # A small barn and two trees beyond the pen, calmer than the pigs.
+    bx, by, bw, bh = w * 0.035, h * 0.12, w * 0.13, h * 0.17
+    edge = dict(stroke=darker(col("#c9625c"), 0.3), stroke_width=c.line * 0.5)
+    rect(c, bx, by + bh * 0.3, bw, bh * 0.7, c.shaded("#d9756f", light=0.3), **edge)
+    path(c, poly([(bx - 8, by + bh * 0.34), (bx + bw / 2, by), (bx + bw + 8, by + bh * 0.34)]),
+         fill=c.shaded("#a65a55", light=0.3), **edge)
+    rect(c, bx + bw * 0.33, by + bh * 0.55, bw * 0.34, bh * 0.45, "#fff4dc", **edge)
+    for x in (w * 0.9, w * 0.97):
+        soft_tree(c, x, h * 0.3, h * 0.22, int(x))
+    # The pen: trodden straw-coloured ground with a mud puddle, fenced all round.
+    mid = (PEN_LEFT + PEN_RIGHT) / 2
+    ground = poly([(PEN_LEFT + 20, PEN_TOP + 4), (PEN_RIGHT - 20, PEN_TOP + 4), (PEN_RIGHT + 30, PEN_BOTTOM + 14),
+                   (PEN_LEFT - 30, PEN_BOTTOM + 14)])
+    # the meadow round it first, its top a soft wave
+    hills(c, h * 0.3, h * 0.02, "grass", seed=5, waves=3, outline=False)
+    path(c, ground, fill=c.vertical([(0, "#e3c98e"), (1, "#d2b06f")]), stroke=darker(col("#d2b06f"), 0.25),
+         stroke_width=c.line * 0.5)
+    ellipse(c, mid + 40, PEN_BOTTOM - 70, 150, 26, "#b38555", outline=False, opacity=0.55)
+    ellipse(c, mid - 170, PEN_TOP + 60, 70, 14, "#b38555", outline=False, opacity=0.4)
+    for i in range(26):  # a few straws
+        x, y = rnd.uniform(PEN_LEFT + 20, PEN_RIGHT - 20), rnd.uniform(PEN_TOP + 14, PEN_BOTTOM - 14)
+        a = rnd.uniform(-0.6, 0.6)
+        line(c, [(x, y), (x + 14 * math.cos(a), y + 14 * math.sin(a))], width=2.2, colour="#f3dfa6")
+    rail_fence(c, PEN_LEFT + 20, PEN_RIGHT - 20, PEN_TOP + 4, 40, 12)
+    for side in (-1, 1):  # the side fences, leaning out towards the front
+        x0 = PEN_LEFT + 20 if side < 0 else PEN_RIGHT - 20
+        x1 = PEN_LEFT - 30 if side < 0 else PEN_RIGHT + 30
+        for k in range(1, 4):
+            t = k / 4
+            x, y = x0 + (x1 - x0) * t, PEN_TOP + 4 + (PEN_BOTTOM + 10 - PEN_TOP - 4) * t
+            rect(c, x - 6, y - 40 - 6 * t, 12, 46 + 6 * t, c.shaded("#e6bd86"), r=4, stroke=col("wood"),
+                 stroke_width=c.line * 0.5)
+        for f in (30, 14):
+            line(c, [(x0, PEN_TOP + 4 - f), (x1, PEN_BOTTOM + 14 - f - 4)], width=11, colour=col("wood"))
+            line(c, [(x0, PEN_TOP + 4 - f), (x1, PEN_BOTTOM + 14 - f - 4)], width=7, colour="#e6bd86")
+    # the front fence is low, so it hides no pig
+    rail_fence(c, PEN_LEFT - 30, PEN_RIGHT + 30, PEN_BOTTOM + 14, 30, 14)
+    # The meadow in front, where the number buttons lie in the grass.
+    for i in range(70):
+        gx, gy = rnd.uniform(0, w), rnd.uniform(h * 0.64, h)
+        if PEN_LEFT - 40 < gx < PEN_RIGHT + 40 and gy < PEN_BOTTOM + 20:
+            continue
+        grass(c, gx, gy, h * 0.028, blades=4, seed=i, colour=mix("grass_dark", "grass", 0.3))
+    for i in range(22):
+        fx, fy = rnd.uniform(0, w), rnd.uniform(h * 0.66, h * 0.98)
+        flower(c, fx, fy, h * 0.012 * rnd.uniform(0.8, 1.3), petals=rnd.choice(["white", "yellow", "pink"]),
+               outline=False, rotate=rnd.uniform(0, 72))
+    for x in (w * 0.02, w * 0.985):  # two meadow tufts at the sides of the pen
+        grass(c, x, h * 0.5, h * 0.05, blades=6, seed=int(x), colour=mix("grass_dark", "grass", 0.3))
 
 
 def pig(c, hop, squeal=False, tail=0.0):
     """A round pig seen from the front; `hop` lifts it (0..1), `squeal` is the pressed pose."""
+    # Big round shapes at 0.6 x SCALE read heavy with the full line; three quarters of it matches
+    # the other creatures on screen.
+    c.line *= 0.75
     cx = c.w / 2
     ground = c.h * 0.95
     lift = hop * c.h * 0.12

@@ -1,13 +1,16 @@
 """Reads the asset tables: contract/<scene>.tsv, one row per file the scene loads.
 
 Columns, tab-separated (blank lines and lines starting with # are skipped):
-    file  kind  width  height  frame_width  frame_height  frames
+    file  kind  width  height  frame_width  frame_height  frames  [full-bleed]
 kind is "picture" (width x height), "sheet" (a sheet of width x height holding `frames` frames of
 frame_width x frame_height, read row by row), "sound" (an effect) or "loop" (music that repeats).
+A picture or sheet ends inside its edges (its outermost rows and columns clear), unless marked
+"full-bleed": drawn to its edges on purpose, as a background or a stretched stripe is.
 """
 import os
 
 KINDS = ("picture", "sheet", "sound", "loop")
+MARKS = ("full-bleed",)
 
 
 class Row:
@@ -18,7 +21,12 @@ class Row:
         self.kind = fields[1] if len(fields) > 1 else ""
         if self.kind not in KINDS:
             raise ValueError("%s: kind must be one of %s" % (where, ", ".join(KINDS)))
-        nums = [int(v) for v in fields[2:]]
+        marks = [v for v in fields[2:] if not v.lstrip("-").isdigit()]
+        for m in marks:
+            if m not in MARKS or self.kind not in ("picture", "sheet"):
+                raise ValueError("%s: %s is no mark of a %s row" % (where, m, self.kind))
+        self.full_bleed = "full-bleed" in marks
+        nums = [int(v) for v in fields[2:] if v not in marks]
         need = {"picture": 2, "sheet": 5, "sound": 0, "loop": 0}[self.kind]
         if len(nums) != need:
             raise ValueError("%s: a %s row has %d numbers" % (where, self.kind, need))

@@ -12,7 +12,9 @@
 // no other built scene asked for are freed (they load again if asked for later); pictures asked for
 // outside every scene, or marked with keep(), stay for the life of the Assets object.
 #pragma once
+#include "engine/internal/engine_only.h"
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -39,6 +41,12 @@ struct Texture {
   std::string file;
 };
 
+// The alpha of a picture's pixels, row by row, for hit tests by what is drawn.
+struct AlphaMask {
+  int w = 0, h = 0;
+  std::vector<uint8_t> alpha;
+};
+
 class Assets {
 public:
   Assets(SDL_Renderer* r, std::string assetsDir, std::function<void(const std::string&)> log);
@@ -54,6 +62,10 @@ public:
   // A real file is returned as it is. Missing: a placeholder of `columns` x rows cells of the frame
   // size, each showing the file name and its 1-based frame number.
   const Texture& sheet(const std::string& file, int frameW, int frameH, int frameCount, int columns);
+  // Every layout each sheet was asked for with: {frame width, frame height, frame count, columns}.
+  // The build's table gives each file one layout; this is what the code asked, to compare.
+  using SheetLayout = std::array<int, 4>;
+  const std::map<std::string, std::set<SheetLayout>>& sheetLayouts() const { return layouts_; }
   const std::string& dir() const;
   // Textures belong to one renderer: a change frees them all and they are made again on the next
   // request, in the same cache entries. While the renderer is null nothing is loaded.
@@ -86,6 +98,9 @@ public:
   SDL_Texture* gradient(uint32_t topArgb, uint32_t bottomArgb, int height, bool translucent);  // 0xAARRGGBB
   // Upright renders of turned pictures for this renderer (null while there is none).
   TurnedCache* turnedCache() { return turned_.get(); }
+  // The alpha of a picture file, read from the file on the first ask and kept until the picture is
+  // freed; null for a file that cannot be read (its placeholder is hit as a box).
+  const AlphaMask* alphaMask(const std::string& file);
   // Pictures with a texture now (real or placeholder), for memory checks.
   int loadedCount() const;
 
@@ -105,6 +120,8 @@ private:
   std::function<void(const std::string&)> log_;
   std::map<std::string, Texture> pictures_;
   std::map<std::string, Texture> sheets_;  // placeholders only, by file and layout
+  std::map<std::string, std::set<SheetLayout>> layouts_;
+  std::map<std::string, std::unique_ptr<AlphaMask>> masks_;  // null: the file cannot be read
   std::set<std::string> missing_;
   int density_ = 1;
   std::map<std::string, int> densities_;  // the pictures at a factor of their own

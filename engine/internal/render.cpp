@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "engine/internal/assets.h"
+#include "engine/internal/textures.h"
 #include "engine/internal/turned_quads.h"
 
 namespace eng {
@@ -20,7 +21,6 @@ DrawList& spare() {
     static DrawList s;
     return s;
 }
-uint64_t gTextureEpoch = 0;
 constexpr int kMaxPieces = 64;
 void appendQuad(std::vector<SDL_Vertex>& verts, std::vector<int>& idx, const Point p[4], const float uv[4][2],
                 SDL_Color col) {
@@ -61,56 +61,6 @@ void appendQuad(std::vector<SDL_Vertex>& verts, std::vector<int>& idx, const Poi
 }
 
 }  // namespace
-
-uint64_t textureEpoch() { return gTextureEpoch; }
-void noteTextureChange() { ++gTextureEpoch; }
-
-SDL_Texture* textureFromSurface(SDL_Renderer* r, SDL_Surface* s) {
-    noteTextureChange();
-    return SDL_CreateTextureFromSurface(r, s);
-}
-
-void copyUntinted(SDL_Renderer* r, SDL_Texture* src) {
-    Uint8 cr, cg, cb, ca;
-    SDL_GetTextureColorMod(src, &cr, &cg, &cb);
-    SDL_GetTextureAlphaMod(src, &ca);
-    SDL_SetTextureColorMod(src, 255, 255, 255);
-    SDL_SetTextureAlphaMod(src, 255);
-    SDL_RenderCopy(r, src, nullptr, nullptr);
-    SDL_SetTextureColorMod(src, cr, cg, cb);
-    SDL_SetTextureAlphaMod(src, ca);
-}
-
-void destroyTexture(SDL_Texture* t) {
-    textureChanged(t);
-    SDL_DestroyTexture(t);
-}
-
-bool DrawList::sameAs(const DrawList& o) const {
-    if (textureEpoch != o.textureEpoch || batches.size() != o.batches.size() || verts.size() != o.verts.size() ||
-        indices.size() != o.indices.size())
-        return false;
-    for (size_t i = 0; i < batches.size(); ++i) {
-        const Batch &a = batches[i], &b = o.batches[i];
-        if (a.texture != b.texture || a.clipped != b.clipped || a.mapped != b.mapped || a.firstIndex != b.firstIndex ||
-            a.indexCount != b.indexCount || a.firstMapped != b.firstMapped)
-            return false;
-        if (a.clipped && (a.clip.x != b.clip.x || a.clip.y != b.clip.y || a.clip.w != b.clip.w || a.clip.h != b.clip.h))
-            return false;
-    }
-    // SDL_Vertex is three packed pairs of floats and bytes, with no padding to compare.
-    static_assert(sizeof(SDL_Vertex) == 20);
-    return mappedTextures == o.mappedTextures &&
-           std::memcmp(verts.data(), o.verts.data(), verts.size() * sizeof(SDL_Vertex)) == 0 &&
-           std::memcmp(indices.data(), o.indices.data(), indices.size() * sizeof(int)) == 0;
-}
-
-void DrawList::clear() {
-    batches.clear();
-    verts.clear();
-    indices.clear();
-    mappedTextures.clear();
-}
 
 RenderContext::RenderContext(SDL_Renderer* r, Assets* assets, TextRenderer* text)
     : renderer(r), assets(assets), text(text), turned_(r && assets ? assets->turnedCache() : nullptr) {

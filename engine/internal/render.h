@@ -1,61 +1,23 @@
 // The draw list: what a frame draws, recorded in order and batched over SDL_RenderGeometry, so that
 // consecutive triangles of one texture and clip go in one call, and a frame the same as the last can
-// be left undrawn. The texture bookkeeping that comparison relies on is here too. Turned quads on the
-// software renderer are handed to turned_quads.h. Internal to the engine.
+// be left undrawn. Turned quads on the software renderer are handed to turned_quads.h.
+// Internal to the engine.
 #pragma once
+#include "engine/internal/engine_only.h"
 
 #include <SDL.h>
 
-#include <array>
 #include <cstdint>
-#include <map>
-#include <memory>
 #include <vector>
 
 #include "engine/display.h"
+#include "engine/internal/draw_list.h"
 
 namespace eng {
 
 class Assets;
 class TextRenderer;
 class TurnedCache;
-
-// A frame's drawing as it will reach SDL: batches of one texture and one clip each, over shared
-// vertex and index arrays. Two frames that would put the same pixels on the screen have equal lists.
-struct DrawList {
-    struct Batch {
-        SDL_Texture* texture;
-        bool clipped;
-        SDL_Rect clip;
-        int firstIndex, indexCount;
-        // Turned quads, six indices each, of the pictures mappedTextures[firstMapped...]: mapped on
-        // the CPU and copied upright (texture is null).
-        bool mapped = false;
-        int firstMapped = 0;
-    };
-    std::vector<Batch> batches;
-    std::vector<SDL_Vertex> verts;
-    std::vector<int> indices;
-    std::vector<SDL_Texture*> mappedTextures;
-    uint64_t textureEpoch = 0;  // textureEpoch() when the list was made
-
-    bool sameAs(const DrawList& o) const;
-    void clear();
-};
-
-// Counts every texture made, changed or freed by the engine: a list that draws the same pointers is
-// only the same picture while the count has not moved (a freed texture's address may come back).
-uint64_t textureEpoch();
-void noteTextureChange();
-// A texture's pixels changed in place.
-void textureChanged(SDL_Texture* t);
-// The engine's textures are made and freed through these, so the count follows them.
-SDL_Texture* textureFromSurface(SDL_Renderer* r, SDL_Surface* s);
-void destroyTexture(SDL_Texture* t);
-// Copies the whole of src onto the current target with no tint, putting its colour and alpha mod
-// back after: SDL's upright copies leave the last tint on a texture, and a read-back must not see it.
-void copyUntinted(SDL_Renderer* r, SDL_Texture* src);
-
 
 class RenderContext {
 public:

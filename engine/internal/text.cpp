@@ -1,5 +1,5 @@
-#include "engine/internal/render.h"
 #include "engine/internal/text.h"
+#include "engine/internal/textures.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>

@@ -2,6 +2,7 @@
 // hint, shapes with HarfBuzz (through SDL_ttf), wraps to a width and lays lines out in white on
 // transparent, so the renderer can tint the result at draw time.
 #pragma once
+#include "engine/internal/engine_only.h"
 
 #include <functional>
 #include <memory>

@@ -12,24 +12,13 @@
 #include <thread>
 #include <utility>
 
-#include "engine/internal/render.h"
+#include "engine/internal/draw_list.h"
 
 namespace eng {
 
 namespace {
 constexpr int kBandRows = 32;
-
-std::vector<TurnedCache*>& liveCaches() {
-    static std::vector<TurnedCache*> all;
-    return all;
-}
 }  // namespace
-
-// Here rather than with the other texture bookkeeping: the live caches are listed in this file.
-void textureChanged(SDL_Texture* t) {
-    noteTextureChange();
-    for (TurnedCache* c : liveCaches()) c->forget(t);
-}
 
 // ---------------------------------------------------------------- MapPool
 
@@ -104,12 +93,11 @@ TurnedCache::TurnedCache(SDL_Renderer* r) : renderer_(r) {
     // A GPU turns pictures as cheaply as it copies them.
     usable_ = r && SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) &&
               SDL_RenderTargetSupported(r);
-    liveCaches().push_back(this);
+    watchTextures(this);
 }
 
 TurnedCache::~TurnedCache() {
-    auto& all = liveCaches();
-    all.erase(std::remove(all.begin(), all.end(), this), all.end());
+    unwatchTextures(this);
     if (atlas_) retired_.push_back(atlas_);
     newFrame();
     for (auto it = entries_.begin(); it != entries_.end();) drop(it++);

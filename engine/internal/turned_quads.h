@@ -5,6 +5,7 @@
 // frames running is kept as an upright render of its own, least recently used first out over the
 // cap. Internal to the engine.
 #pragma once
+#include "engine/internal/engine_only.h"
 
 #include <SDL.h>
 
@@ -15,7 +16,8 @@
 #include <vector>
 
 #include "engine/display.h"
-#include "engine/internal/render.h"
+#include "engine/internal/draw_list.h"
+#include "engine/internal/textures.h"
 
 namespace eng {
 
@@ -28,7 +30,7 @@ class MapPool;
 // at the copy. Only on a software renderer drawing to the screen; moving or turning quads are drawn
 // directly. Renders least recently used go first over the memory cap; a render is dropped when its
 // picture changes or is freed.
-class TurnedCache {
+class TurnedCache : public TextureWatcher {
 public:
     explicit TurnedCache(SDL_Renderer* r);
     ~TurnedCache();
@@ -46,7 +48,7 @@ public:
     // top-right, bottom-right, bottom-left), its top-left pixel in origin; null: draw the quad
     // directly.
     const std::vector<Band>* find(SDL_Texture* tex, const Point p[4], const float uv[4][2], Point& origin);
-    void forget(SDL_Texture* source);  // its pixels changed or it is being freed
+    void forget(SDL_Texture* source) override;  // its pixels changed or it is being freed
     size_t bytes() const { return bytes_; }
     bool usable() const { return usable_; }
     // The texels of a picture, read back once (null: it cannot be mapped here).

@@ -16,10 +16,7 @@ namespace {
 // A frame button at rest: its place, its resting scale on both axes, its name and whether it is shown.
 template <class T>
 T& atRest(T& b, float x, float y, float startScale, const char* name, bool shown) {
-    b.at(x, y);
-    b.startScale = startScale;
-    b.scale(startScale);
-    b.name = name;
+    b.at(x, y).restingScale(startScale).named(name);
     b.isVisible = shown;
     return b;
 }
@@ -30,8 +27,7 @@ void GameScene::buildFrame() {
     btnMenuGame = &atRest(shell::newSheetButton(v, "btnMenu"), RIGHT - 30 * SCALE, TOP + 30 * SCALE, 0.4f * SCALE,
                           "btnMenuGame", true);
 
-    auto& panel = v.add<eng::Rect>(250 * SCALE, 100 * SCALE, 12 * SCALE);
-    panel.at(WIDTH * 0.5f, HEIGHT * 0.5f);
+    auto& panel = v.add<eng::Rect>(250 * SCALE, 100 * SCALE, 12 * SCALE).at(WIDTH * 0.5f, HEIGHT * 0.5f);
     panel.setFill(0.23f, 0.65f, 1).setStroke(3 * SCALE, {1, 1, 1, 1});
     panel.name = "pausePanel";
     panel.isVisible = false;
@@ -146,10 +142,10 @@ void GameScene::didShow() {
 }
 
 void GameScene::willHide() {
-    // 1. what the game adds of its own, then every timer of the scene and every listener on its
-    //    objects, the frame's included
+    // 1. what the game adds of its own, then every timer and transition of the scene and every
+    //    listener on its objects, the frame's included
     stop();
-    clearTimersAndListeners();
+    clearTimersTransitionsAndListeners();
     // 2. every sound stops and the music is released
     shell::stopMusic();
     // 3. several fingers and the physics world
@@ -157,6 +153,9 @@ void GameScene::willHide() {
     if (system) system->stop();
 }
 
-void GameScene::destroy() { onDestroy(); }
+void GameScene::destroy() {
+    onDestroy();
+    ownSounds_.releaseAll();  // every channel was stopped when the scene began to leave
+}
 
 }  // namespace games

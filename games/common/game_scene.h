@@ -9,6 +9,7 @@
 
 #include "engine/display.h"
 #include "engine/stage.h"
+#include "games/common/scene_sounds.h"
 #include "shell/globals.h"
 
 namespace games {
@@ -45,7 +46,7 @@ protected:
     // show "did", step 3: the game's own timers and listeners.
     virtual void start() {}
     // hide "will", step 1: only what the game adds of its own (a looping sound). The frame cancels
-    // the scene's timers and clears every listener on its objects itself, right after.
+    // the scene's timers and transitions and clears every listener on its objects itself, right after.
     virtual void stop() {}
     // Once a frame while the scene is on the screen, panel open or not.
     virtual void onEnterFrame() {}
@@ -57,6 +58,10 @@ protected:
     // is open) and without what photoHides() names; they are all as before right after it.
     std::string takePhoto();
     virtual std::vector<eng::DisplayObject*> photoHides() { return {}; }
+
+    // A sound of the game's own (an animal's call), loaded now and released when the scene is removed,
+    // after onDestroy. A missing file gives a silent sound (0).
+    eng::SoundId loadOwnSound(const std::string& file) { return ownSounds_.load(file); }
 
     // A further button handled by the frame's button handler, with the frame's press feedback.
     void addFrameButton(eng::DisplayObject& button, std::function<void()> action);
@@ -75,6 +80,7 @@ private:
     std::vector<eng::DisplayObject*> frameButtons() const;  // in the order they get their listener
 
     GameOptions options_;
+    SceneSounds ownSounds_;
     struct Extra {
         eng::Ref<eng::DisplayObject> button;
         std::function<void()> action;

@@ -1,5 +1,6 @@
 // Sounds that a game loads for itself (an animal's call, an instrument): loaded whole when the
-// scene is made and released when it is removed, so they do not outlive the visit.
+// scene is made and released when it is removed, so they do not outlive the visit. GameScene keeps
+// one set for its game (loadOwnSound) and releases it with the scene.
 #pragma once
 
 #include <string>
@@ -13,7 +14,7 @@ class SceneSounds {
 public:
     // A missing file gives a silent sound (0), as every sound of the app.
     eng::SoundId load(const std::string& file);
-    // Called from the scene's destroy; loading again afterwards starts a new set.
+    // Called when the scene is removed; loading again afterwards starts a new set.
     void releaseAll();
 
 private:

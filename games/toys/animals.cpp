@@ -7,7 +7,6 @@
 
 #include "engine/gesture.h"
 #include "games/common/game_scene.h"
-#include "games/common/scene_sounds.h"
 #include "shell/globals.h"
 #include "shell/helpers.h"
 
@@ -63,11 +62,10 @@ struct Animal : eng::Sprite {
 class Animals final : public GameScene {
 public:
     Animals() : GameScene({.music = "fon_ogg.ogg", .zoomBack = false, .multitouch = false}) {
-        for (size_t i = 0; i < kAnimals.size(); ++i) calls[i] = sounds.load(kAnimals[i].call);
+        for (size_t i = 0; i < kAnimals.size(); ++i) calls[i] = loadOwnSound(kAnimals[i].call);
     }
 
 private:
-    SceneSounds sounds;
     std::array<eng::SoundId, kAnimals.size()> calls{};
     std::vector<eng::Ref<Animal>> animals;  // in the order of kAnimals
 
@@ -93,8 +91,6 @@ private:
                 if (r && r->name == name) r->onTouch([this](const eng::Touch& t) { return onAnimalTouch(t); });
     }
 
-    void onDestroy() override { sounds.releaseAll(); }
-
     bool onAnimalTouch(const eng::Touch& t) {
         auto* a = dynamic_cast<Animal*>(t.target);
         if (!a) return true;
@@ -113,10 +109,7 @@ private:
     Animal& newAnimal(float x, float y, size_t index, eng::Group& group) {
         const AnimalKind& k = kAnimals[index];
         Animal& a = group.add<Animal>(animalKind(index), "play");
-        a.at(x, y);
-        a.name = k.name;
-        a.startScale = k.size * SCALE;
-        a.scale(a.startScale);
+        a.at(x, y).named(k.name).restingScale(k.size * SCALE);
         // Set but not playing: it rests on frame 1 until first touched.
         return a;
     }

@@ -9,7 +9,6 @@
 #include "engine/audio.h"
 #include "engine/gesture.h"
 #include "games/common/game_scene.h"
-#include "games/common/scene_sounds.h"
 #include "shell/globals.h"
 #include "shell/helpers.h"
 
@@ -70,7 +69,6 @@ private:
     std::vector<Instrument*> instruments;  // owned by the view for the scene's life
     eng::Ref<Instrument> currentInstrument;
     eng::Ref<eng::Image> curtainLeft, curtainRight;
-    SceneSounds ownSounds;
 
     void build() override {
         eng::Group& v = view();
@@ -98,9 +96,6 @@ private:
         transitions().to(*curtainRight, {.x = RIGHT + 400 * SCALE}, kCurtainMs);
         for (Instrument* i : instruments) i->onTouch([this](const eng::Touch& t) { return onInstrumentTouch(t); });
     }
-
-    // Its sounds go with the scene; every channel was stopped when it began to leave.
-    void onDestroy() override { ownSounds.releaseAll(); }
 
     // The press holds to the end of its touch; the instrument keeps its grown scale and plays on.
     bool onInstrumentTouch(const eng::Touch& t) {
@@ -132,15 +127,12 @@ private:
     Instrument& newInstrument(float x, float y, float baseScale, int index, eng::Group& group) {
         const InstrumentSpec& info = kInstruments[index];
         auto& inst = group.add<Instrument>(instrumentKind(index), "play");
-        inst.name = info.name;
-        inst.at(x, y);
-        inst.startScale = baseScale * SCALE;
+        inst.named(info.name).at(x, y).restingScale(baseScale * SCALE);
         inst.xScale0 = inst.yScale0 = inst.startScale;
-        inst.scale(inst.startScale);
         inst.sound = 1;
         inst.setSequence("play");
-        inst.sounds[0] = ownSounds.load(info.sound1);
-        inst.sounds[1] = ownSounds.load(info.sound2);
+        inst.sounds[0] = loadOwnSound(info.sound1);
+        inst.sounds[1] = loadOwnSound(info.sound2);
         return inst;
     }
 };

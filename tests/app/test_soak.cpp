@@ -30,6 +30,7 @@
 #include "shell/globals.h"
 #include "shell/helpers.h"
 #include "shell/settings_store.h"
+#include "tests/support/asset_tables.h"
 #include "tests/support/harness.h"
 
 namespace {
@@ -401,6 +402,8 @@ TEST_P(Soak, RandomInputKeepsTheRules) {
     std::printf("%s\n", log.header.c_str());
     CrashReport report(log);
     Monkey(h, scene, seed, log).run(frames);
+    // Every picture and sound the run asked for is made by the build from a table, as its row says.
+    for (const std::string& line : assetBreaches(h)) ADD_FAILURE() << line;
 }
 
 INSTANTIATE_TEST_SUITE_P(Soak, Soak, ::testing::ValuesIn(registeredScenes()), [](const auto& info) {

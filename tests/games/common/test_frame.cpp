@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "games/common/game_scene.h"
+#include "shell/shell_scene.h"
 #include "shell/globals.h"
 #include "tests/support/harness.h"
 #include "tests/support/pictures.h"
@@ -73,6 +74,10 @@ struct FrameProbe : games::GameScene {
 };
 
 const bool registered = eng::SceneRegistry::add("t_frame", [] { return std::make_unique<FrameProbe>(); });
+
+// A shell screen with nothing of its own to undo when it leaves.
+struct ShellProbe : shell::ShellScene {};
+const bool shellRegistered = eng::SceneRegistry::add("t_shell", [] { return std::make_unique<ShellProbe>(); });
 
 const char* const kPanelParts[] = {"pausePanel", "btnMenu", "btnResume", "btnFoto"};
 
@@ -208,6 +213,34 @@ TEST_F(FrameTest, LeavingCancelsTheScenesTimersAndClearsEveryListenerWithoutTheG
     const int runsAtLeave = timerRuns;
     h.runFor(300);
     EXPECT_EQ(timerRuns, runsAtLeave);
+}
+
+// A move still running when a game or a shell screen starts to leave stops where it is, completes
+// into nothing and removes nothing, though the scene is drawn on through the way out.
+TEST_F(FrameTest, LeavingCancelsTheScenesTransitionsWithoutTheScenesHelp) {
+    for (const char* name : {"t_frame", "t_shell"}) {
+        SCOPED_TRACE(name);
+        Harness h(app());
+        ASSERT_TRUE(h.goTo(name));
+        eng::Scene& s = *h.current();
+        eng::Ref<eng::Rect> moving(s.view().add<eng::Rect>(10, 10)), leaving(s.view().add<eng::Rect>(10, 10));
+        int completions = 0;
+        s.transitions().to(*moving, {.x = 400}, 1000, {.onComplete = [&] { ++completions; }});
+        s.transitions().to(*leaving, {.alpha = 0}, 1000, {.removeOnEnd = true, .onComplete = [&] { ++completions; }});
+        h.step(3);
+        h.stage().gotoScene("choose", eng::Effect::ZoomOutInFade, 2000);
+        h.step();
+        ASSERT_TRUE(h.stage().scene(name)) << "still on its way out";
+        ASSERT_TRUE(moving && leaving);
+        const float stoppedAt = moving->x;
+        EXPECT_GT(stoppedAt, 0);
+        h.runFor(1500);
+        ASSERT_TRUE(h.stage().scene(name)) << "still on its way out";
+        ASSERT_TRUE(moving && leaving);
+        EXPECT_FLOAT_EQ(moving->x, stoppedAt);
+        EXPECT_GT(leaving->alpha, 0);
+        EXPECT_EQ(completions, 0);
+    }
 }
 
 TEST_F(FrameTest, BackKeyOpensThePanelAndBringsItToTheFrontAgain) {
