@@ -32,6 +32,7 @@ class TextRenderer;
 class Stage;
 struct AlertBox;
 struct DrawList;
+class StageContext;
 
 constexpr int kFramesPerSecond = 30;
 constexpr double kFrameMs = 1000.0 / kFramesPerSecond;
@@ -257,8 +258,9 @@ public:
     // step is over, never inside the caller; dropped when `owner` has gone by then.
     void readColor(DisplayObject& owner, float x, float y, std::function<void(Color)> answer);
 
-    // Saves a picture of a group as drawn now as a JPEG file; false when it cannot be written.
-    bool saveJPEG(Group& g, const std::string& path);
+    // Saves a picture of a group as drawn now as a JPEG file, written whole or not at all; false
+    // (and the reason in *why) when it cannot be made or written.
+    bool saveJPEG(Group& g, const std::string& path, std::string* why = nullptr);
     // The renderer used for off-screen pictures; set by the app.
     void setRenderer(void* sdlRenderer) { renderer_ = sdlRenderer; }
     void* renderer() const { return renderer_; }
@@ -327,6 +329,7 @@ private:
     void* renderer_ = nullptr;
     DrawStats drawStats_;
     std::unique_ptr<DrawList> lastFrame_;  // the list last sent to the screen
+    std::unique_ptr<StageContext> context_;  // the display tree's view of the stage
 };
 
 // Shorthand for the stage's services.
