@@ -249,6 +249,10 @@ public:
     float height() const override { return h_; }
     const std::string& file() const { return file_; }
     void draw(RenderContext& rc, const Affine& parentT, float parentAlpha, const Color& parentTint) const override;
+    // Set: takes touches and taps only where its picture is not clear, so that the object beneath
+    // the clear parts is touched (a leaf's corners). A missing picture is hit as its box.
+    bool hitByAlpha = false;
+    bool hitTest(Point content) const override;
 
 private:
     std::string file_;

@@ -2,6 +2,7 @@
 the ripe pumpkin, the six tools, the two asking bubbles, the sun's ray, the night's lanterns and banner,
 and the bugs that come to the flowers."""
 import math
+import random
 
 from style import *
 
@@ -61,14 +62,59 @@ def earth(c, cx, cy, rx, ry):
     ellipse(c, cx, cy, rx, ry, c.shaded("earth", light=0.35))
 
 
-@picture("tree.png", shown=0.6)
+# The Part's grass is a flat bright band with a straight top. Each tree stands in a wide strip of calm
+# meadow that covers it: from a little left of the tree to far beyond the screen's right edge (the
+# left tree's strip runs under everything; the right tree's only to the right, so it never hides
+# the left one). The tree is at the picture's centre, so the picture is as wide on its empty left.
+TREE_W, TREE_H = 4000, 800          # base units; shown at 0.6 x SCALE, so drawn at one pixel a unit
+TREE_X, TREE_Y = TREE_W / 2, TREE_H / 2
+
+
+def meadow_strip(c, x0, x1, top, bottom, seed=5):
+    rnd = random.Random(seed)
+    pts = [(x0, bottom)]
+    x = x0
+    while x < x1:
+        pts.append((x, top + rnd.uniform(-6, 6)))
+        x += rnd.uniform(60, 110)
+    pts.append((x1, top))
+    pts.append((x1, bottom))
+    ground = smooth(pts[1:-1], closed=False) + " L%s %s L%s %s Z" % (fmt(float(x1)), fmt(float(bottom)),
+                                                                    fmt(float(x0)), fmt(float(bottom)))
+    fade = c.uid("f")
+    c.defs.append('<linearGradient id="%s" x1="0" y1="0" x2="1" y2="0"><stop offset="0" stop-color="#fff" '
+                  'stop-opacity="0"/><stop offset="%s" stop-color="#fff"/><stop offset="1" stop-color="#fff"/>'
+                  '</linearGradient><mask id="%s_m"><rect x="%s" y="0" width="%s" height="%s" fill="url(#%s)"/></mask>'
+                  % (fade, fmt(40.0 / (x1 - x0)), fade, fmt(float(x0)), fmt(float(x1 - x0)), fmt(float(c.h)), fade))
+    g = Sub(c)
+    path(c, ground, fill=c.vertical([(0, "#9bd36a"), (0.35, "#86c35a"), (1, "#6aa84a")]), outline=False)
+    path(c, smooth(pts[1:-1], closed=False), stroke="#5f9a42", stroke_width=c.line * 0.5, outline=False)
+    for k in range(int((x1 - x0) / 26)):
+        gx = rnd.uniform(x0 + 20, x1 - 10)
+        gy = rnd.uniform(top + 18, bottom - 10)
+        grass(c, gx, gy, rnd.uniform(14, 24), blades=3, colour=rnd.choice(("#5f9a42", "#6fae4c")), seed=k)
+    for k in range(int((x1 - x0) / 90)):
+        flower(c, rnd.uniform(x0 + 20, x1 - 10), rnd.uniform(top + 30, bottom - 20), rnd.uniform(6, 9),
+               petals=rnd.choice(("#fff4dc", "#ffd9a0", "#f5c6e0")), centre="#ffc94a", outline=False,
+               rotate=rnd.uniform(0, 72))
+    g.wrap()
+    c.items[-1] = c.items[-1].replace("<g ", '<g mask="url(#%s_m)" ' % fade, 1)
+
+
+@picture("tree.png", shown=0.6, density=1)
 def tree(c):
-    w, h = c.w, c.h
-    path(c, poly([(w * 0.42, h), (w * 0.45, h * 0.5), (w * 0.55, h * 0.5), (w * 0.58, h)]), fill=c.shaded("wood"))
-    for x, y, r in ((0.3, 0.42, 0.24), (0.7, 0.42, 0.24), (0.5, 0.24, 0.3), (0.5, 0.48, 0.26)):
-        circle(c, w * x, h * y, w * r * 1.1, c.shaded("grass_dark", light=0.45))
-    for x, y in ((0.35, 0.3), (0.62, 0.4), (0.45, 0.5), (0.58, 0.18)):
-        circle(c, w * x, h * y, 10, c.shaded("red", light=0.5))
+    # The strip reaches from 10 units above the Part's grass (200 x SCALE tall, its middle 80 above
+    # the bottom, the tree 220 above it) to below the screen's bottom.
+    meadow_strip(c, TREE_X - 480, c.w - 6, TREE_Y + 30 / 0.6, c.h - 6)
+    cx, cy = TREE_X, TREE_Y
+    w, h = 300, 420
+    x0, y0 = cx - w / 2, cy - h / 2
+    path(c, poly([(x0 + w * 0.42, y0 + h * 0.97), (x0 + w * 0.45, y0 + h * 0.5), (x0 + w * 0.55, y0 + h * 0.5),
+                  (x0 + w * 0.58, y0 + h * 0.97)]), fill=c.shaded("wood"))
+    for x, y, r in ((0.3, 0.42, 0.24), (0.7, 0.42, 0.24), (0.5, 0.26, 0.26), (0.5, 0.48, 0.26)):
+        circle(c, x0 + w * x, y0 + h * y, w * r * 1.1, c.shaded("grass_dark", light=0.45))
+    for x, y in ((0.35, 0.3), (0.62, 0.4), (0.45, 0.5), (0.58, 0.2)):
+        circle(c, x0 + w * x, y0 + h * y, 10, c.shaded("red", light=0.5))
 
 
 @picture("bush.png", shown=0.6)
@@ -145,8 +191,9 @@ def plant2(c):
     leaf(c, x + 2, y - 112, 44, 30, "grass_light")
 
 
-def _vine(c, leaves, flowers=(), pumpkins=()):
-    _ground(c)
+def _vine(c, leaves, flowers=(), pumpkins=(), ground=True):
+    if ground:
+        _ground(c)
     x, y = c.w / 2, c.h - 22
     for lx, ly, s, a in leaves:
         stem(c, [(x, y), (x + lx * 0.5, y + ly * 0.6), (x + lx, y + ly)], width=8)
@@ -160,20 +207,26 @@ def _vine(c, leaves, flowers=(), pumpkins=()):
 
 @picture("hlwPlant3.png", shown=0.6)
 def plant3(c):
-    _vine(c, [(-50, -85, 72, -35), (48, -95, 74, 30), (0, -140, 74, 0)])
+    _vine(c, [(-50, -85, 70, -35), (48, -95, 70, 30), (0, -128, 66, 0)])
 
 
 @picture("hlwPlant4.png", shown=0.6)
 def plant4(c):
-    _vine(c, [(-70, -70, 80, -50), (70, -80, 80, 45), (-20, -140, 84, -10), (40, -150, 76, 20)],
-          flowers=[(-95, -150, 22), (100, -155, 22), (10, -200, 20)])
+    _vine(c, [(-56, -70, 70, -45), (56, -80, 70, 40), (-20, -140, 76, -10), (36, -150, 70, 18)],
+          flowers=[(-90, -150, 20), (92, -155, 20), (10, -196, 20)])
 
 
 @picture("hlwPlant5.png", shown=0.6)
 def plant5(c):
-    # The two leaves the scissors cut are pictures of their own, laid over this one.
-    _vine(c, [(-60, -90, 90, -40), (60, -100, 90, 40), (0, -140, 80, 0)],
-          pumpkins=[(10, -30, 60, 40, "green")])
+    # The two leaves the scissors cut are pictures of their own, laid over this one where the game puts
+    # them: leaf 1 stands on a stalk ending 4 units right of the middle and 38 above it (at the
+    # pictures' 0.6), leaf 2 on a long runner ending 167 left and 50 below it. Their stalks are drawn
+    # here, bare, so that each leaf grows from the plant and a cut leaves its stalk.
+    x, y = c.w / 2, c.h - 22
+    _ground(c)
+    stem(c, [(x, y), (x + 2, y - 70), (x + 6.7, y - 146)], width=8)
+    stem(c, [(x, y), (x - 60, y - 20), (x - 110, y - 40), (x - 133.7, y - 58)], width=7)
+    _vine(c, [(70, -90, 80, 42), (104, -40, 56, 75)], pumpkins=[(10, -30, 60, 40, "green")], ground=False)
 
 
 @picture("hlwList1.png", shown=0.6)
@@ -288,17 +341,29 @@ def scissors(c):
 
 @picture("hlwSachek.png", shown=0.6)
 def net(c):
-    # The hoop sits at the picture's centre, which is the point that catches.
-    cx, cy, r = c.w / 2, c.h / 2, 60
-    rect(c, cx - 8, cy + r - 6, 16, c.h - cy - r, c.shaded("wood"), r=6)
-    circle(c, cx, cy, r, "#ffffff", opacity=0.6, outline=False)
-    for k in range(-4, 5):
-        d = k * r / 4.5
-        h = math.sqrt(max(r * r - d * d, 0))
-        line(c, [(cx + d, cy - h), (cx + d, cy + h)], width=2, colour="mid_grey")
-        line(c, [(cx - h, cy + d), (cx + h, cy + d)], width=2, colour="mid_grey")
-    circle(c, cx, cy, r, "none", stroke=INK, stroke_width=14, outline=False)
-    circle(c, cx, cy, r, "none", stroke=col("blue"), stroke_width=8, outline=False)
+    # A butterfly net: a hoop seen a little from the side with a soft mesh bag hanging from it, on a
+    # long wooden handle. The hoop sits at the picture's centre, which is the point that catches.
+    cx, cy = c.w / 2, c.h / 2 - 20
+    rx, ry = 58, 24
+    rect(c, cx - 8, cy + ry - 4, 16, c.h - cy - ry - 6, c.shaded("wood"), r=7)
+    # The bag: from the hoop's rim down to a rounded tip, drooping to the right.
+    bag = "M%s C%s %s %s C%s %s %s Z" % (q(cx - rx, cy), q(cx - rx + 6, cy + 70), q(cx + 40, cy + 112),
+                                        q(cx + 52, cy + 96), q(cx + 70, cy + 80), q(cx + rx + 4, cy + 30),
+                                        q(cx + rx, cy))
+    clip = c.uid("clip")
+    c.defs.append('<clipPath id="%s"><path d="%s"/></clipPath>' % (clip, bag))
+    path(c, bag, fill="#ffffff", opacity=0.55, outline=False)
+    mesh = Sub(c)
+    for k in range(-8, 12):
+        line(c, [(cx - rx + k * 13, cy - 10), (cx - rx + k * 13 + 60, cy + 130)], width=2.2, colour="dark_grey")
+        line(c, [(cx - rx + k * 13, cy - 10), (cx - rx + k * 13 - 60, cy + 130)], width=2.2, colour="dark_grey")
+    clipped(c, mesh, clip)
+    path(c, bag, fill="none", stroke_width=c.line * 0.6)
+    # The hoop in front.
+    ellipse(c, cx, cy, rx, ry, "none", stroke=INK, stroke_width=14, outline=False)
+    ellipse(c, cx, cy, rx, ry, "none", stroke=col("blue"), stroke_width=8, outline=False)
+    path(c, "M%s A%s 0 0 1 %s" % (q(cx - rx * 0.8, cy - ry * 0.6), q(rx, ry), q(cx - rx * 0.1, cy - ry)),
+         stroke="#9fc0ff", stroke_width=3, outline=False)
 
 
 @picture("hlwSemechka.png", shown=0.6)
@@ -311,11 +376,28 @@ def seed(c):
 @picture("hlwFonar.png", shown=0.6)
 def lantern(c):
     # A little pumpkin lantern hanging from a crooked post; the game mirrors it for the right side.
-    x = c.w * 0.2
-    rect(c, x - 7, 20, 14, c.h - 20, c.shaded("wood_dark"), r=5)
-    line(c, [(x, 30), (c.w * 0.68, 30), (c.w * 0.68, 60)], width=8, colour=INK)
-    circle(c, c.w * 0.68, 112, 60, c.glow("#ffe866", 0.7), outline=False)
-    pumpkin(c, c.w * 0.68, 112, 42, 36, "orange", lantern=True)
+    # The picture reaches down to the ground (the lantern is 230 above the bottom, the Part's grass
+    # starts 180 above it) so its warm light lies on the black night ground in a soft pool.
+    top = (c.h - 220) / 2 - 40
+    x = c.w * 0.42
+    ellipse(c, x, c.h - 150, c.w * 0.46, 64, c.glow("#ffb84a", 0.55), outline=False)
+    ellipse(c, x, c.h - 150, c.w * 0.26, 30, c.glow("#ffe0a0", 0.5), outline=False)
+    # Grass and a few flowers caught in the light: warm near the lamp, fading into the dark.
+    rnd = random.Random(8)
+    for k in range(26):
+        gx = x + rnd.uniform(-1, 1) * c.w * 0.44
+        gy = c.h - 150 + rnd.uniform(-40, 60)
+        near = 1 - min(1.0, math.hypot((gx - x) / (c.w * 0.46), (gy - c.h + 150) / 64.0))
+        if near <= 0.05:
+            continue
+        s_ = Sub(c)
+        grass(c, gx, gy, rnd.uniform(14, 22), blades=3, colour=rnd.choice(("#9a8240", "#7d6a34")), seed=k)
+        s_.wrap(opacity=round(0.35 + 0.6 * near, 2))
+    rect(c, x - 7, top + 20, 14, c.h - 150 - top - 20, c.shaded("wood_dark"), r=5)
+    ellipse(c, x, c.h - 150, 22, 7, "#3a2a1a", outline=False, opacity=0.7)
+    line(c, [(x, top + 30), (x + 60, top + 30), (x + 60, top + 60)], width=8, colour=INK)
+    circle(c, x + 60, top + 112, 62, c.glow("#ffe866", 0.7), outline=False)
+    pumpkin(c, x + 60, top + 112, 42, 36, "orange", lantern=True)
 
 
 @picture("hlwHappyHlw.png", shown=0.9)
@@ -359,3 +441,13 @@ def bug(c, i, n):
         line(c, [(cx + s * 4, cy - 38), (cx + s * 10, cy - 46)], width=2.5, colour=INK)
     circle(c, cx - 4, cy - 31, 2.5, "#ffffff", outline=False)
     circle(c, cx + 4, cy - 31, 2.5, "#ffffff", outline=False)
+
+
+@picture("rain.png", shown=0.4)
+def rain(c):
+    # One drop of the cloud's rain, light, with a thin rim so that a shower is not a cloud of ink.
+    x, y, r = c.w / 2, c.h * 0.64, c.w * 0.3
+    path(c, "M%s C%s %s %s C%s %s %s Z" % (q(x, y - r * 1.8), q(x + r * 1.3, y - r * 0.3), q(x + r, y + r), q(x, y + r),
+                                          q(x - r, y + r), q(x - r * 1.3, y - r * 0.3), q(x, y - r * 1.8)),
+         fill=c.shaded("water_light", light=0.5, shade=0.3), stroke="water_dark", stroke_width=c.line * 0.4)
+    ellipse(c, x - r * 0.35, y - r * 0.05, r * 0.2, r * 0.32, "#ffffff", outline=False, rotate=15)

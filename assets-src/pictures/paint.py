@@ -1,4 +1,4 @@
-"""Pictures of "paint": 25 stamp shapes (white, so that the brush colour tints them), the tools
+"""Pictures of "paint": 25 stamp shapes in their own colours with an outline, the tools
 (drawn light where the game tints them) and a palette of flat colours to pick from."""
 import math
 
@@ -35,110 +35,167 @@ def star_pts(x, y, r, points, inner):
     return pts
 
 
-def fill(c, d, opacity=None):
-    path(c, d, fill=WHITE, outline=False, opacity=opacity)
+class Pen:
+    """Draws one stamp shape twice: first every part in ink, widened by the outline, then every part
+    in its colour; so overlapping parts read as one shape with one outline round it."""
+
+    def __init__(self, c, colour):
+        self.c, self.ink = c, True
+        # Lit from the middle, not the top left: every stamp lands turned at random.
+        self.fill = c.shaded(lighter(col(colour), 0.2), light=0.4, shade=0.12, cx=0.5, cy=0.5, r=0.6)
+        self.colour = col(colour)
+        self.w = c.line * 0.8  # the outline seen round the stamp
+
+    def _kw(self):
+        return dict(stroke=INK, stroke_width=self.w * 2, stroke_linejoin="round") if self.ink else {}
+
+    def path(self, d):
+        self.c.add("<path %s/>" % attrs(d=d, fill=INK if self.ink else self.fill, **self._kw()))
+
+    def circle(self, x, y, r):
+        self.c.add("<circle %s/>" % attrs(cx=x, cy=y, r=r, fill=INK if self.ink else self.fill, **self._kw()))
+
+    def ellipse(self, x, y, rx, ry, rotate=0):
+        tr = "rotate(%s %s %s)" % (fmt(float(rotate)), fmt(float(x)), fmt(float(y))) if rotate else None
+        self.c.add("<ellipse %s/>" % attrs(cx=x, cy=y, rx=rx, ry=ry, transform=tr,
+                                           fill=INK if self.ink else self.fill, **self._kw()))
+
+    def rect(self, x, y, w, h, r=0):
+        self.c.add("<rect %s/>" % attrs(x=x, y=y, width=w, height=h, rx=r, ry=r,
+                                        fill=INK if self.ink else self.fill, **self._kw()))
+
+    def stroke(self, d, width):
+        self.c.add("<path %s/>" % attrs(d=d, fill="none", stroke=INK if self.ink else self.colour,
+                                        stroke_width=width + (self.w * 2 if self.ink else 0),
+                                        stroke_linecap="round", stroke_linejoin="round"))
+
+
+def pts_d(pts):
+    return "M" + " L".join("%s %s" % (fmt(float(x)), fmt(float(y))) for x, y in pts)
+
+
+# Each stamp its own colour, drawn as it paints: the game tints 23 of the 25 white, which shows a
+# picture as drawn, and the page starts white. Frames 1 and 12 are tinted a soft blue, so they stay
+# white and grey. A colour the child picks multiplies with these, so they are kept light.
+STAMP_COLOURS = ["white", "red", "yellow", "pink", "blue", "orange", "purple", "green", "wood", "cyan",
+                 "blue", "white", "yellow", "cyan", "#9fd3f5", "orange", "orange", "purple", "pink", "green",
+                 "red", "yellow", "cyan", "green", "purple"]
 
 
 def brush_shape(c, i):
-    x, y, r = c.w / 2, c.h / 2, c.w * 0.4
+    x, y, r = c.w / 2, c.h / 2, c.w * 0.38
     if i == 0:    # a soft round sponge (shown blue)
-        soft_dot(c, x, y, r)
-    elif i == 1:  # a hard dot
-        circle(c, x, y, r * 0.8, WHITE, outline=False)
+        soft_dot(c, x, y, r * 1.05)
+        return
+    pen = Pen(c, STAMP_COLOURS[i])
+    for ink in (True, False):
+        pen.ink = ink
+        shape(pen, i, x, y, r)
+
+
+def shape(pen, i, x, y, r):
+    if i == 1:  # a hard dot
+        pen.circle(x, y, r * 0.8)
     elif i == 2:
-        fill(c, poly(star_pts(x, y, r, 5, 0.48)))
+        pen.path(poly(star_pts(x, y, r, 5, 0.48)))
     elif i == 3:
-        fill(c, heart(x, y + r * 0.1, r * 0.85))
+        pen.path(heart(x, y + r * 0.1, r * 0.85))
     elif i == 4:
-        rect(c, x - r * 0.75, y - r * 0.75, r * 1.5, r * 1.5, WHITE, r=r * 0.18, outline=False)
+        pen.rect(x - r * 0.75, y - r * 0.75, r * 1.5, r * 1.5, r * 0.18)
     elif i == 5:
-        fill(c, smooth(regular(x, y + r * 0.1, r, 3), closed=True))
+        pen.path(smooth(regular(x, y + r * 0.1, r, 3), closed=True))
     elif i == 6:  # a flower
         for k in range(6):
             a = 2 * math.pi * k / 6
-            circle(c, x + math.cos(a) * r * 0.52, y + math.sin(a) * r * 0.52, r * 0.38, WHITE, outline=False)
-        circle(c, x, y, r * 0.3, WHITE, outline=False)
+            pen.circle(x + math.cos(a) * r * 0.52, y + math.sin(a) * r * 0.52, r * 0.38)
+        if not pen.ink:
+            circle(pen.c, x, y, r * 0.3, pen.c.shaded("yellow"), stroke_width=pen.w)
     elif i == 7:  # a leaf
-        d = "M%s %s C%s %s %s %s %s %s C%s %s %s %s %s %s Z" % tuple(fmt(float(v)) for v in (
+        pen.path("M%s %s C%s %s %s %s %s %s C%s %s %s %s %s %s Z" % tuple(fmt(float(v)) for v in (
             x - r * 0.8, y + r * 0.8, x - r * 0.9, y - r * 0.4, x + r * 0.2, y - r * 0.9, x + r * 0.85, y - r * 0.85,
-            x + r * 0.8, y - r * 0.1, x + r * 0.4, y + r * 0.9, x - r * 0.8, y + r * 0.8))
-        fill(c, d)
+            x + r * 0.8, y - r * 0.1, x + r * 0.4, y + r * 0.9, x - r * 0.8, y + r * 0.8)))
+        if not pen.ink:
+            pen.stroke(pts_d([(x - r * 0.6, y + r * 0.6), (x + r * 0.55, y - r * 0.55)]), pen.w * 0.8)
     elif i == 8:  # a paw
-        ellipse(c, x, y + r * 0.3, r * 0.5, r * 0.42, WHITE, outline=False)
-        for dx, dy in ((-0.55, -0.25), (-0.2, -0.62), (0.2, -0.62), (0.55, -0.25)):
-            ellipse(c, x + dx * r, y + dy * r, r * 0.2, r * 0.25, WHITE, outline=False)
+        pen.ellipse(x, y + r * 0.3, r * 0.5, r * 0.42)
+        for dx, dy in ((-0.58, -0.22), (-0.22, -0.62), (0.22, -0.62), (0.58, -0.22)):
+            pen.ellipse(x + dx * r, y + dy * r, r * 0.2, r * 0.25)
     elif i == 9:  # a ring
-        circle(c, x, y, r * 0.68, "none", outline=True, stroke=WHITE, stroke_width=r * 0.3)
+        pen.stroke("M%s %s a%s %s 0 1 0 %s 0 a%s %s 0 1 0 %s 0" % tuple(fmt(float(v)) for v in (
+            x - r * 0.68, y, r * 0.68, r * 0.68, r * 1.36, r * 0.68, r * 0.68, -r * 1.36)), r * 0.3)
     elif i == 10:  # a splash
         pts = []
         for k in range(18):
             a = 2 * math.pi * k / 18
             rr = r * (0.95 if k % 2 == 0 else 0.62) * (1 + 0.12 * math.sin(k * 2.3))
             pts.append((x + rr * math.cos(a), y + rr * math.sin(a)))
-        fill(c, smooth(pts))
+        pen.path(smooth(pts))
     elif i == 11:  # a snowflake (shown blue)
         for k in range(6):
             a = math.radians(60 * k)
             ex, ey = x + math.cos(a) * r * 0.9, y + math.sin(a) * r * 0.9
-            line(c, [(x, y), (ex, ey)], width=r * 0.14, colour=WHITE)
+            pen.stroke(pts_d([(x, y), (ex, ey)]), r * 0.14)
             for side in (-1, 1):
                 bx, by = x + math.cos(a) * r * 0.55, y + math.sin(a) * r * 0.55
                 b = a + side * math.radians(40)
-                line(c, [(bx, by), (bx + math.cos(b) * r * 0.3, by + math.sin(b) * r * 0.3)], width=r * 0.1,
-                     colour=WHITE)
+                pen.stroke(pts_d([(bx, by), (bx + math.cos(b) * r * 0.3, by + math.sin(b) * r * 0.3)]), r * 0.1)
     elif i == 12:  # a moon
-        d = "M%s %s A%s %s 0 1 0 %s %s A%s %s 0 1 1 %s %s Z" % tuple(fmt(float(v)) for v in (
+        pen.path("M%s %s A%s %s 0 1 0 %s %s A%s %s 0 1 1 %s %s Z" % tuple(fmt(float(v)) for v in (
             x + r * 0.3, y - r * 0.85, r * 0.9, r * 0.9, x + r * 0.3, y + r * 0.85, r * 0.7, r * 0.7,
-            x + r * 0.3, y - r * 0.85))
-        fill(c, d)
+            x + r * 0.3, y - r * 0.85)))
     elif i == 13:  # a drop
-        d = "M%s %s C%s %s %s %s %s %s C%s %s %s %s %s %s Z" % tuple(fmt(float(v)) for v in (
+        pen.path("M%s %s C%s %s %s %s %s %s C%s %s %s %s %s %s Z" % tuple(fmt(float(v)) for v in (
             x, y - r * 0.95, x + r * 0.2, y - r * 0.4, x + r * 0.75, y + r * 0.05, x, y + r * 0.85,
-            x - r * 0.75, y + r * 0.05, x - r * 0.2, y - r * 0.4, x, y - r * 0.95))
-        fill(c, d)
+            x - r * 0.75, y + r * 0.05, x - r * 0.2, y - r * 0.4, x, y - r * 0.95)))
     elif i == 14:  # a cloud
         for px, py, pr in ((-0.45, 0.15, 0.35), (-0.1, -0.15, 0.45), (0.35, -0.02, 0.38), (0.1, 0.28, 0.35),
                            (-0.25, 0.3, 0.3), (0.5, 0.3, 0.28)):
-            circle(c, x + px * r, y + py * r, pr * r, WHITE, outline=False)
+            pen.circle(x + px * r, y + py * r, pr * r)
     elif i == 15:  # a butterfly
         for sx in (-1, 1):
-            ellipse(c, x + sx * r * 0.45, y - r * 0.3, r * 0.45, r * 0.5, WHITE, outline=False, rotate=sx * 20)
-            ellipse(c, x + sx * r * 0.35, y + r * 0.45, r * 0.32, r * 0.35, WHITE, outline=False, rotate=-sx * 20)
-        ellipse(c, x, y, r * 0.12, r * 0.7, WHITE, outline=False)
+            pen.ellipse(x + sx * r * 0.45, y - r * 0.3, r * 0.45, r * 0.5, rotate=sx * 20)
+            pen.ellipse(x + sx * r * 0.35, y + r * 0.45, r * 0.32, r * 0.35, rotate=-sx * 20)
+        if not pen.ink:
+            ellipse(pen.c, x, y, r * 0.12, r * 0.7, pen.c.shaded("purple"), stroke_width=pen.w)
     elif i == 16:  # a fish
-        ellipse(c, x - r * 0.15, y, r * 0.62, r * 0.42, WHITE, outline=False)
-        fill(c, poly([(x + r * 0.35, y), (x + r * 0.95, y - r * 0.45), (x + r * 0.95, y + r * 0.45)]))
+        pen.path(poly([(x + r * 0.3, y), (x + r * 0.95, y - r * 0.45), (x + r * 0.95, y + r * 0.45)]))
+        pen.ellipse(x - r * 0.15, y, r * 0.62, r * 0.42)
+        if not pen.ink:
+            circle(pen.c, x - r * 0.45, y - r * 0.08, r * 0.09, INK, outline=False)
     elif i == 17:  # a note
-        ellipse(c, x - r * 0.3, y + r * 0.5, r * 0.35, r * 0.26, WHITE, outline=False, rotate=-20)
-        line(c, [(x + r * 0.02, y + r * 0.45), (x + r * 0.02, y - r * 0.8), (x + r * 0.55, y - r * 0.5)],
-             width=r * 0.16, colour=WHITE)
+        pen.stroke(pts_d([(x + r * 0.02, y + r * 0.45), (x + r * 0.02, y - r * 0.8), (x + r * 0.55, y - r * 0.5)]),
+                   r * 0.16)
+        pen.ellipse(x - r * 0.3, y + r * 0.5, r * 0.35, r * 0.26, rotate=-20)
     elif i == 18:  # a spiral
-        pts = [(x + r * 0.9 * t / 30 * math.cos(t * 0.42), y + r * 0.9 * t / 30 * math.sin(t * 0.42))
+        pts = [(x + r * 0.85 * t / 30 * math.cos(t * 0.42), y + r * 0.85 * t / 30 * math.sin(t * 0.42))
                for t in range(1, 31)]
-        path(c, smooth(pts, closed=False), fill="none", outline=True, stroke=WHITE, stroke_width=r * 0.16)
+        pen.stroke(smooth(pts, closed=False), r * 0.16)
     elif i == 19:
-        fill(c, poly(regular(x, y, r, 4)))
+        pen.path(poly(regular(x, y, r, 4)))
     elif i == 20:  # a plus
-        rect(c, x - r * 0.25, y - r * 0.85, r * 0.5, r * 1.7, WHITE, r=r * 0.15, outline=False)
-        rect(c, x - r * 0.85, y - r * 0.25, r * 1.7, r * 0.5, WHITE, r=r * 0.15, outline=False)
+        pen.path(poly([(x - r * 0.25, y - r * 0.85), (x + r * 0.25, y - r * 0.85), (x + r * 0.25, y - r * 0.25),
+                       (x + r * 0.85, y - r * 0.25), (x + r * 0.85, y + r * 0.25), (x + r * 0.25, y + r * 0.25),
+                       (x + r * 0.25, y + r * 0.85), (x - r * 0.25, y + r * 0.85), (x - r * 0.25, y + r * 0.25),
+                       (x - r * 0.85, y + r * 0.25), (x - r * 0.85, y - r * 0.25), (x - r * 0.25, y - r * 0.25)]))
     elif i == 21:  # a sun
-        circle(c, x, y, r * 0.5, WHITE, outline=False)
         for k in range(10):
             a = math.radians(36 * k)
-            line(c, [(x + math.cos(a) * r * 0.65, y + math.sin(a) * r * 0.65),
-                     (x + math.cos(a) * r * 0.95, y + math.sin(a) * r * 0.95)], width=r * 0.14, colour=WHITE)
+            pen.stroke(pts_d([(x + math.cos(a) * r * 0.62, y + math.sin(a) * r * 0.62),
+                              (x + math.cos(a) * r * 0.92, y + math.sin(a) * r * 0.92)]), r * 0.14)
+        pen.circle(x, y, r * 0.5)
     elif i == 22:  # bubbles
         for px, py, pr in ((-0.4, 0.3, 0.42), (0.35, 0.25, 0.3), (0.1, -0.45, 0.35)):
-            circle(c, x + px * r, y + py * r, pr * r, "none", outline=True, stroke=WHITE, stroke_width=r * 0.12)
+            pen.stroke("M%s %s a%s %s 0 1 0 %s 0 a%s %s 0 1 0 %s 0" % tuple(fmt(float(v)) for v in (
+                x + px * r - pr * r, y + py * r, pr * r, pr * r, 2 * pr * r, pr * r, pr * r, -2 * pr * r)), r * 0.12)
     elif i == 23:  # grass
         for k in range(5):
             bx = x + (k - 2) * r * 0.35
             lean = (k - 2) * r * 0.12
-            fill(c, poly([(bx - r * 0.12, y + r * 0.8), (bx + lean, y - r * (0.5 + 0.3 * (k % 2))),
-                          (bx + r * 0.12, y + r * 0.8)]))
+            pen.path(poly([(bx - r * 0.13, y + r * 0.8), (bx + lean, y - r * (0.5 + 0.3 * (k % 2))),
+                           (bx + r * 0.13, y + r * 0.8)]))
     else:  # a hexagon of dots
         for px, py in regular(x, y, r * 0.65, 6) + [(x, y)]:
-            circle(c, px, py, r * 0.2, WHITE, outline=False)
+            pen.circle(px, py, r * 0.2)
 
 
 @sheet("brush_strip25.png", shown=0.6)

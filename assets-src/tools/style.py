@@ -215,18 +215,27 @@ class Sub:
 
 
 # ---------------------------------------------------------------- face kit
-def face(c, x, y, size, look=(0, 0), smile=True, cheeks=True, eye_gap=0.42, blink=False):
-    """Two eyes with a white glint, a small smile, pink cheeks; `size` is the face's width."""
-    er = size * 0.13
+def eye(c, x, y, r, look=(0, 0), glint=0.25, width=None):
+    """One eye of radius r: a white ball, a dark pupil looking at `look` (-1..1 each way) and a white
+    glint of `glint` x r. On a tinted creature, where the white ball takes the tint's colour, a glint
+    of 0.34 stays a clear dot on the pupil."""
     lx, ly = look
+    ellipse(c, x, y, r, r * 1.15, "#ffffff", stroke_width=c.line * 0.6 if width is None else width)
+    px, py = x + lx * r * 0.35, y + ly * r * 0.35 + r * 0.1
+    ellipse(c, px, py, r * 0.62, r * 0.72, INK, outline=False)
+    circle(c, px - r * 0.25, py - r * 0.32, r * glint, "#ffffff", outline=False)
+
+
+def face(c, x, y, size, look=(0, 0), smile=True, cheeks=True, eye_gap=0.42, blink=False, eye_size=0.13,
+         glint=0.25):
+    """Two eyes with a white glint, a small smile, pink cheeks; `size` is the face's width."""
+    er = size * eye_size
     for sx in (-1, 1):
         ex = x + sx * size * eye_gap / 2 * 1.0
         if blink:
             line(c, [(ex - er, y), (ex, y + er * 0.5), (ex + er, y)], width=max(c.line * 0.8, size * 0.05))
             continue
-        ellipse(c, ex, y, er, er * 1.15, "#ffffff", stroke_width=c.line * 0.6)
-        ellipse(c, ex + lx * er * 0.35, y + ly * er * 0.35 + er * 0.1, er * 0.62, er * 0.72, INK, outline=False)
-        circle(c, ex + lx * er * 0.35 - er * 0.25, y + ly * er * 0.35 - er * 0.22, er * 0.25, "#ffffff", outline=False)
+        eye(c, ex, y, er, look, glint)
     if cheeks:
         for sx in (-1, 1):
             ellipse(c, x + sx * size * 0.36, y + size * 0.2, size * 0.1, size * 0.065, "cheek", outline=False,
@@ -236,6 +245,28 @@ def face(c, x, y, size, look=(0, 0), smile=True, cheeks=True, eye_gap=0.42, blin
         path(c, "M%s %s Q%s %s %s %s" % tuple(fmt(float(v)) for v in (x - w, y + size * 0.2, x, y + size * 0.34,
                                                                    x + w, y + size * 0.2)),
              stroke_width=max(c.line * 0.75, size * 0.045))
+
+
+# ---------------------------------------------------------------- tinted forms
+# A picture the game tints is drawn white with one light-grey shade: the tint multiplies, so white
+# becomes the tint's own colour and the grey a darker one of it, and the form stays round.
+TINT_SHADE = "#c3c8d1"
+
+
+def tint_fill(c, cx=0.35, cy=0.3, r=0.8):
+    """The fill of a tinted form: white at the light (top left), the one light-grey shade away from it."""
+    gid = c.uid("t")
+    c.defs.append('<radialGradient id="%s" cx="%s" cy="%s" r="%s" fx="%s" fy="%s">'
+                  '<stop offset="0" stop-color="#ffffff"/><stop offset="0.5" stop-color="#f0f2f5"/>'
+                  '<stop offset="1" stop-color="%s"/></radialGradient>' % (gid, cx, cy, r, cx, cy, TINT_SHADE))
+    return "url(#%s)" % gid
+
+
+def glint(c, x, y, rx, ry, rotate=-35):
+    """A highlight that still reads under any tint: white on a light-grey rim, so its edge shows even
+    where the tint gives the white and the form the same colour."""
+    ellipse(c, x + rx * 0.12, y + ry * 0.4, rx * 1.08, ry * 1.1, TINT_SHADE, outline=False, rotate=rotate)
+    ellipse(c, x, y, rx, ry, "#ffffff", outline=False, rotate=rotate)
 
 
 # ---------------------------------------------------------------- shared shapes

@@ -446,6 +446,26 @@ bool Assets::fromSurface(SDL_Surface* s, int density, Texture& t) {
   return true;
 }
 
+const AlphaMask* Assets::alphaMask(const std::string& file) {
+  auto it = masks_.find(file);
+  if (it != masks_.end()) return it->second.get();
+  std::unique_ptr<AlphaMask> mask;
+  SDL_Surface* raw = missing_.count(file) ? nullptr : decode(dir_.empty() ? file : dir_ + "/" + file);
+  SDL_Surface* s = raw ? SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+  if (raw) SDL_FreeSurface(raw);
+  if (s) {
+    mask = std::make_unique<AlphaMask>();
+    mask->w = s->w;
+    mask->h = s->h;
+    mask->alpha.resize(static_cast<size_t>(s->w) * s->h);
+    const auto* px = static_cast<const uint32_t*>(s->pixels);
+    for (int y = 0; y < s->h; ++y)
+      for (int x = 0; x < s->w; ++x) mask->alpha[static_cast<size_t>(y) * s->w + x] = px[y * (s->pitch / 4) + x] >> 24;
+    SDL_FreeSurface(s);
+  }
+  return masks_.emplace(file, std::move(mask)).first->second.get();
+}
+
 void Assets::setCurrentOwner(std::function<std::string()> current) { currentOwner_ = std::move(current); }
 void Assets::pushOwner(const std::string& scene) { ownerStack_.push_back(scene); }
 void Assets::popOwner() {
@@ -476,6 +496,7 @@ void Assets::releaseScene(const std::string& scene) {
       destroyTexture(p->second.sdl);
       p->second = Texture{nullptr, 0, 0, false, p->second.file};
     }
+    masks_.erase(it->first);
     it = holders_.erase(it);
   }
 }

@@ -43,6 +43,12 @@ struct Texture {
   std::string file;
 };
 
+// The alpha of a picture's pixels, row by row, for hit tests by what is drawn.
+struct AlphaMask {
+  int w = 0, h = 0;
+  std::vector<uint8_t> alpha;
+};
+
 class Assets {
 public:
   Assets(SDL_Renderer* r, std::string assetsDir, std::function<void(const std::string&)> log);
@@ -94,6 +100,9 @@ public:
   SDL_Texture* gradient(uint32_t topArgb, uint32_t bottomArgb, int height, bool translucent);  // 0xAARRGGBB
   // Upright renders of turned pictures for this renderer (null while there is none).
   TurnedCache* turnedCache() { return turned_.get(); }
+  // The alpha of a picture file, read from the file on the first ask and kept until the picture is
+  // freed; null for a file that cannot be read (its placeholder is hit as a box).
+  const AlphaMask* alphaMask(const std::string& file);
   // Pictures with a texture now (real or placeholder), for memory checks.
   int loadedCount() const;
 
@@ -114,6 +123,7 @@ private:
   std::map<std::string, Texture> pictures_;
   std::map<std::string, Texture> sheets_;  // placeholders only, by file and layout
   std::map<std::string, std::set<SheetLayout>> layouts_;
+  std::map<std::string, std::unique_ptr<AlphaMask>> masks_;  // null: the file cannot be read
   std::set<std::string> missing_;
   int density_ = 1;
   std::map<std::string, int> densities_;  // the pictures at a factor of their own

@@ -54,7 +54,7 @@ protected:
         hand_->name = "hand";
 
         drag.rules.targets = targetsIn(*topRow_);
-        drag.rules.dropRadius = 60;  // content units on every screen, while the cards grow with SCALE
+        drag.rules.dropRadius = 60 * SCALE;
         drag.rules.growth = 0.1f;
         drag.rules.onHit = [this](eng::DisplayObject&, eng::DisplayObject& target) {
             auto& card = static_cast<Card&>(target);

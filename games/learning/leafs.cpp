@@ -116,6 +116,7 @@ private:
             leaf.at(p.x, p.y);
             leaf.name = std::to_string(k);
             leaf.KILL = 0;
+            leaf.hitByAlpha = true;  // its clear corners leave the touch to the piece the child sees there
             world.addBody(leaf, pieceBody());
             leaf.onTouch([this](const eng::Touch& t) { return onLeafTouch(t); });
             if (i == 2 || i == 4 || i == 7 || i == 9 || i == 11 || i == 14 || i == 16 || i == 20 || i == 22 || i == 25)

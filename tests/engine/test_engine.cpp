@@ -2,7 +2,11 @@
 // sprites, the scene manager and the frame order.
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+#include <SDL_image.h>
+
 #include <cmath>
+#include <filesystem>
 
 #include "engine/gesture.h"
 #include "engine/scroll_view.h"
@@ -103,6 +107,62 @@ TEST_F(EngineTest, MirroredAndCornerPlacedRectanglesAreHitWhereTheyAreDrawn) {
     Bounds b = r.contentBounds();
     EXPECT_FLOAT_EQ(b.xMin, 200);
     EXPECT_FLOAT_EQ(b.xMax, 300);
+}
+
+// A picture set to be hit by its alpha takes a touch or a tap only where it is not clear; the clear
+// part passes it on to what lies beneath, wherever the picture is turned or mirrored.
+TEST_F(EngineTest, APictureHitByItsAlphaPassesItsClearPartsOnToWhatLiesBeneath) {
+    // A picture whose left half is drawn and whose right half is clear.
+    const std::string dir = ::testing::TempDir() + "alpha_pictures";
+    std::filesystem::create_directories(dir);
+    SDL_Surface* half = SDL_CreateRGBSurfaceWithFormat(0, 40, 20, 32, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_NE(half, nullptr);
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 40; ++x) static_cast<uint32_t*>(half->pixels)[y * (half->pitch / 4) + x] = x < 20 ? 0xFF3080C0 : 0x00000000;
+    ASSERT_EQ(IMG_SavePNG(half, (dir + "/half.png").c_str()), 0);
+    SDL_FreeSurface(half);
+
+    Harness::Options o = bare();
+    o.assets = dir;
+    Harness h(o);
+    h.goTo("p_one");
+    Group& v = h.current()->view();
+    std::vector<std::string> touched, tapped;
+    auto listen = [&](DisplayObject& d, const char* n) {
+        d.onTouch([&touched, n](const Touch& t) {
+            if (t.phase == Phase::Began) touched.push_back(n);
+            return true;
+        });
+        d.onTap([&tapped, n](const Tap&) {
+            tapped.push_back(n);
+            return true;
+        });
+    };
+    auto& under = v.add<Rect>(400, 400);
+    under.at(480, 320);
+    listen(under, "under");
+    auto& pic = v.add<Image>("half.png", 200, 100);
+    pic.at(480, 320);
+    pic.rotation = 30;
+    pic.xScale = -1.5f;
+    listen(pic, "picture");
+
+    struct Case {
+        bool byAlpha;
+        float u;  // across the picture's own width, 0 to 1
+        const char* gets;
+    } cases[] = {{true, 0.25f, "picture"}, {true, 0.75f, "under"}, {true, 0.45f, "picture"}, {true, 0.55f, "under"},
+                 {false, 0.75f, "picture"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.byAlpha) + " at " + std::to_string(c.u));
+        pic.hitByAlpha = c.byAlpha;
+        Point at = pic.localToContent({-100 + 200 * c.u, 10});
+        touched.clear();
+        tapped.clear();
+        h.tap(at.x, at.y);
+        EXPECT_EQ(touched, std::vector<std::string>{c.gets});
+        EXPECT_EQ(tapped, std::vector<std::string>{c.gets});
+    }
 }
 
 TEST_F(EngineTest, RotationIsKeptAsSet) {

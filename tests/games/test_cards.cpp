@@ -1,5 +1,5 @@
 // The memory cards game: rounds of two, three and four cards with their memorising times, matching
-// from the hand of seven, the drop radius in content units, the pause panel, and a card held across
+// from the hand of seven, the drop radius that grows with the cards, the pause panel, and a card held across
 // a new round.
 #include <gtest/gtest.h>
 
@@ -98,14 +98,18 @@ TEST(CardsTest, RoundsGrowAndTurnFaceDownOnTheirFrameAndAreMatchedFromTheHand) {
     }
 }
 
-TEST(CardsTest, ACardOntoAnotherPictureGoesHomeAndTheRadiusIsSixtyContentUnitsOnEveryScreen) {
+// The radius grows with the cards: 60 x SCALE, so that a drop the child sees on its card is taken.
+TEST(CardsTest, ACardOntoAnotherPictureGoesHomeAndTheRadiusIsSixtyTimesScale) {
     struct Case {
         int width, height;
-        float dx;
+        float units;  // off the card's centre, in units of SCALE
         bool hit;
-    } cases[] = {{960, 640, 55, true}, {960, 640, 65, false}, {1920, 1080, 55, true}, {1920, 1080, 65, false}};
+    } cases[] = {
+        {960, 640, 59, true},    {960, 640, 61, false},    {1920, 1280, 59, true},
+        {1920, 1280, 61, false}, {1920, 1280, 35, true},  // 70 px at SCALE 2, well on the card
+    };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height) + " at " + std::to_string(c.dx));
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height) + " at " + std::to_string(c.units));
         Harness h(Harness::withLanguage(1, c.width, c.height));
         ASSERT_TRUE(h.goTo("cards"));
         toFirstHand(h);
@@ -121,7 +125,8 @@ TEST(CardsTest, ACardOntoAnotherPictureGoesHomeAndTheRadiusIsSixtyContentUnitsOn
         EXPECT_FLOAT_EQ(other->y, hy);
         EXPECT_EQ(target->sequence(), "8");
 
-        drop(h, *mine, target->x + c.dx, target->y);
+        ASSERT_FLOAT_EQ(SCALE, c.width / 960.0f);
+        drop(h, *mine, target->x + c.units * SCALE, target->y);
         EXPECT_EQ(target->sequence() == target->name, c.hit);
     }
 }

@@ -2,6 +2,7 @@
 // chooser and whether several fingers are on while it is shown.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "engine/display.h"
@@ -53,6 +54,8 @@ const GameRow kGames[] = {
     {"paint", "", false, false},
     {"snowman", "", true, false},
 };
+
+void PrintTo(const GameRow& g, std::ostream* os) { *os << g.scene; }
 
 class GameTable : public ::testing::TestWithParam<GameRow> {};
 

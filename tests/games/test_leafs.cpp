@@ -4,12 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "engine/display.h"
 #include "engine/physics.h"
+#include "games/common/pull_apart.h"
 #include "tests/support/harness.h"
+#include "tests/support/pictures.h"
 
 namespace {
 
@@ -164,4 +168,68 @@ TEST(LeafsTest, WithThePanelOpenATouchNeitherGrabsNorCounts) {
     EXPECT_FALSE(h.played("sndCoin"));
     EXPECT_EQ(world(h).jointCount(), 0);
     EXPECT_EQ(tile(h, 1), one);
+}
+
+// A leaf takes a touch only where its picture shows: a finger on a leaf's visible part, where the
+// clear corner of a leaf above it lies, moves the leaf the child sees. Such spots of the first layout
+// are tried one after the other, each found afresh as the leaves touched before come to the front.
+TEST(LeafsTest, ATouchOnTheVisiblePartOfALeafReachesThatLeafAndNotTheClearCornerAboveIt) {
+    Harness h(app());
+    firstLayout(h);
+    std::map<std::string, FileAlpha> pictures;
+    // How much of a piece's picture shows at a content point: -1 off its box, 255 for a number (hit
+    // as its box).
+    auto shows = [&pictures](eng::DisplayObject& piece, eng::Point p) -> int {
+        eng::Point l = piece.contentToLocal(p);
+        const float u = l.x / piece.width() + piece.anchorX, v = l.y / piece.height() + piece.anchorY;
+        if (u < 0 || u > 1 || v < 0 || v > 1) return -1;
+        auto* img = dynamic_cast<eng::Image*>(&piece);
+        if (!img) return 255;
+        auto it = pictures.find(img->file());
+        if (it == pictures.end())
+            it = pictures.emplace(img->file(), fileAlpha(std::string(WOBBLE_SOURCE_ASSETS) + "/" + img->file())).first;
+        return it->second.at(u, v);
+    };
+    // A fully drawn point of a leaf not tried yet under another leaf's clear box, with nothing shown
+    // above it there.
+    std::set<const eng::DisplayObject*> tried;
+    auto nextSpot = [&](eng::DisplayObject*& leaf, eng::Point& at) {
+        auto kids = h.group("leafGroup").childList();
+        for (size_t i = 0; i < kids.size(); ++i) {
+            if (kids[i]->name == "number" || tried.count(kids[i])) continue;
+            eng::Bounds b = kids[i]->contentBounds();
+            for (float y = b.yMin + 4; y < b.yMax; y += 8)
+                for (float x = b.xMin + 4; x < b.xMax; x += 8) {
+                    if (shows(*kids[i], {x, y}) < 250) continue;
+                    bool clearBoxAbove = false, shownAbove = false;
+                    for (size_t j = i + 1; j < kids.size(); ++j) {
+                        const int a = shows(*kids[j], {x, y});
+                        shownAbove = shownAbove || a > 0;
+                        clearBoxAbove = clearBoxAbove || a == 0;
+                    }
+                    if (!clearBoxAbove || shownAbove) continue;
+                    leaf = kids[i];
+                    at = {x, y};
+                    return true;
+                }
+        }
+        return false;
+    };
+    for (int n = 0; n < 5; ++n) {
+        eng::DisplayObject* leaf = nullptr;
+        eng::Point at;
+        if (!nextSpot(leaf, at)) {
+            EXPECT_GT(n, 0) << "the layout has no leaf under another's clear corner";
+            break;
+        }
+        tried.insert(leaf);
+        SCOPED_TRACE(std::to_string(at.x) + "," + std::to_string(at.y));
+        eng::Ref<eng::DisplayObject> held(leaf);
+        auto finger = h.finger(1);
+        finger.down(at.x, at.y);
+        ASSERT_TRUE(held);
+        EXPECT_TRUE(dynamic_cast<games::PieceFields&>(*held).tempJoint) << "the leaf under the finger is held";
+        EXPECT_EQ(h.group("leafGroup").childList().back(), held.get()) << "and brought to the front";
+        finger.up();
+    }
 }

@@ -140,6 +140,7 @@ TEST(SnowmanTest, AFlakeFallsEveryFifthFrameUntilThePanelOpensAndStopsWhenTheSce
     EXPECT_EQ(first, 1);
     h.step(20);
     EXPECT_EQ(flakes(), first + 4);
+    ASSERT_FALSE(h.findAll("snow").empty());
     eng::Ref<DisplayObject> one(h.findAll("snow")[0]);
     const float y0 = one->y;
     h.back();
@@ -157,10 +158,15 @@ TEST(SnowmanTest, AFlakeFallsEveryFifthFrameUntilThePanelOpensAndStopsWhenTheSce
     }
 
     // Leaving: the flakes freeze where they are.
+    ASSERT_FALSE(h.findAll("snow").empty()) << "snow falls on";
     DisplayObject* f = h.findAll("snow").back();
     eng::Ref<DisplayObject> last(f);
-    h.tapObject(*h.find("btnMenuGame"));
-    h.tapObject(*h.find("btnMenu"));
+    for (const char* button : {"btnMenuGame", "btnMenu"}) {
+        DisplayObject* b = h.find(button);
+        ASSERT_NE(b, nullptr) << button;
+        h.tapObject(*b);
+    }
+    ASSERT_TRUE(last) << "the newest flake is still falling when the way back starts";
     const float y1 = last->y;
     h.step(5);
     if (last) {
