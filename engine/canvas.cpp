@@ -5,11 +5,21 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/stage.h"
+#include "engine/internal/canvas_pixels.h"
 #include "engine/internal/render.h"
 #include "engine/internal/textures.h"
 
 namespace eng {
+
+struct Canvas::Picture {
+    SDL_Texture* texture = nullptr;  // streaming
+    SDL_Texture* scratch = nullptr;  // a render target for one stamp
+    int scratchW = 0, scratchH = 0;
+    ~Picture() {
+        if (texture) destroyTexture(texture);
+        if (scratch) destroyTexture(scratch);
+    }
+};
 
 namespace {
 std::vector<Canvas*>& liveCanvases() {
@@ -44,15 +54,14 @@ SDL_Texture* newTarget(SDL_Renderer* r, int w, int h) {
 
 Canvas::Canvas(float width, float height)
     : w_(width), h_(height), pw_(std::max(1, static_cast<int>(std::lround(width)))),
-      ph_(std::max(1, static_cast<int>(std::lround(height)))), pixels_(static_cast<size_t>(pw_) * ph_, 0) {
+      ph_(std::max(1, static_cast<int>(std::lround(height)))), pixels_(static_cast<size_t>(pw_) * ph_, 0),
+      picture_(std::make_unique<Picture>()) {
     liveCanvases().push_back(this);
 }
 
 Canvas::~Canvas() {
     auto& all = liveCanvases();
     all.erase(std::remove(all.begin(), all.end(), this), all.end());
-    freeTexture(texture_);
-    freeTexture(scratch_);
 }
 
 void Canvas::stamp(std::shared_ptr<DisplayObject> obj) {
@@ -65,52 +74,53 @@ void Canvas::clear() {
     dirty_ = true;
 }
 
-void Canvas::renderPending(void* sdlRenderer) {
-    if (!sdlRenderer) return;
+void CanvasStamps::renderPending(SDL_Renderer* r, Assets* assets, TextRenderer* text) {
+    if (!r) return;
     std::vector<Canvas*> all = liveCanvases();
     for (Canvas* c : all)
         if (!c->pending_.empty()) {
             // The canvas's texture keeps its address while its pixels change: a frame that draws it
             // is not the same as the last.
             noteTextureChange();
-            c->renderStamps(sdlRenderer);
+            renderStamps(*c, r, assets, text);
         }
 }
 
-void Canvas::renderStamps(void* sdlRenderer) {
-    auto* r = static_cast<SDL_Renderer*>(sdlRenderer);
+void CanvasStamps::renderStamps(Canvas& c, SDL_Renderer* r, Assets* assets, TextRenderer* text) {
+    const float w = c.w_, h = c.h_;
+    const int pw = c.pw_, ph = c.ph_;
+    Canvas::Picture& pic = *c.picture_;
     std::vector<std::shared_ptr<DisplayObject>> stamps;
-    stamps.swap(pending_);
+    stamps.swap(c.pending_);
     SDL_Texture* before = SDL_GetRenderTarget(r);
-    const Services& sv = stage().services();
     std::vector<uint32_t> px;
     for (auto& s : stamps) {
         // The stamp's pixels in the picture, with a pixel to spare on each side.
         const Bounds b = s->contentBounds();
         if (b.empty) continue;
-        const int x0 = std::max(0, static_cast<int>(std::floor(b.xMin + w_ / 2)) - 1);
-        const int y0 = std::max(0, static_cast<int>(std::floor(b.yMin + h_ / 2)) - 1);
-        const int x1 = std::min(pw_, static_cast<int>(std::ceil(b.xMax + w_ / 2)) + 1);
-        const int y1 = std::min(ph_, static_cast<int>(std::ceil(b.yMax + h_ / 2)) + 1);
+        const int x0 = std::max(0, static_cast<int>(std::floor(b.xMin + w / 2)) - 1);
+        const int y0 = std::max(0, static_cast<int>(std::floor(b.yMin + h / 2)) - 1);
+        const int x1 = std::min(pw, static_cast<int>(std::ceil(b.xMax + w / 2)) + 1);
+        const int y1 = std::min(ph, static_cast<int>(std::ceil(b.yMax + h / 2)) + 1);
         if (x1 <= x0 || y1 <= y0) continue;
         const int bw = x1 - x0, bh = y1 - y0;
-        if (!scratch_ || scratchW_ < bw || scratchH_ < bh) {
-            freeTexture(scratch_);
-            scratchW_ = std::max(scratchW_, bw);
-            scratchH_ = std::max(scratchH_, bh);
-            scratch_ = newTarget(r, scratchW_, scratchH_);
-            if (!scratch_) break;
+        if (!pic.scratch || pic.scratchW < bw || pic.scratchH < bh) {
+            if (pic.scratch) destroyTexture(pic.scratch);
+            pic.scratchW = std::max(pic.scratchW, bw);
+            pic.scratchH = std::max(pic.scratchH, bh);
+            pic.scratch = newTarget(r, pic.scratchW, pic.scratchH);
+            if (!pic.scratch) break;
         }
-        SDL_SetRenderTarget(r, static_cast<SDL_Texture*>(scratch_));
+        SDL_SetRenderTarget(r, pic.scratch);
         const SDL_Rect area{0, 0, bw, bh};
         SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(r, 0, 0, 0, 0);
         SDL_RenderFillRect(r, &area);
         {
-            RenderContext rc(r, sv.assets, sv.text);
+            RenderContext rc(r, assets, text);
             Affine shift;
-            shift.tx = w_ / 2 - static_cast<float>(x0);
-            shift.ty = h_ / 2 - static_cast<float>(y0);
+            shift.tx = w / 2 - static_cast<float>(x0);
+            shift.ty = h / 2 - static_cast<float>(y0);
             s->draw(rc, shift, 1, Color{1, 1, 1, 1});
             rc.flush();
         }
@@ -121,7 +131,7 @@ void Canvas::renderStamps(void* sdlRenderer) {
                 const uint32_t src = px[static_cast<size_t>(y) * bw + x];
                 const float sa = (src >> 24) / 255.0f;
                 if (sa <= 0) continue;
-                uint32_t& dst = pixels_[static_cast<size_t>(y0 + y) * pw_ + x0 + x];
+                uint32_t& dst = c.pixels_[static_cast<size_t>(y0 + y) * pw + x0 + x];
                 const float da = (dst >> 24) / 255.0f;
                 const float oa = sa + da * (1 - sa);
                 auto mix = [&](int shift) {
@@ -130,40 +140,39 @@ void Canvas::renderStamps(void* sdlRenderer) {
                 };
                 dst = (static_cast<uint32_t>(std::lround(oa * 255)) << 24) | (mix(16) << 16) | (mix(8) << 8) | mix(0);
             }
-        dirty_ = true;
+        c.dirty_ = true;
     }
     SDL_SetRenderTarget(r, before);
 }
 
-void Canvas::upload(void* sdlRenderer) const {
-    auto* r = static_cast<SDL_Renderer*>(sdlRenderer);
-    if (!texture_) {
+SDL_Texture* CanvasStamps::upload(const Canvas& c, SDL_Renderer* r) {
+    Canvas::Picture& pic = *c.picture_;
+    if (!pic.texture) {
         noteTextureChange();
-        SDL_Texture* t = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, pw_, ph_);
-        if (!t) return;
+        SDL_Texture* t = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, c.pw_, c.ph_);
+        if (!t) return nullptr;
         SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-        texture_ = t;
-        dirty_ = true;
+        pic.texture = t;
+        c.dirty_ = true;
     }
-    if (!dirty_) return;
-    textureChanged(static_cast<SDL_Texture*>(texture_));  // same texture, new pixels
-    SDL_UpdateTexture(static_cast<SDL_Texture*>(texture_), nullptr, pixels_.data(), pw_ * 4);
-    dirty_ = false;
+    if (!c.dirty_) return pic.texture;
+    textureChanged(pic.texture);  // same texture, new pixels
+    SDL_UpdateTexture(pic.texture, nullptr, c.pixels_.data(), c.pw_ * 4);
+    c.dirty_ = false;
+    return pic.texture;
 }
 
 void Canvas::draw(RenderContext& rc, const Affine& parentT, float parentAlpha, const Color& parentTint) const {
     if (!isVisible || alpha <= 0 || !rc.renderer) return;
-    upload(rc.renderer);
-    if (!texture_) return;
+    SDL_Texture* texture = CanvasStamps::upload(*this, rc.renderer);
+    if (!texture) return;
     Affine m = parentT * localTransform();
     float l = left(), t = top();
-    rc.quad(static_cast<SDL_Texture*>(texture_), m, l, t, l + w_, t + h_, 0, 0, 1, 1,
+    rc.quad(texture, m, l, t, l + w_, t + h_, 0, 0, 1, 1,
             combine(parentTint, parentAlpha * alpha, tint));
 }
 
-void* invertedCopy(void* sdlRenderer, void* sdlTexture) {
-    auto* r = static_cast<SDL_Renderer*>(sdlRenderer);
-    auto* src = static_cast<SDL_Texture*>(sdlTexture);
+SDL_Texture* invertedCopy(SDL_Renderer* r, SDL_Texture* src) {
     if (!r || !src) return nullptr;
     int w = 0, h = 0;
     if (SDL_QueryTexture(src, nullptr, nullptr, &w, &h) != 0 || w <= 0 || h <= 0) return nullptr;
@@ -188,10 +197,6 @@ void* invertedCopy(void* sdlRenderer, void* sdlTexture) {
     SDL_SetTextureBlendMode(out, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(out, SDL_ScaleModeLinear);
     return out;
-}
-
-void freeTexture(void* sdlTexture) {
-    if (sdlTexture) destroyTexture(static_cast<SDL_Texture*>(sdlTexture));
 }
 
 }  // namespace eng

@@ -30,28 +30,16 @@ public:
 
     void draw(RenderContext& rc, const Affine& parentT, float parentAlpha, const Color& parentTint) const override;
 
-    // Draws the waiting stamps of every canvas into their pictures (the engine, before it draws).
-    static void renderPending(void* sdlRenderer);
-
 private:
-    void renderStamps(void* sdlRenderer);
-    void upload(void* sdlRenderer) const;
+    friend struct CanvasStamps;  // the engine's side, which draws the stamps into the picture
+    struct Picture;              // its textures
 
     float w_, h_;
     int pw_, ph_;                    // the picture's pixels
     std::vector<uint32_t> pixels_;   // ARGB, straight alpha
     std::vector<std::shared_ptr<DisplayObject>> pending_;
-    mutable void* texture_ = nullptr;  // SDL_Texture, streaming
-    void* scratch_ = nullptr;          // SDL_Texture, a render target for one stamp
-    int scratchW_ = 0, scratchH_ = 0;
+    std::unique_ptr<Picture> picture_;
     mutable bool dirty_ = true;
 };
 
-}  // namespace eng
-
-namespace eng {
-// Engine-internal: a copy of a texture with its colours inverted and its alpha kept (an SDL_Texture*,
-// owned by the caller; free it with freeTexture), or null.
-void* invertedCopy(void* sdlRenderer, void* sdlTexture);
-void freeTexture(void* sdlTexture);
 }  // namespace eng

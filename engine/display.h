@@ -69,6 +69,44 @@ struct Attachment {
 };
 
 class RenderContext;
+struct ImageSheet;
+struct FontSpec;
+struct TextImage;  // a rasterised text, the engine's own
+
+struct Size {
+    float w = 0, h = 0;
+};
+
+// What the display tree needs of the running app, and all it reaches of it: the stage provides one
+// for its life. Without one (a bare tree in a test) a picture keeps the size asked for, a text takes
+// a rough size, a removed object is freed at once and the clock stands at 0.
+class DisplayContext {
+public:
+    // The running app's, or null.
+    static DisplayContext* current();
+    static void setCurrent(DisplayContext* c);
+
+    // Loads a picture now, so that a missing one is reported now: its size in base units, 0 x 0 when
+    // it is missing.
+    virtual Size loadPicture(const std::string& file) = 0;
+    virtual void loadSheet(const ImageSheet& sheet) = 0;
+    // The text rasterised in the app's language, and its size; null when no text can be drawn.
+    virtual std::shared_ptr<TextImage> renderText(const std::string& text, const FontSpec& font, Size& size) = 0;
+    // Holds a removed object until the end of the frame step, so that code still running on it can
+    // finish.
+    virtual void bury(std::shared_ptr<DisplayObject> obj) = 0;
+    virtual double nowMs() const = 0;
+    // Touch focus: while an object holds a finger's focus, that finger's touches go to it alone.
+    virtual void setFocus(DisplayObject* obj, int touchId) = 0;
+    virtual DisplayObject* focus(int touchId) const = 0;
+    // A touch that has been turned into a drag reports no tap.
+    virtual void cancelTap(int touchId) = 0;
+    // How far a finger may travel and still tap, in content units.
+    virtual float tapSlop() const = 0;
+
+protected:
+    ~DisplayContext() = default;
+};
 
 class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
 public:
@@ -379,7 +417,7 @@ private:
     std::string text_;
     FontSpec font_;
     mutable float w_ = -1, h_ = 0;
-    mutable std::shared_ptr<void> image_;  // the rasterised text, owned by the renderer side
+    mutable std::shared_ptr<TextImage> image_;
     mutable float imageScale_ = 0;
 };
 

@@ -2,12 +2,10 @@
 
 #include <cmath>
 
-#include "engine/stage.h"
-
 namespace eng {
 
 bool pressAndHold(DisplayObject& obj, const Touch& t, const PressHold& g) {
-    Stage& st = Stage::get();
+    DisplayContext& st = *DisplayContext::current();
     const bool held = st.focus(t.id) == &obj;
     switch (t.phase) {
         case Phase::Began:

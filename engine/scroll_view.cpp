@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/stage.h"
 #include "engine/internal/render.h"
 
 namespace eng {
@@ -67,7 +66,7 @@ void ScrollView::scrollTo(float sx) {
 }
 
 bool ScrollView::onDrag(const Touch& t) {
-    Stage& st = Stage::get();
+    DisplayContext& st = *DisplayContext::current();
     // Only a touch that went down on the strip scrolls it: one that began on a button above it and
     // was let go on the way off reaches the strip with no start of its own.
     if (t.phase != Phase::Began && t.id != pressId_) return true;

@@ -8,10 +8,10 @@
 #include <cassert>
 #include <cstdio>
 
-#include "engine/canvas.h"
 #include "engine/platform.h"
 #include "engine/internal/alert.h"
 #include "engine/internal/assets.h"
+#include "engine/internal/canvas_pixels.h"
 #include "engine/internal/render.h"
 #include "engine/internal/text.h"
 #include "engine/internal/turned_quads.h"
@@ -20,7 +20,52 @@ namespace eng {
 
 namespace {
 Stage* gStage = nullptr;
+TextStyle styleOf(const FontSpec& f, const std::string& lang) {
+    TextStyle s;
+    s.size = f.size;
+    s.bold = f.bold;
+    s.wrapWidth = static_cast<int>(f.wrapWidth);
+    s.align = f.align == TextAnchor::Left ? TextAlign::Left : TextAlign::Center;
+    s.lang = lang;
+    return s;
+}
 }  // namespace
+
+// What the display tree reaches of the stage: its pictures, its texts, its clock, its removals and
+// the touch focus.
+class StageContext final : public DisplayContext {
+public:
+    explicit StageContext(Stage& stage) : stage_(stage) {}
+
+    Size loadPicture(const std::string& file) override {
+        Assets* a = stage_.services().assets;
+        if (!a) return {};
+        const Texture& t = a->picture(file);
+        if (t.w <= 0 || t.h <= 0 || t.placeholder) return {};
+        return {static_cast<float>(t.w), static_cast<float>(t.h)};
+    }
+    void loadSheet(const ImageSheet& s) override {
+        if (Assets* a = stage_.services().assets)
+            a->sheet(s.file, s.frameWidth, s.frameHeight, s.frameCount, s.columns > 0 ? s.columns : s.frameCount);
+    }
+    std::shared_ptr<TextImage> renderText(const std::string& text, const FontSpec& font, Size& size) override {
+        TextRenderer* tr = stage_.services().text;
+        if (!tr) return nullptr;
+        std::unique_ptr<TextImage> img = tr->render(text, styleOf(font, textLanguage()));
+        if (!img) return nullptr;
+        size = {static_cast<float>(img->w), static_cast<float>(img->h)};
+        return img;
+    }
+    void bury(std::shared_ptr<DisplayObject> obj) override { stage_.bury(std::move(obj)); }
+    double nowMs() const override { return stage_.nowMs(); }
+    void setFocus(DisplayObject* obj, int touchId) override { stage_.setFocus(obj, touchId); }
+    DisplayObject* focus(int touchId) const override { return stage_.focus(touchId); }
+    void cancelTap(int touchId) override { stage_.cancelTap(touchId); }
+    float tapSlop() const override { return stage_.tapSlop(); }
+
+private:
+    Stage& stage_;
+};
 
 // ---------------------------------------------------------------- scenes
 
@@ -67,9 +112,11 @@ const std::vector<std::string>& SceneRegistry::clashes() { return clashList(); }
 // ---------------------------------------------------------------- stage
 
 Stage::Stage(Services services, float contentWidth, float contentHeight)
-    : services_(services), contentW_(contentWidth), contentH_(contentHeight), overlay_(std::make_shared<Group>()) {
+    : services_(services), contentW_(contentWidth), contentH_(contentHeight), overlay_(std::make_shared<Group>()),
+      context_(std::make_unique<StageContext>(*this)) {
     assert(!gStage);
     gStage = this;
+    DisplayContext::setCurrent(context_.get());
     tapSlop_ = std::max(8.0f, std::min(contentW_, contentH_) / 60);
     if (services_.assets) services_.assets->setCurrentOwner([this] { return currentName(); });
 }
@@ -87,6 +134,7 @@ Stage::~Stage() {
     alert_.reset();
     graveyard_.clear();
     if (services_.assets) services_.assets->setCurrentOwner(nullptr);
+    DisplayContext::setCurrent(nullptr);
     gStage = nullptr;
 }
 
@@ -355,7 +403,7 @@ void Stage::drawGroup(void* r, Group& g) {
 
 bool Stage::draw(void* r, bool onlyIfChanged) {
     auto* sdl = static_cast<SDL_Renderer*>(r);
-    Canvas::renderPending(sdl);  // painted into a canvas texture: counted as a texture change
+    CanvasStamps::renderPending(sdl, services_.assets, services_.text);  // counted as a texture change
     if (services_.assets && services_.assets->turnedCache()) services_.assets->turnedCache()->newFrame();
     RenderContext rc(sdl, services_.assets, services_.text);
     const Affine id{};

@@ -32,6 +32,7 @@ class TextRenderer;
 class Stage;
 struct AlertBox;
 struct DrawList;
+class StageContext;
 
 constexpr int kFramesPerSecond = 30;
 constexpr double kFrameMs = 1000.0 / kFramesPerSecond;
@@ -327,6 +328,7 @@ private:
     void* renderer_ = nullptr;
     DrawStats drawStats_;
     std::unique_ptr<DrawList> lastFrame_;  // the list last sent to the screen
+    std::unique_ptr<StageContext> context_;  // the display tree's view of the stage
 };
 
 // Shorthand for the stage's services.

@@ -28,7 +28,8 @@ TimerId TimerSet::every(DisplayObject& owner, double ms, int count, std::functio
 }
 
 TimerId TimerSet::add(double ms, int count, std::function<void()> fn, DisplayObject* owner) {
-    double now = Stage::exists() ? Stage::get().nowMs() : 0;
+    const DisplayContext* app = DisplayContext::current();
+    double now = app ? app->nowMs() : 0;
     TimerId id = ++gNextId;
     Timer t{id, now + std::max(0.0, ms), std::max(0.0, ms), std::max(0, count), std::move(fn)};
     if (owner) {
@@ -108,7 +109,8 @@ double ease(Ease e, double t) {
 
 TransitionId TransitionSet::to(DisplayObject& obj, Props props, double ms, TransitionOptions opt) {
     TransitionId id = ++gNextId;
-    double now = Stage::exists() ? Stage::get().nowMs() : 0;
+    const DisplayContext* app = DisplayContext::current();
+    double now = app ? app->nowMs() : 0;
     items_.push_back({id, Ref<DisplayObject>(obj), obj.serial(), props, {}, now, std::max(0.0, ms), std::move(opt)});
     return id;
 }

@@ -1,7 +1,5 @@
 #include "engine/widgets.h"
 
-#include "engine/stage.h"
-
 namespace eng {
 
 LabelButton::LabelButton(float width, float height, float cornerRadius, std::string label, FontSpec font) {
@@ -31,7 +29,7 @@ void LabelButton::show(bool pressedLook) {
 }
 
 bool LabelButton::onTouchEvent(const Touch& t) {
-    Stage& st = Stage::get();
+    DisplayContext& st = *DisplayContext::current();
     Touch out = t;
     out.target = this;
     bool over = shape_->hitTest({t.x, t.y});

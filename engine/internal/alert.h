@@ -2,9 +2,7 @@
 // text and a row of buttons. The stage shows it, routes the touches to it while it is up and closes
 // it. Internal to the engine.
 #pragma once
-#ifndef WOBBLE_ENGINE_INTERNAL
-#error "only the engine includes engine/internal/: use the headers in engine/"
-#endif
+#include "engine/internal/engine_only.h"
 
 #include <functional>
 #include <memory>

@@ -12,9 +12,7 @@
 // no other built scene asked for are freed (they load again if asked for later); pictures asked for
 // outside every scene, or marked with keep(), stay for the life of the Assets object.
 #pragma once
-#ifndef WOBBLE_ENGINE_INTERNAL
-#error "only the engine includes engine/internal/: use the headers in engine/"
-#endif
+#include "engine/internal/engine_only.h"
 
 #include <array>
 #include <cstdint>

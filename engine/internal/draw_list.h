@@ -1,8 +1,6 @@
 // A frame's drawing as it reaches SDL, kept to compare one frame with the next. Internal to the engine.
 #pragma once
-#ifndef WOBBLE_ENGINE_INTERNAL
-#error "only the engine includes engine/internal/: use the headers in engine/"
-#endif
+#include "engine/internal/engine_only.h"
 
 #include <SDL.h>
 

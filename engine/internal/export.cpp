@@ -2,8 +2,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include "engine/canvas.h"
 #include "engine/stage.h"
+#include "engine/internal/canvas_pixels.h"
 #include "engine/internal/render.h"
 
 namespace eng {
@@ -12,7 +12,7 @@ bool Stage::saveJPEG(Group& g, const std::string& path) {
     auto* r = static_cast<SDL_Renderer*>(renderer_);
     if (!r) return false;
     int w = static_cast<int>(contentW_), h = static_cast<int>(contentH_);
-    Canvas::renderPending(r);  // what was painted so far is in the picture
+    CanvasStamps::renderPending(r, services_.assets, services_.text);  // what was painted so far is in the picture
     SDL_Texture* target = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
     if (!target) return false;
     SDL_Texture* before = SDL_GetRenderTarget(r);

@@ -3,9 +3,7 @@
 // be left undrawn. Turned quads on the software renderer are handed to turned_quads.h.
 // Internal to the engine.
 #pragma once
-#ifndef WOBBLE_ENGINE_INTERNAL
-#error "only the engine includes engine/internal/: use the headers in engine/"
-#endif
+#include "engine/internal/engine_only.h"
 
 #include <SDL.h>
 

@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-#include "engine/canvas.h"
 #include "engine/stage.h"
+#include "engine/internal/canvas_pixels.h"
 #include "engine/internal/render.h"
 
 namespace eng {
@@ -19,7 +19,7 @@ void Stage::answerColorReads() {
     reads.swap(colorReads_);
     auto* r = static_cast<SDL_Renderer*>(renderer_);
     if (!r) return;  // nothing is drawn: nothing to read
-    Canvas::renderPending(r);
+    CanvasStamps::renderPending(r, services_.assets, services_.text);
     SDL_Texture* target = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, 1, 1);
     if (!target) return;
     SDL_Texture* before = SDL_GetRenderTarget(r);

@@ -2,9 +2,7 @@
 // hint, shapes with HarfBuzz (through SDL_ttf), wraps to a width and lays lines out in white on
 // transparent, so the renderer can tint the result at draw time.
 #pragma once
-#ifndef WOBBLE_ENGINE_INTERNAL
-#error "only the engine includes engine/internal/: use the headers in engine/"
-#endif
+#include "engine/internal/engine_only.h"
 
 #include <functional>
 #include <memory>

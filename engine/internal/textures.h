@@ -2,9 +2,7 @@
 // through here, so that a count follows them and the copies kept of a texture (the turned-quad
 // renders) are dropped when it changes or goes. Internal to the engine.
 #pragma once
-#ifndef WOBBLE_ENGINE_INTERNAL
-#error "only the engine includes engine/internal/: use the headers in engine/"
-#endif
+#include "engine/internal/engine_only.h"
 
 #include <SDL.h>
 

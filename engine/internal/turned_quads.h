@@ -5,9 +5,7 @@
 // kept as an upright render of its own, least recently used first out over the cap.
 // Internal to the engine.
 #pragma once
-#ifndef WOBBLE_ENGINE_INTERNAL
-#error "only the engine includes engine/internal/: use the headers in engine/"
-#endif
+#include "engine/internal/engine_only.h"
 
 #include <SDL.h>
 
