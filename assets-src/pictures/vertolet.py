@@ -104,3 +104,26 @@ def explosion(c, i, n):
             d = 48 + 36 * smoke  # the last puffs still end inside the frame
             blob(c, cx + d * math.cos(a), cy + d * math.sin(a), 20 + 12 * smoke, mix("mid_grey", "light_grey", smoke),
                  wobble=0.1, lobes=5, seed=k + i, outline=i < 5)
+
+
+def tile(c, box):
+    """The chooser's tile: the game's gold-to-blue sky, a warm cloud, a coin and the helicopter."""
+    x, y, w, h = box
+    fc = Canvas(250, 135, 0.7, "tile_cloud")
+    soft_cloud(fc)
+    c.defs.extend(fc.defs)
+    c.add('<g transform="translate(%s %s) scale(0.34)" opacity="0.85">%s</g>' % (
+        fmt(x + w * 0.5), fmt(y + h * 0.7), "".join(fc.items)))
+    coin_c = Canvas(100, 100, 0.6 * 0.22 / 0.7, "tile_coin")
+    REGISTRY["coin_strip8.png"][1](coin_c, 0, 8)
+    c.defs.extend(coin_c.defs)
+    c.add('<g transform="translate(%s %s) scale(0.22)">%s</g>' % (fmt(x + w * 0.7), fmt(y + h * 0.1),
+                                                                  "".join(coin_c.items)))
+    hc = Canvas(250, 180, 0.6 * 0.4 / 0.7, "tile_heli")
+    helicopter(hc)
+    rc = Canvas(230, 50, 0.6 * 0.4 / 0.7, "tile_rotor")
+    REGISTRY["lopasti_strip2.png"][1](rc, 0, 2)
+    c.defs.extend(hc.defs + rc.defs)
+    hx, hy = x + w * 0.06, y + h * 0.3
+    c.add('<g transform="translate(%s %s) scale(0.36)">%s<g transform="translate(27 -18)">%s</g></g>' % (
+        fmt(hx), fmt(hy), "".join(hc.items), "".join(rc.items)))
