@@ -148,9 +148,13 @@ for _k in range(10):
 
 
 def tile(c, box):
+    """The chooser's tile: a cone and a cup, finished, side by side on the counter."""
     x, y, w, h = box
-    fc = Canvas(87, 244, 0.5 * 0.45 / 0.7, "tile_cream")
-    REGISTRY["icecream1_strip5.png"][1](fc, 4, 5)
-    c.defs.extend(fc.defs)
-    c.add('<g transform="translate(%s %s) scale(0.45)">%s</g>' % (fmt(x + w / 2 - 87 * 0.45 / 2), fmt(y + h * 0.02),
-                                                                 "".join(fc.items)))
+    k = 0.46
+    rect(c, x, y + h * 0.86, w, h * 0.2, c.vertical([(0, "wood_light"), (1, "wood")]), outline=False)
+    for n, dx in ((2, 0.3), (1, 0.68)):
+        fc = Canvas(87, 244, 0.5 * k / 0.7, "tile_cream%d" % n)
+        REGISTRY["icecream%d_strip5.png" % n][1](fc, 4, 5)
+        c.defs.extend(fc.defs)
+        c.add('<g transform="translate(%s %s) scale(%s)">%s</g>' % (fmt(x + w * dx - 87 * k / 2), fmt(y + h * 0.92 - 244 * k),
+                                                                   fmt(k), "".join(fc.items)))
