@@ -57,8 +57,12 @@ def buttons(c, i, n):
         thick(c, [[(cx - s * 0.42, cy - s * 0.42), (cx + s * 0.42, cy + s * 0.42)],
                   [(cx + s * 0.42, cy - s * 0.42), (cx - s * 0.42, cy + s * 0.42)]])
     elif name == "btnMenu":
-        thick(c, [[(cx - s * 0.42, cy + dy * s * 0.36), (cx + s * 0.42, cy + dy * s * 0.36)] for dy in (-1, 0, 1)],
-              w=2.2)
+        # Four little tiles, as the chooser shows the games: the way back to them.
+        q = s * 0.56
+        for k, tint in enumerate(("#ffffff", "yellow", "cyan", "#ffffff")):
+            tx, ty = cx + (k % 2 - 0.5) * q * 1.22, cy + (k // 2 - 0.5) * q * 1.22
+            rect(c, tx - q / 2, ty - q / 2, q, q, "#ffffff" if tint == "#ffffff" else lighter(tint, 0.35), r=q * 0.25,
+                 stroke_width=c.line * 0.8)
     elif name == "btnOk":
         thick(c, [[(cx - s * 0.5, cy + s * 0.02), (cx - s * 0.12, cy + s * 0.42), (cx + s * 0.55, cy - s * 0.4)]])
     elif name == "btnBack":
