@@ -14,7 +14,7 @@
 
 namespace eng {
 
-class Canvas : public DisplayObject {
+class Canvas : public Fluent<Canvas> {
 public:
     Canvas(float width, float height);
     ~Canvas() override;

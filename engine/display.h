@@ -90,6 +90,9 @@ public:
     // it is missing.
     virtual Size loadPicture(const std::string& file) = 0;
     virtual void loadSheet(const ImageSheet& sheet) = 0;
+    // Whether the picture is opaque at a point given as fractions of its width and height (true when
+    // its pixels cannot be read).
+    virtual bool pictureOpaqueAt(const std::string& file, float fx, float fy) = 0;
     // The text rasterised in the app's language, and its size; null when no text can be drawn.
     virtual std::shared_ptr<TextImage> renderText(const std::string& text, const FontSpec& font, Size& size) = 0;
     // Holds a removed object until the end of the frame step, so that code still running on it can
@@ -128,10 +131,12 @@ public:
     bool isFocus = false;
     std::optional<double> KILL;  // absent: never swept
 
-    // Fluent set-up helpers.
+    // Fluent set-up helpers; every kind of object below answers them with its own type (Fluent).
     DisplayObject& at(float px, float py) { x = px; y = py; return *this; }
     DisplayObject& scale(float s) { xScale = yScale = s; return *this; }
     DisplayObject& scale(float sx, float sy) { xScale = sx; yScale = sy; return *this; }
+    // The scale it rests at (startScale, which a press grows from and comes back to), taken now.
+    DisplayObject& restingScale(float s) { startScale = s; xScale = yScale = s; return *this; }
     DisplayObject& named(std::string n) { name = std::move(n); return *this; }
     DisplayObject& setTint(float r, float g, float b) { tint = {r, g, b, 1}; return *this; }
 
@@ -226,7 +231,25 @@ private:
     std::weak_ptr<T> ptr_;
 };
 
-class Group : public DisplayObject {
+// The set-up helpers answering with the object's own kind, so that a chain keeps it:
+// `auto& pieces = view.add<Group>().named("pieces");`. The engine's kinds of objects derive through
+// it; a game's struct over one of them chains as that kind.
+template <class Self, class Base = DisplayObject>
+class Fluent : public Base {
+public:
+    using Base::Base;
+    Self& at(float px, float py) { Base::at(px, py); return self(); }
+    Self& scale(float s) { Base::scale(s); return self(); }
+    Self& scale(float sx, float sy) { Base::scale(sx, sy); return self(); }
+    Self& restingScale(float s) { Base::restingScale(s); return self(); }
+    Self& named(std::string n) { Base::named(std::move(n)); return self(); }
+    Self& setTint(float r, float g, float b) { Base::setTint(r, g, b); return self(); }
+
+private:
+    Self& self() { return static_cast<Self&>(*this); }
+};
+
+class Group : public Fluent<Group> {
 public:
     Group() = default;
     ~Group() override;
@@ -279,7 +302,7 @@ private:
 };
 
 // A picture from the asset folder, at a given size or at its own size.
-class Image : public DisplayObject {
+class Image : public Fluent<Image> {
 public:
     explicit Image(std::string file);                   // own size
     Image(std::string file, float width, float height);  // scaled to this size
@@ -298,7 +321,7 @@ private:
 };
 
 // A rectangle with optional rounded corners, a fill (plain or a vertical two-colour gradient) and a stroke.
-class Rect : public DisplayObject {
+class Rect : public Fluent<Rect> {
 public:
     Rect(float width, float height, float cornerRadius = 0) : w_(width), h_(height), radius_(cornerRadius) {}
     float width() const override { return w_; }
@@ -350,7 +373,7 @@ SpriteKindRef spriteKind(ImageSheet sheet, std::vector<SequenceData> sequences);
 // A kind with one sequence over the whole sheet, a frame per display frame, for ever.
 SpriteKindRef loopingKind(ImageSheet sheet, std::string sequence = "play");
 
-class Sprite : public DisplayObject {
+class Sprite : public Fluent<Sprite> {
 public:
     // Shows `sequence` of the kind, or its first sequence when none is named.
     explicit Sprite(SpriteKindRef kind, const std::string& sequence = "");
@@ -397,7 +420,7 @@ struct FontSpec {
 };
 
 // A line (or wrapped lines) of text in the system font. Its colour is its `fill`.
-class Text : public DisplayObject {
+class Text : public Fluent<Text> {
 public:
     Text(std::string text, FontSpec font);
     ~Text() override;

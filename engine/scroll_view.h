@@ -7,7 +7,7 @@ namespace eng {
 
 // A group that scrolls its content sideways under a drag; taps on the content still reach their
 // listeners, while a drag is never reported as a tap.
-class ScrollView : public Group {
+class ScrollView : public Fluent<ScrollView, Group> {
 public:
     ScrollView(float width, float height);
     Group& content() { return *content_; }

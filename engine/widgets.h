@@ -17,7 +17,7 @@ struct ButtonLook {
 // holds it and is over it, and passes the phases of its touches to its listener: Began, Moved,
 // then Ended for a release on the button, or Cancelled for a release off it or a cancelled touch.
 // It consumes every touch it gets.
-class LabelButton : public Group {
+class LabelButton : public Fluent<LabelButton, Group> {
 public:
     // The look of a system button, for callers that ask for no colours of their own.
     static constexpr ButtonLook kDefaultRest{{0.88f, 0.88f, 0.88f, 1}, {0.1f, 0.1f, 0.1f, 1}};

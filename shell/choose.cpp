@@ -21,15 +21,11 @@ public:
         shell::newBackground(v, "fonMainMenu.jpg");
 
         tileStrip_ = &v.add<eng::ScrollView>(realWIDTH, realHEIGHT);
-        tileStrip_->at(WIDTH / 2, HEIGHT / 2);
-        tileStrip_->name = "tileStrip";
+        tileStrip_->at(WIDTH / 2, HEIGHT / 2).named("tileStrip");
         for (int n = 1; n <= 30; ++n) tiles_.push_back(&newTile(tileStrip_->content(), n));
 
         auto& back = shell::newSheetButton(v, "btnBack");
-        back.at(LEFT + 45 * S, BOTTOM - 45 * S);
-        back.startScale = 0.6f * S;
-        back.scale(back.startScale);
-        back.name = "btnBack";
+        back.at(LEFT + 45 * S, BOTTOM - 45 * S).restingScale(0.6f * S).named("btnBack");
         btnBack_ = &back;
     }
 
@@ -55,9 +51,7 @@ private:
         int column = (n + 2) / 3;  // n / 3 rounded up
         int row = (n - 1) % 3;
         tile.at(LEFT + 150 * S * column, realHEIGHT / 9 * (2 + 2 * row));
-        tile.startScale = 0.7f * S;
-        tile.scale(tile.startScale);
-        tile.name = shell::kChooserTiles[n - 1].name;
+        tile.restingScale(0.7f * S).named(shell::kChooserTiles[n - 1].name);
         return tile;
     }
 

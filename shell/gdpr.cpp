@@ -21,15 +21,13 @@ public:
         const shell::ScreenTexts& tx = shell::textsFor(LANGUAGE);
         eng::Group& v = view();
 
-        auto& bg = v.add<eng::Rect>(realWIDTH, realHEIGHT);
-        bg.at(WIDTH / 2, HEIGHT / 2);
+        auto& bg = v.add<eng::Rect>(realWIDTH, realHEIGHT).at(WIDTH / 2, HEIGHT / 2);
         bg.setGradient({0.2f, 0.62f, 1, 1}, {0.45f, 0.47f, 0.7f, 1});
 
         auto text = [&](const char* s, float size, bool bold, float y, const char* name) -> eng::Text& {
             auto& t = v.add<eng::Text>(s, eng::FontSpec{size, bold, wrap});
             t.fill = kTextColour;
-            t.at(WIDTH / 2, y);
-            t.name = name;
+            t.at(WIDTH / 2, y).named(name);
             return t;
         };
         float y = TOP + 40 * S;
@@ -38,8 +36,7 @@ public:
         text(tx.consentBody, 20 * S, false, y, "consentBody");
         y += 100 * S;
         link_ = &v.add<eng::LabelButton>(wrap, 30 * S, 2, tx.consentLink, eng::FontSpec{18 * S});
-        link_->at(WIDTH / 2, y);
-        link_->name = "btnPrivacyLink";
+        link_->at(WIDTH / 2, y).named("btnPrivacyLink");
         y += 40 * S;
         text(tx.consentConfirm, 20 * S, false, y, "consentConfirm");
         y += 50 * S;

@@ -22,16 +22,12 @@ void saveLanguage(const std::string& code) {
 class LanguageScreen final : public shell::ShellScene {
 public:
     void create() override {
-        auto& bg = view().add<eng::Rect>(realWIDTH, realHEIGHT);
-        bg.at(WIDTH / 2, HEIGHT / 2);
+        auto& bg = view().add<eng::Rect>(realWIDTH, realHEIGHT).at(WIDTH / 2, HEIGHT / 2);
         bg.setGradient({0.2f, 0.62f, 1, 1}, {0.45f, 0.47f, 0.7f, 1});
         shell::preloadPictures(shell::flagPictures());
         for (const shell::LanguageFlag& l : shell::kLanguages) {
             auto& flag = view().add<eng::Image>(l.picture, 250, 167);
-            flag.at(realWIDTH / 16 * l.column, realHEIGHT / 6 * l.row);
-            flag.startScale = 0.4f * SCALE;
-            flag.scale(flag.startScale);
-            flag.name = l.name;
+            flag.at(realWIDTH / 16 * l.column, realHEIGHT / 6 * l.row).restingScale(0.4f * SCALE).named(l.name);
             flags_.push_back({&flag, l.code});
         }
         // Counted from the building of the screen, not from its appearance.

@@ -10,8 +10,7 @@ namespace {
 class Logo final : public shell::ShellScene {
 public:
     void create() override {
-        auto& pic = view().add<eng::Image>(shell::kLogoPicture, 750, 530);
-        pic.at(WIDTH / 2, HEIGHT / 2);
+        auto& pic = view().add<eng::Image>(shell::kLogoPicture, 750, 530).at(WIDTH / 2, HEIGHT / 2);
         pic.alpha = 0.1f;
         pic.scale(0.8f);
         logo_ = &pic;

@@ -24,40 +24,39 @@ public:
         shell::newBackground(v, "fonMainMenu.jpg");
 
         auto& title = v.add<eng::Image>("tittle.png", 482, 279);
-        title.at(WIDTH / 2, 2 * u);
-        title.startScale = 0.6f * S;
-        title.scale(title.startScale);
-        title.name = "tittle";
+        title.at(WIDTH / 2, 2 * u).restingScale(0.6f * S).named("tittle");
 
         auto& caption = v.add<eng::Text>(shell::buildSettings().caption, eng::FontSpec{12 * S, false, 0, eng::TextAnchor::Left});
         caption.setFill(1, 1, 1);
-        caption.at(LEFT + 22 * S, BOTTOM - 15 * S);
-        caption.name = "caption";
+        caption.at(LEFT + 22 * S, BOTTOM - 15 * S).named("caption");
 
         menuButtons_ = {
-            &place(newSheet(v, "btnExit"), "btnExit", RIGHT - 45 * S, TOP + 45 * S, 0.6f * S),
-            &place(newSheet(v, "btnHelp"), "btnHelp", RIGHT - 150 * S, TOP + 45 * S, 0.6f * S),
-            &place(newSheet(v, "btnRate"), "btnRate", LEFT + 45 * S, TOP + 45 * S, 0.6f * S),
-            &place(v.add<eng::Image>("btnShare.png", 110, 110), "btnShare", LEFT + 150 * S, TOP + 45 * S, 0.6f * S),
-            &place(newSheet(v, "btnPlay"), "btnPlay", WIDTH / 2, 4 * u + 30 * S, 0.8f * S),
+            &newSheet(v, "btnExit").named("btnExit").at(RIGHT - 45 * S, TOP + 45 * S).restingScale(0.6f * S),
+            &newSheet(v, "btnHelp").named("btnHelp").at(RIGHT - 150 * S, TOP + 45 * S).restingScale(0.6f * S),
+            &newSheet(v, "btnRate").named("btnRate").at(LEFT + 45 * S, TOP + 45 * S).restingScale(0.6f * S),
+            &v.add<eng::Image>("btnShare.png", 110, 110)
+                 .named("btnShare")
+                 .at(LEFT + 150 * S, TOP + 45 * S)
+                 .restingScale(0.6f * S),
+            &newSheet(v, "btnPlay").named("btnPlay").at(WIDTH / 2, 4 * u + 30 * S).restingScale(0.8f * S),
         };
 
         // The help window: every object in it starts hidden; positions are from its centre.
-        helpWindow_ = &v.add<eng::Group>();
-        helpWindow_->name = "helpWindow";
-        helpWindow_->at(WIDTH / 2, HEIGHT / 2);
+        helpWindow_ = &v.add<eng::Group>().named("helpWindow").at(WIDTH / 2, HEIGHT / 2);
         eng::Group& w = *helpWindow_;
         const shell::ScreenTexts& texts = shell::textsFor(LANGUAGE);
 
         auto& panel = w.add<eng::Rect>(400 * S, 350 * S, 12 * S);
         panel.setFill(1, 1, 1).setStroke(3 * S, {0, 0, 0, 1});
         panel.name = "helpPanel";
-        auto& close = place(newSheet(w, "btnExit"), "btnCloseWindow", 200 * S, -170 * S, 0.6f * S);
+        auto& close = newSheet(w, "btnExit").named("btnCloseWindow").at(200 * S, -170 * S).restingScale(0.6f * S);
         auto& terms = newFramedButton(w, "btnTermOfUse", 0, -100 * S, texts.termsOfUse);
         auto& privacy = newFramedButton(w, "btnPrivacyPolicy", 0, -20 * S, texts.privacyPolicy);
         const shell::LanguageFlag* lang = shell::languageOf(LANGUAGE);
-        auto& flag = place(w.add<eng::Image>((lang ? lang : shell::languageOf("en"))->picture, 200, 125),
-                           "btnLanguage", 0, 120 * S, 0.3f * S);
+        auto& flag = w.add<eng::Image>((lang ? lang : shell::languageOf("en"))->picture, 200, 125)
+                         .named("btnLanguage")
+                         .at(0, 120 * S)
+                         .restingScale(0.3f * S);
         windowButtons_ = {&close, &terms, &privacy, &flag};
         for (auto* o : w.childList()) o->isVisible = false;
     }
@@ -79,20 +78,11 @@ private:
         return shell::newSheetButton(into, sequence);
     }
 
-    static eng::DisplayObject& place(eng::DisplayObject& b, const char* name, float x, float y, float startScale) {
-        b.at(x, y);
-        b.name = name;
-        b.startScale = startScale;
-        b.scale(startScale);
-        return b;
-    }
-
     // A frame picture with its embossed label, which takes no touches of its own.
     eng::DisplayObject& newFramedButton(eng::Group& into, const char* name, float x, float y, const char* text) {
         const float S = SCALE;
-        auto& frame = place(into.add<eng::Image>("ramka.png", 500, 129), name, x, y, 0.45f * S);
-        auto& label = into.add<eng::Text>(text, eng::FontSpec{14 * S, true, 500});
-        label.at(x, y - 1 * S);
+        auto& frame = into.add<eng::Image>("ramka.png", 500, 129).named(name).at(x, y).restingScale(0.45f * S);
+        auto& label = into.add<eng::Text>(text, eng::FontSpec{14 * S, true, 500}).at(x, y - 1 * S);
         label.setFill(0, 0, 0);
         label.embossHighlight = eng::Color{1, 1, 1, 1};
         label.embossShadow = eng::Color{0.9f, 0.9f, 0.9f, 1};

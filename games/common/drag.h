@@ -44,11 +44,9 @@ struct Piece : Base, Home {
     using Base::Base;
     // A new piece resting at its home: its key, its resting scale, alive for the sweep.
     Piece& rest(std::string key, float x, float y, float scale) {
-        this->name = std::move(key);
-        this->startScale = scale;
-        this->xScale = this->yScale = scale;
-        this->x = startX = x;
-        this->y = startY = y;
+        this->at(x, y).restingScale(scale).named(std::move(key));
+        startX = x;
+        startY = y;
         this->KILL = 0;
         return *this;
     }

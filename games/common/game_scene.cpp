@@ -16,10 +16,7 @@ namespace {
 // A frame button at rest: its place, its resting scale on both axes, its name and whether it is shown.
 template <class T>
 T& atRest(T& b, float x, float y, float startScale, const char* name, bool shown) {
-    b.at(x, y);
-    b.startScale = startScale;
-    b.scale(startScale);
-    b.name = name;
+    b.at(x, y).restingScale(startScale).named(name);
     b.isVisible = shown;
     return b;
 }
@@ -30,8 +27,7 @@ void GameScene::buildFrame() {
     btnMenuGame = &atRest(shell::newSheetButton(v, "btnMenu"), RIGHT - 30 * SCALE, TOP + 30 * SCALE, 0.4f * SCALE,
                           "btnMenuGame", true);
 
-    auto& panel = v.add<eng::Rect>(250 * SCALE, 100 * SCALE, 12 * SCALE);
-    panel.at(WIDTH * 0.5f, HEIGHT * 0.5f);
+    auto& panel = v.add<eng::Rect>(250 * SCALE, 100 * SCALE, 12 * SCALE).at(WIDTH * 0.5f, HEIGHT * 0.5f);
     panel.setFill(0.23f, 0.65f, 1).setStroke(3 * SCALE, {1, 1, 1, 1});
     panel.name = "pausePanel";
     panel.isVisible = false;

@@ -45,9 +45,7 @@ eng::Joint PullApart::pin(DisplayObject& host, DisplayObject& piece, float x, fl
 }
 
 eng::Rect& PullApart::newKiller(eng::Group& into, float x, float y, float width, float height) {
-    auto& strip = into.add<eng::Rect>(width, height);
-    strip.at(x, y);
-    strip.name = "KILLER";
+    auto& strip = into.add<eng::Rect>(width, height).at(x, y).named("KILLER");
     addBoundaryBody(world_, strip);
     return strip;
 }

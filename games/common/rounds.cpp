@@ -19,11 +19,6 @@ bool armWhenSolved(int& slotsToFill, RoundCountdown& countdown, int pause) {
     return true;
 }
 
-const eng::SpriteKindRef& numberKind() {
-    static const auto k = eng::spriteKind({"numbers_strip10.png", 150, 150, 10, 2}, eng::numberedFrames(10));
-    return k;
-}
-
 const std::vector<NamedTint>& namedTints() {
     static const std::vector<NamedTint> table = {
         {"red", {1, 0, 0, 1}},

@@ -112,7 +112,8 @@ void dealFromDeck(Deck<Key>& deck, const std::vector<eng::Point>& places,
 }
 
 // The digits 1 to 10 on one sheet, shown by the sequences "1" to "10".
-const eng::SpriteKindRef& numberKind();
+inline const eng::SpriteKindRef numberKind =
+    eng::spriteKind({"numbers_strip10.png", 150, 150, 10, 2}, eng::numberedFrames(10));
 
 // Colour names with their tints, in index order 1 to 5: red, blue, yellow, purple, lblue.
 struct NamedTint {

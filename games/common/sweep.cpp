@@ -58,8 +58,7 @@ eng::Sprite* burstAt(const BurstSpec& b) {
     eng::Scene* scene = eng::stage().currentScene();
     for (int i = 1; i <= n; ++i) {
         auto& p = b.group->add<eng::Sprite>(b.sheet);
-        p.at(b.x, b.y);
-        p.scale((b.scaleBase + RANDOM(b.scaleSpread) / 100.0f) * SCALE);
+        p.at(b.x, b.y).scale((b.scaleBase + RANDOM(b.scaleSpread) / 100.0f) * SCALE);
         p.rotation = static_cast<float>(step * i);
         p.name = "Boom";
         p.setSequence(std::to_string(k < 8 ? k : RANDOM(7)));

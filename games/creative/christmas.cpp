@@ -58,27 +58,16 @@ const GarlandColour kGarland[] = {
 };
 
 // The tree top's three looks and the other decorations' nine, "1" to "n".
-const eng::SpriteKindRef& topKind() {
-    static const auto k = eng::spriteKind({"verh_strip3.png", 105, 130, 3, 3}, eng::numberedFrames(3));
-    return k;
-}
-const eng::SpriteKindRef& decorationKind() {
-    static const auto k = eng::spriteKind({"igrushki_streep9.png", 75, 75, 9, 3}, eng::numberedFrames(9));
-    return k;
-}
-const eng::SpriteKindRef& kindOf(const DecorationSpec& deco) { return deco.treeTop ? topKind() : decorationKind(); }
+const eng::SpriteKindRef topKind = eng::spriteKind({"verh_strip3.png", 105, 130, 3, 3}, eng::numberedFrames(3));
+const eng::SpriteKindRef decorationKind =
+    eng::spriteKind({"igrushki_streep9.png", 75, 75, 9, 3}, eng::numberedFrames(9));
+const eng::SpriteKindRef& kindOf(const DecorationSpec& deco) { return deco.treeTop ? topKind : decorationKind; }
 
-const eng::SpriteKindRef& deerKind() {
-    static const auto k = eng::spriteKind({"deer_strip18.png", 140, 240, 18, 6},
-                                          {{.name = "drink", .start = 1, .count = 11, .time = 600},
-                                           {.name = "speak", .start = 12, .count = 7, .time = 100}});
-    return k;
-}
-const eng::SpriteKindRef& lightKind() {
-    static const auto k =
-        eng::spriteKind({"ogni_strip6.png", 25, 25, 6, 6}, {{.name = "play", .start = 1, .count = 6, .time = 1000}});
-    return k;
-}
+const eng::SpriteKindRef deerKind = eng::spriteKind({"deer_strip18.png", 140, 240, 18, 6},
+                                      {{.name = "drink", .start = 1, .count = 11, .time = 600},
+                                       {.name = "speak", .start = 12, .count = 7, .time = 100}});
+const eng::SpriteKindRef lightKind =
+    eng::spriteKind({"ogni_strip6.png", 25, 25, 6, 6}, {{.name = "play", .start = 1, .count = 6, .time = 1000}});
 
 class Christmas final : public games::GameScene {
 public:
@@ -100,9 +89,7 @@ private:
     int lastHaltFrame = 0;  // the drinking frame the reindeer last halted on, until it has left it
 
     eng::Image& picture(const char* file, float w, float h, float x, float y, float scale) {
-        auto& p = view().add<eng::Image>(file, w, h);
-        p.at(x, y);
-        p.scale(scale * SCALE);
+        auto& p = view().add<eng::Image>(file, w, h).at(x, y).scale(scale * SCALE);
         return p;
     }
 
@@ -128,20 +115,16 @@ private:
         }
         auto& chair = picture("kreslo.png", 225, 270, WIDTH / 2 - 290 * SCALE, HEIGHT / 2 + 150 * SCALE, 0.6f);
 
-        auto& d = v.add<eng::Sprite>(deerKind(), "drink");
-        d.name = "deer";
-        d.at(chair.x + 5 * SCALE, chair.y - 40 * SCALE);
-        d.scale(0.6f * SCALE);
+        auto& d = v.add<eng::Sprite>(deerKind, "drink");
+        d.named("deer").at(chair.x + 5 * SCALE, chair.y - 40 * SCALE).scale(0.6f * SCALE);
         deer = &d;
 
         tree = &picture("elka.png", 275, 422, WIDTH / 2, HEIGHT / 2 + 50 * SCALE, 0.7f);
         picture("podarki.png", 195, 95, tree->x, tree->y + 145 * SCALE, 0.6f);
 
         for (const auto& at : kLights) {
-            auto& l = v.add<eng::Sprite>(lightKind(), "play");
-            l.name = "light";
-            l.at(tree->x + at.x * SCALE, tree->y + at.y * SCALE);
-            l.scale(0.6f * SCALE);
+            auto& l = v.add<eng::Sprite>(lightKind, "play");
+            l.named("light").at(tree->x + at.x * SCALE, tree->y + at.y * SCALE).scale(0.6f * SCALE);
             l.rotation = static_cast<float>(RANDOM(360));
             l.play();
             l.isVisible = false;
@@ -151,9 +134,7 @@ private:
         silhouetteGroup = &v.add<eng::Group>();
         for (const auto& deco : kDecorations) {
             auto& s = silhouetteGroup->add<Silhouette>(kindOf(deco), deco.look);
-            s.name = deco.name;
-            s.at(tree->x + deco.dx * SCALE, tree->y + deco.dy * SCALE);
-            s.scale(0.6f * SCALE);
+            s.named(deco.name).at(tree->x + deco.dx * SCALE, tree->y + deco.dy * SCALE).scale(0.6f * SCALE);
             s.setTint(0.8f, 0.8f, 0.8f);
             s.alpha = 0.4f;
             if (deco.treeTop) {

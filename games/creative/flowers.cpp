@@ -22,16 +22,11 @@ constexpr int kPetalFrames = 22;
 constexpr int kMaxPetals = 20;
 
 // Petals come in pairs of looks, one pair to a kind of flower; centres have one look to a kind.
-const eng::SpriteKindRef& petalLooks() {
-    static const auto k =
-        eng::spriteKind({"lepestki_strip22.png", 80, 190, kPetalFrames, 11}, eng::numberedFrames(kPetalFrames));
-    return k;
-}
+const eng::SpriteKindRef petalLooks =
+    eng::spriteKind({"lepestki_strip22.png", 80, 190, kPetalFrames, 11}, eng::numberedFrames(kPetalFrames));
 
-const eng::SpriteKindRef& centreLooks() {
-    static const auto k = eng::spriteKind({"centr_strip11.png", 130, 130, kKinds, 6}, eng::numberedFrames(kKinds));
-    return k;
-}
+const eng::SpriteKindRef centreLooks =
+    eng::spriteKind({"centr_strip11.png", 130, 130, kKinds, 6}, eng::numberedFrames(kKinds));
 
 // The change buttons, top to bottom: their names, their frames on their sheet and their heights.
 struct ChangeButton {
@@ -41,14 +36,11 @@ struct ChangeButton {
 };
 constexpr ChangeButton kChangeButtons[] = {{"Flower", 1, -100}, {"Centr", 3, -20}, {"Lepestki", 2, 60}, {"Mix", 4, 140}};
 
-const eng::SpriteKindRef& changeButtonLooks() {
-    static const auto k = [] {
-        std::vector<eng::SequenceData> seqs;
-        for (const auto& b : kChangeButtons) seqs.push_back({.name = b.name, .start = b.frame, .count = 1});
-        return eng::spriteKind({"changebutton.png", 70, 70, 4, 4}, std::move(seqs));
-    }();
-    return k;
-}
+const eng::SpriteKindRef changeButtonLooks = [] {
+    std::vector<eng::SequenceData> seqs;
+    for (const auto& b : kChangeButtons) seqs.push_back({.name = b.name, .start = b.frame, .count = 1});
+    return eng::spriteKind({"changebutton.png", 70, 70, 4, 4}, std::move(seqs));
+}();
 
 class Flowers final : public GameScene {
 public:
@@ -70,21 +62,15 @@ private:
         eng::Group& v = view();
         shell::newBackground(v, "fon.jpg");
 
-        auto& anchor = v.add<eng::Rect>(50 * SCALE, 50 * SCALE);
-        anchor.at(WIDTH / 2, BOTTOM + 10 * SCALE);
-        anchor.scale(0.8f * SCALE);
+        auto& anchor = v.add<eng::Rect>(50 * SCALE, 50 * SCALE).at(WIDTH / 2, BOTTOM + 10 * SCALE).scale(0.8f * SCALE);
         anchor.isVisible = false;
         world.addBody(anchor, {.type = eng::BodyType::Static});
 
         auto& stem = v.add<eng::Image>("stebel.png", 40 * SCALE, realHEIGHT / 2 + 10 * SCALE);
-        stem.at(WIDTH / 2, HEIGHT / 2 + realHEIGHT / 4);
-        stem.name = "stebel";
+        stem.at(WIDTH / 2, HEIGHT / 2 + realHEIGHT / 4).named("stebel");
         world.addBody(stem, {.material = partMaterial});
 
-        auto& c = v.add<eng::Sprite>(centreLooks(), "1");
-        c.at(WIDTH / 2, HEIGHT / 2);
-        c.scale(0.6f * SCALE);
-        c.name = "centre";
+        auto& c = v.add<eng::Sprite>(centreLooks, "1").at(WIDTH / 2, HEIGHT / 2).scale(0.6f * SCALE).named("centre");
         world.addBody(c, {.material = partMaterial});
         centre = &c;
 
@@ -96,11 +82,8 @@ private:
         growFlower();
 
         for (const auto& s : kChangeButtons) {
-            auto& b = v.add<eng::Sprite>(changeButtonLooks(), s.name);
-            b.at(RIGHT - 35 * SCALE, HEIGHT / 2 + s.dy * SCALE);
-            b.startScale = 0.6f * SCALE;
-            b.scale(b.startScale);
-            b.name = s.name;
+            auto& b = v.add<eng::Sprite>(changeButtonLooks, s.name);
+            b.at(RIGHT - 35 * SCALE, HEIGHT / 2 + s.dy * SCALE).restingScale(0.6f * SCALE).named(s.name);
             buttons.push_back(&b);
         }
     }
@@ -167,9 +150,8 @@ private:
         for (int i = 1; i <= n; ++i) {
             const double a = i * 360.0 / n;
             const float ca = static_cast<float>(std::cos(a * kDegToRad)), sa = static_cast<float>(std::sin(a * kDegToRad));
-            auto& p = view().add<Petal>(petalLooks());
-            p.name = "LEPESTOK";
-            p.at(cx + r * ca, cy + 9 * SCALE + r * sa);
+            auto& p = view().add<Petal>(petalLooks);
+            p.named("LEPESTOK").at(cx + r * ca, cy + 9 * SCALE + r * sa);
             p.setSequence(std::to_string(mixMode == 1 ? RANDOM(1, kPetalFrames) : RANDOM(petalKind, petalKind + 1)));
             p.rotation = static_cast<float>(a + 90);
             p.xScale = 0.5f * SCALE + RANDOM(5, 10) / 100.0f * SCALE;

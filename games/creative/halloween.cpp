@@ -17,11 +17,8 @@ namespace {
 
 using Tool = games::Piece<eng::Image>;
 
-const eng::SpriteKindRef& bugKind() {
-    static const auto k =
-        eng::spriteKind({"hlwBug_strip2.png", 55, 95, 2, 2}, {{.name = "play", .start = 1, .count = 2, .time = 500}});
-    return k;
-}
+const eng::SpriteKindRef bugKind =
+    eng::spriteKind({"hlwBug_strip2.png", 55, 95, 2, 2}, {{.name = "play", .start = 1, .count = 2, .time = 500}});
 
 constexpr double kFadeMs = 1000;
 constexpr double kSpinMs = 500;
@@ -31,9 +28,7 @@ constexpr double kSpinMs = 500;
 void newKap(float x, float y) {
     eng::Stage& st = eng::stage();
     auto& drop = st.overlay().add<eng::Image>("rain.png");
-    drop.name = "kap";
-    drop.at(x, y);
-    drop.scale((0.3f + RANDOM(20) / 100.0f) * SCALE);
+    drop.named("kap").at(x, y).scale((0.3f + RANDOM(20) / 100.0f) * SCALE);
     st.appTransitions().to(drop, {.y = BOTTOM + 70 * SCALE - RANDOM(20) * SCALE}, 1200, {.removeOnEnd = true});
 }
 
@@ -61,8 +56,7 @@ private:
     std::vector<eng::Ref<eng::DisplayObject>> bugsInPlay, leavesInPlay;
 
     eng::Rect& sky(float w, float h, float x, float y, eng::Color top, eng::Color bottom) {
-        auto& r = view().add<eng::Rect>(w, h);
-        r.at(x, y);
+        auto& r = view().add<eng::Rect>(w, h).at(x, y);
         r.setGradient(top, bottom);
         return r;
     }
@@ -70,8 +64,7 @@ private:
     template <class T = eng::Image>
     T& picture(const char* file, float x, float y, float alpha = 1, float scale = 0.6f) {
         auto& p = view().add<T>(file);
-        p.at(x, y);
-        p.scale(scale * SCALE);
+        p.at(x, y).scale(scale * SCALE);
         p.alpha = alpha;
         return p;
     }
@@ -93,8 +86,7 @@ private:
         moon = &picture("moon.png", W / 2 + 150 * S, TOP + 70 * S, 0, 0.8f);
         sun = &tool("hlwSun.png", "sun", RIGHT - 100 * S, TOP + 70 * S, true);
         grass = &sky(realWIDTH, 200 * S, W / 2, B - 80 * S, {0.42f, 0.98f, 0.25f, 1}, {0.21f, 0.75f, 0.05f, 1});
-        auto& ground = view().add<eng::Rect>(realWIDTH, 200 * S);
-        ground.at(W / 2, B - 80 * S);
+        auto& ground = view().add<eng::Rect>(realWIDTH, 200 * S).at(W / 2, B - 80 * S);
         ground.setFill(0, 0, 0);
         ground.alpha = 0;
         nightGround = &ground;
@@ -333,8 +325,7 @@ private:
         if (!plant[4]) return;
         const eng::Point offsets[] = {{-45, -60}, {100, 40}, {-100, 20}, {55, -70}};
         for (const auto& d : offsets) {
-            auto& b = view().add<eng::Sprite>(bugKind(), "play");
-            b.name = "bug";
+            auto& b = view().add<eng::Sprite>(bugKind, "play").named("bug");
             b.play();
             b.scale(0.6f * SCALE);
             b.rotation = static_cast<float>(RANDOM(360));

@@ -17,11 +17,8 @@ namespace {
 constexpr int kBrushes = 25;
 constexpr float kStampStepSquared = 25;  // the finger moves on more than 5 units
 
-const eng::SpriteKindRef& brushKind() {
-    static const auto k = eng::spriteKind({"brush_strip25.png", 102, 102, kBrushes, 5},
-                                          {{.name = "play", .start = 1, .count = kBrushes}});
-    return k;
-}
+const eng::SpriteKindRef brushKind = eng::spriteKind({"brush_strip25.png", 102, 102, kBrushes, 5},
+                                      {{.name = "play", .start = 1, .count = kBrushes}});
 
 class Paint final : public games::GameScene {
 public:
@@ -41,9 +38,7 @@ private:
 
     eng::Image& tool(const char* file, float x, float y, float scale) {
         auto& t = view().add<eng::Image>(file);
-        t.at(x, y);
-        t.scale(scale * SCALE);
-        t.name = std::string(file).substr(0, std::string(file).size() - 4);
+        t.at(x, y).scale(scale * SCALE).named(std::string(file).substr(0, std::string(file).size() - 4));
         return t;
     }
 
@@ -51,31 +46,24 @@ private:
         eng::Group& v = view();
         auto& p = shell::newBackgroundRect(v);
         page = &p;
-        auto& c = v.add<eng::Canvas>(realWIDTH, realHEIGHT);
-        c.at(WIDTH / 2, HEIGHT / 2);
+        auto& c = v.add<eng::Canvas>(realWIDTH, realHEIGHT).at(WIDTH / 2, HEIGHT / 2);
         paintCanvas = &c;
 
         btnColorBrush = &tool("btnColorBrush.png", LEFT + 50 * SCALE, TOP + 160 * SCALE, 0.4f);
         btnBrushRamka = &tool("btnColorRamka.png", LEFT + 50 * SCALE, TOP + 270 * SCALE, 0.4f);
         btnBrushRamka->name = "btnBrushRamka";
-        auto& ico = v.add<eng::Sprite>(brushKind(), "play");
-        ico.at(btnBrushRamka->x, btnBrushRamka->y);
-        ico.scale(0.8f * SCALE);
-        ico.name = "icoBrush";
+        auto& ico = v.add<eng::Sprite>(brushKind, "play");
+        ico.at(btnBrushRamka->x, btnBrushRamka->y).scale(0.8f * SCALE).named("icoBrush");
         icoBrush = &ico;
         btnList = &tool("btnList.png", LEFT + 50 * SCALE, TOP + 50 * SCALE, 0.4f);
         btnRezinka = &tool("btnRezinka.png", LEFT + 160 * SCALE, TOP + 50 * SCALE, 0.4f);
 
-        auto& panel = v.add<eng::Rect>(430, 350, 12);
-        panel.at(WIDTH / 2, HEIGHT / 2);
-        panel.scale(0.8f * SCALE);
+        auto& panel = v.add<eng::Rect>(430, 350, 12).at(WIDTH / 2, HEIGHT / 2).scale(0.8f * SCALE);
         panel.setFill(0.23f, 0.65f, 1).setStroke(1 * SCALE, {0, 0, 0, 1});
         panel.isVisible = false;
         palettePanel = &panel;
         auto& close = shell::newSheetButton(v, "btnExit");
-        close.at(panel.x + 170 * SCALE, panel.y - 140 * SCALE);
-        close.scale(0.5f * SCALE);
-        close.name = "btnClosePalitra";
+        close.at(panel.x + 170 * SCALE, panel.y - 140 * SCALE).scale(0.5f * SCALE).named("btnClosePalitra");
         close.isVisible = false;
         btnClosePalitra = &close;
         palitra = &tool("palitra.png", WIDTH / 2, HEIGHT / 2, 1);
@@ -109,10 +97,9 @@ private:
 
     void stampBrush(float x, float y) {
         if (!paintCanvas) return;
-        auto s = std::make_shared<eng::Sprite>(brushKind(), "play");
+        auto s = std::make_shared<eng::Sprite>(brushKind, "play");
         s->setFrame(brush);
-        s->at(x, y);
-        s->scale(0.6f * SCALE);
+        s->at(x, y).scale(0.6f * SCALE);
         s->tint = brushColor;
         s->rotation = static_cast<float>(RANDOM(360));
         paintCanvas->stamp(std::move(s));

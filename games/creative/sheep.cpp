@@ -28,22 +28,10 @@ constexpr eng::Point kTuftSlots[kTufts] = {
     {-26, 20},   {8, 25},   {45, 20},   {65, 2},    {80, -15},  {35, -15},  {8, -15},  {-25, -15},
 };
 
-const eng::SpriteKindRef& headKind() {
-    static const auto k = eng::loopingKind({"headSheep_strip11.png", 240, 285, 11, 4});
-    return k;
-}
-const eng::SpriteKindRef& earKind() {
-    static const auto k = eng::loopingKind({"uho_strip11.png", 110, 100, 11, 6});
-    return k;
-}
-const eng::SpriteKindRef& eyesKind() {
-    static const auto k = eng::loopingKind({"eyesSheep_strip10.png", 120, 100, 10, 2});
-    return k;
-}
-const eng::SpriteKindRef& legKind() {
-    static const auto k = eng::loopingKind({"pnoga_strip13.png", 100, 150, 13, 5});
-    return k;
-}
+const eng::SpriteKindRef headKind = eng::loopingKind({"headSheep_strip11.png", 240, 285, 11, 4});
+const eng::SpriteKindRef earKind = eng::loopingKind({"uho_strip11.png", 110, 100, 11, 6});
+const eng::SpriteKindRef eyesKind = eng::loopingKind({"eyesSheep_strip10.png", 120, 100, 10, 2});
+const eng::SpriteKindRef legKind = eng::loopingKind({"pnoga_strip13.png", 100, 150, 13, 5});
 
 // A part that plays its sequence now and then: it is stopped back on frame 1 once it shows a frame
 // above stopAbove, and plays again when its wait has run out.
@@ -73,9 +61,7 @@ private:
     Twitch legs, headTwitch, eyes, farEar, nearEar;
 
     eng::Sprite& part(const eng::SpriteKindRef& kind, float x, float y) {
-        auto& p = view().add<eng::Sprite>(kind);
-        p.at(x, y);
-        p.scale(0.6f * SCALE);
+        auto& p = view().add<eng::Sprite>(kind).at(x, y).scale(0.6f * SCALE);
         return p;
     }
 
@@ -84,30 +70,29 @@ private:
         auto& bg = shell::newBackground(v, "fonSheep.jpg");
 
         auto& b = v.add<eng::Image>("bodySheep.png", 410, 235);
-        b.at(WIDTH / 2, HEIGHT / 2 + 50 * SCALE);
-        b.scale(0.6f * SCALE);
+        b.at(WIDTH / 2, HEIGHT / 2 + 50 * SCALE).scale(0.6f * SCALE);
         world.addBody(b, {.type = eng::BodyType::Static, .material = games::partMaterial});
         body = &b;
 
-        auto& h = part(headKind(), b.x + 150 * SCALE, b.y - 80 * SCALE);
+        auto& h = part(headKind, b.x + 150 * SCALE, b.y - 80 * SCALE);
         head = &h;
-        auto& far = part(earKind(), h.x + 40 * SCALE, h.y - 80 * SCALE);
+        auto& far = part(earKind, h.x + 40 * SCALE, h.y - 80 * SCALE);
         far.xScale = -0.6f * SCALE;
         far.rotation = -20;
         far.toBack();
-        auto& near = part(earKind(), h.x - 53 * SCALE, h.y - 70 * SCALE);
-        auto& e = part(eyesKind(), h.x + 10 * SCALE, h.y - 40 * SCALE);
+        auto& near = part(earKind, h.x - 53 * SCALE, h.y - 70 * SCALE);
+        auto& e = part(eyesKind, h.x + 10 * SCALE, h.y - 40 * SCALE);
 
         newGlasses();
 
-        auto& rear1 = part(legKind(), b.x + 70 * SCALE, b.y + 60 * SCALE);
-        auto& rear2 = part(legKind(), b.x - 30 * SCALE, b.y + 60 * SCALE);
+        auto& rear1 = part(legKind, b.x + 70 * SCALE, b.y + 60 * SCALE);
+        auto& rear2 = part(legKind, b.x - 30 * SCALE, b.y + 60 * SCALE);
         for (auto* rear : {&rear1, &rear2}) {
             rear->setTint(180 / 255.0f, 180 / 255.0f, 180 / 255.0f);
             rear->toBack();
         }
-        auto& front1 = part(legKind(), b.x + 90 * SCALE, b.y + 70 * SCALE);
-        auto& front2 = part(legKind(), b.x - 50 * SCALE, b.y + 70 * SCALE);
+        auto& front1 = part(legKind, b.x + 90 * SCALE, b.y + 70 * SCALE);
+        auto& front2 = part(legKind, b.x - 50 * SCALE, b.y + 70 * SCALE);
         bg.toBack();
 
         legs = {{&rear1, &rear2, &front1, &front2}, 12, RANDOM(300), [] { return RANDOM(200) + 12; }};
@@ -126,9 +111,7 @@ private:
     }
 
     eng::Image& button(const char* file, float y) {
-        auto& b = view().add<eng::Image>(file, 70, 70);
-        b.at(RIGHT - 50 * SCALE, y);
-        b.scale(0.6f * SCALE);
+        auto& b = view().add<eng::Image>(file, 70, 70).at(RIGHT - 50 * SCALE, y).scale(0.6f * SCALE);
         return b;
     }
 
@@ -213,9 +196,7 @@ private:
     void newGlasses() {
         if (!head || !body) return;
         auto& g = view().add<Glasses>("ochki.png", 165, 65);
-        g.at(head->x + 10 * SCALE, head->y - 30 * SCALE);
-        g.scale(0.6f * SCALE);
-        g.name = "OCHKI";
+        g.at(head->x + 10 * SCALE, head->y - 30 * SCALE).scale(0.6f * SCALE).named("OCHKI");
         pull.addPiece(g, -1);
         JointOchki = world.newPivotJoint(*body, g, g.x, g.y, {true, 0, 0});
         glasses = &g;

@@ -33,21 +33,15 @@ const PartKinds& parts() {
 }
 
 // The side buttons, one look each.
-const eng::SpriteKindRef& buttonKind() {
-    static const auto k = [] {
-        std::vector<eng::SequenceData> seqs;
-        const char* names[] = {"icoFotka", "icoGlaza", "icoNogi", "icoNos", "icoRot", "icoRuka", "icoHat", "icoSharf"};
-        for (int i = 0; i < 8; ++i) seqs.push_back({.name = names[i], .start = i + 1, .count = 1});
-        return eng::spriteKind({"snowmanButtons_strip8.png", 150, 150, 8, 3}, std::move(seqs));
-    }();
-    return k;
-}
+const eng::SpriteKindRef buttonKind = [] {
+    std::vector<eng::SequenceData> seqs;
+    const char* names[] = {"icoFotka", "icoGlaza", "icoNogi", "icoNos", "icoRot", "icoRuka", "icoHat", "icoSharf"};
+    for (int i = 0; i < 8; ++i) seqs.push_back({.name = names[i], .start = i + 1, .count = 1});
+    return eng::spriteKind({"snowmanButtons_strip8.png", 150, 150, 8, 3}, std::move(seqs));
+}();
 
-const eng::SpriteKindRef& snowKind() {
-    static const auto k =
-        eng::spriteKind({"snow_strip14.png", 40, 40, 14, 7}, {{.name = "play", .start = 1, .count = 10, .time = 1500}});
-    return k;
-}
+const eng::SpriteKindRef snowKind =
+    eng::spriteKind({"snow_strip14.png", 40, 40, 14, 7}, {{.name = "play", .start = 1, .count = 10, .time = 1500}});
 
 int nextVariant(const eng::Sprite& s) { return std::stoi(s.sequence()) % kVariants + 1; }
 
@@ -64,11 +58,9 @@ private:
     std::vector<eng::Ref<eng::Sprite>> buttons;
 
     eng::Sprite& part(const char* name, const eng::SpriteKindRef& kind, float dx, float dy, float scale) {
-        auto& p = view().add<eng::Sprite>(kind);
-        p.name = name;
+        auto& p = view().add<eng::Sprite>(kind).named(name);
         p.setSequence(std::to_string(RANDOM(kVariants)));
-        p.at(snowman->x + dx * SCALE, snowman->y + dy * SCALE);
-        p.scale(scale * SCALE);
+        p.at(snowman->x + dx * SCALE, snowman->y + dy * SCALE).scale(scale * SCALE);
         return p;
     }
 
@@ -78,16 +70,11 @@ private:
         SnowGroup = &v.add<eng::Group>();
         const float R = realHEIGHT / 9;
 
-        auto& greeting = v.add<eng::Image>("happyNewYear.png");
-        greeting.at(WIDTH / 2, 2 * R);
-        greeting.scale(0.6f * SCALE);
+        auto& greeting = v.add<eng::Image>("happyNewYear.png").at(WIDTH / 2, 2 * R).scale(0.6f * SCALE);
         greeting.alpha = 0.5f;
         greeting.name = "happyText";
 
-        auto& man = v.add<eng::Image>("clearSnowman.png");
-        man.at(WIDTH / 2, 5.7f * R);
-        man.scale(0.55f * SCALE);
-        man.name = "snowman";
+        auto& man = v.add<eng::Image>("clearSnowman.png").at(WIDTH / 2, 5.7f * R).scale(0.55f * SCALE).named("snowman");
         snowman = &man;
 
         const PartKinds& k = parts();
@@ -121,10 +108,8 @@ private:
                                 {"icoNogi", true, 7.5f},  {"icoHat", false, 1.5f}, {"icoRot", false, 3.5f},
                                 {"icoRuka", false, 5.5f}, {"icoFotka", false, 7.5f}};
         for (const auto& p : places) {
-            auto& b = v.add<eng::Sprite>(buttonKind(), p.name);
-            b.name = p.name;
-            b.at(p.left ? LEFT + 60 * SCALE : RIGHT - 60 * SCALE, p.row * R);
-            b.scale(0.4f * SCALE);
+            auto& b = v.add<eng::Sprite>(buttonKind, p.name);
+            b.named(p.name).at(p.left ? LEFT + 60 * SCALE : RIGHT - 60 * SCALE, p.row * R).scale(0.4f * SCALE);
             buttons.push_back(&b);
         }
     }
@@ -190,8 +175,7 @@ private:
 
     void newSnow(float x, float y) {
         if (!SnowGroup) return;
-        auto& f = SnowGroup->add<eng::Sprite>(snowKind(), "play");
-        f.name = "snow";
+        auto& f = SnowGroup->add<eng::Sprite>(snowKind, "play").named("snow");
         f.play();
         f.at(x, y);
         f.alpha = 0.3f + RANDOM(6) / 10.0f;

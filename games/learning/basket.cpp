@@ -27,10 +27,7 @@ struct Mushroom : Piece<eng::Sprite> {
     int otvet = 0;  // 1 once it lies in a basket
 };
 
-const eng::SpriteKindRef& chipKind() {
-    static const auto k = eng::spriteKind({"gribi_strip2.png", 100, 100, 2, 2}, eng::numberedFrames(2));
-    return k;
-}
+const eng::SpriteKindRef chipKind = eng::spriteKind({"gribi_strip2.png", 100, 100, 2, 2}, eng::numberedFrames(2));
 
 const eng::SpriteKindRef& mushroomKind(int color) {
     static const auto p = eng::spriteKind({"gribP_strip5.png", 150, 145, 5, 5}, eng::numberedFrames(5));
@@ -39,14 +36,11 @@ const eng::SpriteKindRef& mushroomKind(int color) {
 }
 
 // The digits 1 to 5 are the sheet's frames 2 to 6.
-const eng::SpriteKindRef& digitKind() {
-    static const auto k = [] {
-        std::vector<eng::SequenceData> v;
-        for (int n = 1; n <= 5; ++n) v.push_back({std::to_string(n), n + 1, 1, {}, 0, 0});
-        return eng::spriteKind({"numbers_strip11.png", 100, 65, 11, 4}, std::move(v));
-    }();
-    return k;
-}
+const eng::SpriteKindRef digitKind = [] {
+    std::vector<eng::SequenceData> v;
+    for (int n = 1; n <= 5; ++n) v.push_back({std::to_string(n), n + 1, 1, {}, 0, 0});
+    return eng::spriteKind({"numbers_strip11.png", 100, 65, 11, 4}, std::move(v));
+}();
 
 const std::vector<int> kNumbers = {1, 2, 3, 4, 5};
 
@@ -66,10 +60,8 @@ protected:
     void build() override {
         eng::Group& v = view();
         shell::newBackground(v, "fonBasket.jpg");
-        baskets_ = &v.add<eng::Group>();
-        baskets_->name = "baskets";
-        mushrooms_ = &v.add<eng::Group>();
-        mushrooms_->name = "mushrooms";
+        baskets_ = &v.add<eng::Group>().named("baskets");
+        mushrooms_ = &v.add<eng::Group>().named("mushrooms");
 
         // Any open basket in range takes the mushroom, right or wrong; the basket answers the drop.
         drag.rules.targets = targetsIn(*baskets_);
@@ -104,20 +96,17 @@ protected:
 private:
     void newBasket(float x, float y, int color, int number) {
         auto& b = baskets_->add<Basket>("basket.png");
-        b.at(x, y).scale(0.65f * SCALE);
-        b.name = "basket";
+        b.at(x, y).scale(0.65f * SCALE).named("basket");
         b.KILL = 0;
         b.Color = color;
         b.Number = number;
 
-        auto& chip = baskets_->add<eng::Sprite>(chipKind(), std::to_string(color));
-        chip.at(x - 20 * SCALE, y + 35 * SCALE).scale(0.4f * SCALE);
-        chip.name = "grib";
+        auto& chip = baskets_->add<eng::Sprite>(chipKind, std::to_string(color));
+        chip.at(x - 20 * SCALE, y + 35 * SCALE).scale(0.4f * SCALE).named("grib");
         chip.KILL = 0;
 
-        auto& digit = baskets_->add<eng::Sprite>(digitKind(), std::to_string(number));
-        digit.at(x + 20 * SCALE, y + 35 * SCALE).scale(0.4f * SCALE);
-        digit.name = "number";
+        auto& digit = baskets_->add<eng::Sprite>(digitKind, std::to_string(number));
+        digit.at(x + 20 * SCALE, y + 35 * SCALE).scale(0.4f * SCALE).named("number");
         digit.KILL = 0;
     }
 
@@ -169,8 +158,7 @@ private:
         m.otvet = 1;
         m.at(b.x, b.y);
         baskets_->insert(m.shared_from_this(), 0);  // behind every basket, chip, digit and mark
-        auto& mark = baskets_->add<eng::Image>(right ? "yes.png" : "no.png");
-        mark.at(b.x, b.y).scale(0.65f * SCALE);
+        auto& mark = baskets_->add<eng::Image>(right ? "yes.png" : "no.png").at(b.x, b.y).scale(0.65f * SCALE);
         mark.alpha = 1;
         mark.KILL = 0;
         shell::playSound(right ? sndCoin : sndGudok);

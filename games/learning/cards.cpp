@@ -21,10 +21,7 @@ struct Card : Piece<eng::Sprite> {
 };
 
 // "1" to "7" are the pictures, "8" the back of a card.
-const eng::SpriteKindRef& cardKind() {
-    static const auto k = eng::spriteKind({"cards_strip8.png", 180, 180, 8, 2}, eng::numberedFrames(8));
-    return k;
-}
+const eng::SpriteKindRef cardKind = eng::spriteKind({"cards_strip8.png", 180, 180, 8, 2}, eng::numberedFrames(8));
 
 const std::vector<std::string> kPictures = {"1", "2", "3", "4", "5", "6", "7"};
 
@@ -48,10 +45,8 @@ protected:
     void build() override {
         eng::Group& v = view();
         shell::newBackground(v, "fonCards.jpg");
-        topRow_ = &v.add<eng::Group>();
-        topRow_->name = "topRow";
-        hand_ = &v.add<eng::Group>();
-        hand_->name = "hand";
+        topRow_ = &v.add<eng::Group>().named("topRow");
+        hand_ = &v.add<eng::Group>().named("hand");
 
         drag.rules.targets = targetsIn(*topRow_);
         drag.rules.dropRadius = 60 * SCALE;
@@ -83,7 +78,7 @@ private:
     float r() const { return realHEIGHT / 9; }
 
     void newCard(const std::string& key, eng::Point place, eng::Group& group) {
-        auto& card = group.add<Card>(cardKind(), key);
+        auto& card = group.add<Card>(cardKind, key);
         bool inHand = &group == hand_;
         card.rest(key, place.x, place.y, (inHand ? 0.5f : 0.7f) * SCALE);
         if (inHand) card.onTouch(drag.handler());

@@ -46,8 +46,7 @@ private:
     void build() override {
         shell::newBackground(view(), "fonCars.jpg");
         // Made below the frame, so tiles laid out later never cover the open pause panel.
-        tileGroup = &view().add<eng::Group>();
-        tileGroup->name = "tileGroup";
+        tileGroup = &view().add<eng::Group>().named("tileGroup");
     }
 
     void onEnterFrame() override {
@@ -104,10 +103,7 @@ private:
 
     Tile& newPictureTile(const eng::SpriteKindRef& kind, float x, float y, int k) {
         Tile& t = tileGroup->add<Tile>(kind, std::to_string(k));
-        t.startScale = 0.8f * SCALE;
-        t.scale(t.startScale);
-        t.at(x, y);
-        t.name = "tile" + std::to_string(k);
+        t.restingScale(0.8f * SCALE).at(x, y).named("tile" + std::to_string(k));
         t.onTouch([this](const eng::Touch& e) { return onTileTouch(e); });
         return t;
     }

@@ -67,9 +67,7 @@ private:
         buildNight(v);
 
         auto& f = v.add<eng::Image>("clock.png", 500, 500);
-        f.at(WIDTH / 2, HEIGHT / 2 + 20 * SCALE);
-        f.scale(0.6f * SCALE);
-        f.name = "clock";
+        f.at(WIDTH / 2, HEIGHT / 2 + 20 * SCALE).scale(0.6f * SCALE).named("clock");
         face = &f;
         hourArrow = &newHand("hourArrow", 160, 65, 0.125f, 0.461538f);
         minutesArrow = &newHand("minutesArrow", 230, 65, 0.0956521f, 0.476923f);
@@ -184,49 +182,39 @@ private:
         auto& hand = view().add<Hand>(std::string(name) + ".png", w, h);
         hand.anchorX = ax;
         hand.anchorY = ay;
-        hand.at(face->x, face->y);
-        hand.startScale = 0.5f * SCALE;
-        hand.scale(hand.startScale);
-        hand.name = name;
+        hand.at(face->x, face->y).restingScale(0.5f * SCALE).named(name);
         return hand;
     }
 
     void buildDay(eng::Group& v) {
-        auto& g = v.add<eng::Group>();
-        g.name = "dayGroup";
+        auto& g = v.add<eng::Group>().named("dayGroup");
         g.alpha = 0;
         const eng::Point clouds[6] = {{WIDTH / 2 - 150 * SCALE, TOP + 100 * SCALE}, {WIDTH / 2 + 250 * SCALE, TOP + 100 * SCALE},
                                       {LEFT + 150 * SCALE, HEIGHT / 2},          {RIGHT - 150 * SCALE, HEIGHT / 2},
                                       {WIDTH / 2 - 250 * SCALE, BOTTOM - 100 * SCALE},
                                       {WIDTH / 2 + 250 * SCALE, BOTTOM - 100 * SCALE}};
         for (const auto& p : clouds) {
-            auto& c = g.add<eng::Image>("cloud.png", 250, 135);
-            c.at(p.x, p.y);
-            c.scale((RANDOM(3) / 10.0f + 0.5f) * SCALE);
+            auto& c = g.add<eng::Image>("cloud.png", 250, 135).at(p.x, p.y).scale((RANDOM(3) / 10.0f + 0.5f) * SCALE);
             c.rotation = -3;
         }
         auto& sun = g.add<eng::Image>("sun.png", 170, 170);
-        sun.at(LEFT + 100 * SCALE, TOP + 100 * SCALE);
-        sun.scale(0.8f * SCALE);
+        sun.at(LEFT + 100 * SCALE, TOP + 100 * SCALE).scale(0.8f * SCALE);
         dayGroup = &g;
     }
 
     void buildNight(eng::Group& v) {
-        auto& g = v.add<eng::Group>();
-        g.name = "nightGroup";
+        auto& g = v.add<eng::Group>().named("nightGroup");
         g.alpha = 0;
         for (int i = 0; i < 101; ++i) {
             auto& s = g.add<eng::Image>("star.png", 51, 54);
             // On the screen: between its edges, wherever the content's origin lies.
             const float x = static_cast<float>(RANDOM(LEFT, RIGHT));
-            s.at(x, static_cast<float>(RANDOM(TOP, BOTTOM)));
-            s.scale((RANDOM(30) / 100.0f + 0.1f) * SCALE);
+            s.at(x, static_cast<float>(RANDOM(TOP, BOTTOM))).scale((RANDOM(30) / 100.0f + 0.1f) * SCALE);
             s.rotation = static_cast<float>(RANDOM(180));
             s.name = "star";
         }
         auto& moon = g.add<eng::Image>("moon.png", 120, 120);
-        moon.at(RIGHT - 100 * SCALE, TOP + 100 * SCALE);
-        moon.scale(0.8f * SCALE);
+        moon.at(RIGHT - 100 * SCALE, TOP + 100 * SCALE).scale(0.8f * SCALE);
         nightGroup = &g;
     }
 };

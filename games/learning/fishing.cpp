@@ -26,18 +26,12 @@ struct Fish : Piece<eng::Image> {
     std::string color;
 };
 
-const eng::SpriteKindRef& floatKind() {
-    // "kluet" steps one frame per app frame, for ever.
-    static const auto k = eng::spriteKind({"paplavok_strip8.png", 110, 80, 8, 8},
-                                          {{"visit", 1, 1, {}, 0, 0}, {"inwater", 2, 1, {}, 0, 0}, {"kluet", 2, 7, {}, 0, 0}});
-    return k;
-}
+// "kluet" steps one frame per app frame, for ever.
+const eng::SpriteKindRef floatKind = eng::spriteKind(
+    {"paplavok_strip8.png", 110, 80, 8, 8}, {{"visit", 1, 1, {}, 0, 0}, {"inwater", 2, 1, {}, 0, 0}, {"kluet", 2, 7, {}, 0, 0}});
 
-const eng::SpriteKindRef& hookKind() {
-    static const auto k =
-        eng::spriteKind({"kruchok_strip2.png", 65, 70, 2, 2}, {{"pusto", 1, 1, {}, 0, 0}, {"worm", 2, 1, {}, 0, 0}});
-    return k;
-}
+const eng::SpriteKindRef hookKind =
+    eng::spriteKind({"kruchok_strip2.png", 65, 70, 2, 2}, {{"pusto", 1, 1, {}, 0, 0}, {"worm", 2, 1, {}, 0, 0}});
 
 enum class FishingState { Pokoi, Klev, Visit, Fishout, Success };
 
@@ -56,51 +50,40 @@ protected:
         eng::Group& v = view();
         shell::newBackground(v, "fonFishing.jpg");
 
-        buckets_ = &v.add<eng::Group>();
-        buckets_->name = "buckets";
+        buckets_ = &v.add<eng::Group>().named("buckets");
         const float spots[5][2] = {{-280, -50}, {-150, -100}, {-280, 150}, {-350, 50}, {-150, 180}};
         for (auto& s : spots) {
             auto& b = buckets_->add<Bucket>("vedro.png", 115.0f, 135.0f);
-            b.at(WIDTH / 2 + s[0] * SCALE, HEIGHT / 2 + s[1] * SCALE);
-            b.scale(0.6f * SCALE);
+            b.at(WIDTH / 2 + s[0] * SCALE, HEIGHT / 2 + s[1] * SCALE).scale(0.6f * SCALE);
             paintBucket(b);
         }
         for (eng::DisplayObject* b : buckets_->childList())
             v.add<eng::Image>("voda.png", 95, 35).at(b->x, b->y - 25 * SCALE).scale(0.6f * SCALE);
 
         auto& d = v.add<eng::Image>("duck.png", 100, 105);
-        d.at(WIDTH / 2 + 150 * SCALE, HEIGHT / 2 + 100 * SCALE).scale(0.6f * SCALE);
-        d.name = "duck";
+        d.at(WIDTH / 2 + 150 * SCALE, HEIGHT / 2 + 100 * SCALE).scale(0.6f * SCALE).named("duck");
         duck = &d;
 
-        auto& w0 = v.add<eng::Image>("wolf0.png", 470, 390);
-        w0.at(wx, wy).scale(0.8f * SCALE);
-        w0.name = "wolf0";
+        auto& w0 = v.add<eng::Image>("wolf0.png", 470, 390).at(wx, wy).scale(0.8f * SCALE).named("wolf0");
         wolf0 = &w0;
-        auto& w1 = v.add<eng::Image>("wolf1.png", 470, 390);
-        w1.at(wx, wy).scale(0.8f * SCALE);
-        w1.name = "wolf1";
+        auto& w1 = v.add<eng::Image>("wolf1.png", 470, 390).at(wx, wy).scale(0.8f * SCALE).named("wolf1");
         w1.isVisible = false;
         wolf1 = &w1;
 
-        auto& f = v.add<eng::Sprite>(floatKind(), "inwater");
-        f.name = "paplavok";
-        f.at(wx - 180 * SCALE, wy + 90 * SCALE).scale(0.6f * SCALE);
+        auto& f = v.add<eng::Sprite>(floatKind, "inwater");
+        f.named("paplavok").at(wx - 180 * SCALE, wy + 90 * SCALE).scale(0.6f * SCALE);
         paplavok = &f;
 
-        auto& h = v.add<eng::Sprite>(hookKind(), "pusto");
-        h.name = "kruchok";
-        h.at(wx - 141 * SCALE, wy - 6 * SCALE).scale(0.6f * SCALE);
+        auto& h = v.add<eng::Sprite>(hookKind, "pusto");
+        h.named("kruchok").at(wx - 141 * SCALE, wy - 6 * SCALE).scale(0.6f * SCALE);
         h.isVisible = false;
         kruchok = &h;
 
         auto& c = v.add<eng::Image>("worms.png", 110, 100);
-        c.at(WIDTH / 2 + 340 * SCALE, HEIGHT / 2 + 150 * SCALE).scale(0.7f * SCALE);
-        c.name = "worms";
+        c.at(WIDTH / 2 + 340 * SCALE, HEIGHT / 2 + 150 * SCALE).scale(0.7f * SCALE).named("worms");
         can = &c;
 
-        catch_ = &v.add<eng::Group>();
-        catch_->name = "catch";
+        catch_ = &v.add<eng::Group>().named("catch");
 
         fishDrag.rules.targets = targetsIn(*buckets_);
         fishDrag.rules.matches = sameField(&Fish::color, &Bucket::color);
@@ -166,11 +149,7 @@ private:
     }
 
     eng::Image& newWorm(float x, float y) {
-        auto& worm = catch_->add<eng::Image>("worm.png");
-        worm.name = "worm";
-        worm.startScale = 0.8f * SCALE;
-        worm.scale(worm.startScale);
-        worm.at(x, y);
+        auto& worm = catch_->add<eng::Image>("worm.png").named("worm").restingScale(0.8f * SCALE).at(x, y);
         worm.KILL = 0;
         return worm;
     }

@@ -26,12 +26,9 @@ struct Light : eng::Image {
 };
 
 // Frame 1 closed, frame 5 open; opening and closing take one sheet frame a display frame.
-const eng::SpriteKindRef& shutterKind() {
-    static const auto k = eng::spriteKind(
-        {"stavni_strip5.png", 105, 125, 5, 5},
-        {{"open", 1, 5, {}, 0, 1}, {"close", 1, 5, {5, 4, 3, 2, 1}, 0, 1}, {"opened", 5, 1, {}, 0, 0}, {"closed", 1, 1, {}, 0, 0}});
-    return k;
-}
+const eng::SpriteKindRef shutterKind = eng::spriteKind(
+    {"stavni_strip5.png", 105, 125, 5, 5},
+    {{"open", 1, 5, {}, 0, 1}, {"close", 1, 5, {5, 4, 3, 2, 1}, 0, 1}, {"opened", 5, 1, {}, 0, 0}, {"closed", 1, 1, {}, 0, 0}});
 
 const std::vector<std::string> kPictures = {"arbuz.png", "bird.png",   "boy.png",  "cactus.png", "cat.png",
                                             "fish.png",  "flower.png", "girl.png", "tort.png",   "train.png"};
@@ -51,28 +48,23 @@ private:
     void build() override {
         eng::Group& v = view();
         shell::newBackground(v, "fonSalut.jpg");
-        auto& ground = v.add<eng::Rect>(realWIDTH, 200 * SCALE);
-        ground.at(WIDTH / 2, BOTTOM - 100 * SCALE);
+        auto& ground = v.add<eng::Rect>(realWIDTH, 200 * SCALE).at(WIDTH / 2, BOTTOM - 100 * SCALE);
         ground.setGradient({0.83f, 0.67f, 0.4f, 1}, {0.62f, 0.24f, 0.93f, 1});
         for (int side = 0; side < 2; ++side) {
             const float x = WIDTH / 2 + (side == 0 ? -310 : 310) * SCALE;
             auto& light = v.add<Light>("svet.png", 200, 200);
-            light.at(x, BOTTOM - 260 * SCALE);
-            light.scale(0.6f * SCALE);
+            light.at(x, BOTTOM - 260 * SCALE).scale(0.6f * SCALE);
             light.alpha = 0;
             light.name = side == 0 ? "svet1" : "svet2";
             lights[side] = &light;
             auto& lamp = v.add<eng::Image>("fonar.png", 100, 330);
             lamp.at(x, BOTTOM - 200 * SCALE);
-            lamp.scale(side == 0 ? 0.6f * SCALE : -0.6f * SCALE, 0.6f * SCALE);
-            lamp.name = side == 0 ? "fonar1" : "fonar2";
+            lamp.scale(side == 0 ? 0.6f * SCALE : -0.6f * SCALE, 0.6f * SCALE).named(side == 0 ? "fonar1" : "fonar2");
             lamps[side] = &lamp;
         }
         auto& house = v.add<eng::Image>("house.png", 660, 620);
-        house.at(WIDTH / 2, HEIGHT / 2 + 10 * SCALE);
-        house.scale(0.65f * SCALE);
-        boardGroup = &v.add<eng::Group>();
-        boardGroup->name = "boardGroup";
+        house.at(WIDTH / 2, HEIGHT / 2 + 10 * SCALE).scale(0.65f * SCALE);
+        boardGroup = &v.add<eng::Group>().named("boardGroup");
         dealBoard();
     }
 
@@ -151,18 +143,12 @@ private:
             for (int r = 1; r <= 4; ++r) {
                 const float x = WIDTH / 2 + (60 * c - 180) * SCALE, y = HEIGHT / 2 + (70 * r - 120) * SCALE;
                 auto& window = boardGroup->add<eng::Image>("okno.png", 100, 120);
-                window.at(x, y);
-                window.scale(0.45f * SCALE);
-                window.name = "okno";
+                window.at(x, y).scale(0.45f * SCALE).named("okno");
                 const std::string file = deck.draw().value_or(kPictures[0]);
                 auto& picture = boardGroup->add<eng::Image>(file);
-                picture.at(x, y + 5 * SCALE);
-                picture.scale(0.35f * SCALE);
-                picture.name = "mem";
-                auto& s = boardGroup->add<Shutter>(shutterKind(), "closed");
-                s.at(x, y);
-                s.scale(0.45f * SCALE);
-                s.name = "stavn";
+                picture.at(x, y + 5 * SCALE).scale(0.35f * SCALE).named("mem");
+                auto& s = boardGroup->add<Shutter>(shutterKind, "closed");
+                s.at(x, y).scale(0.45f * SCALE).named("stavn");
                 s.mem = file;
                 s.onTouch([this](const eng::Touch& e) { return onShutterTouch(e); });
             }

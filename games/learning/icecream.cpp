@@ -24,10 +24,8 @@ protected:
     void build() override {
         eng::Group& v = view();
         shell::newBackground(v, "fonIcecream.jpg");
-        slots_ = &v.add<eng::Group>();
-        slots_->name = "slots";
-        pieces_ = &v.add<eng::Group>();
-        pieces_->name = "pieces";
+        slots_ = &v.add<eng::Group>().named("slots");
+        pieces_ = &v.add<eng::Group>().named("pieces");
 
         drag.rules.targets = targetsIn(*slots_);
         drag.rules.dropRadius = 60 * SCALE;

@@ -50,8 +50,7 @@ private:
         newWall("potolok", LEFT - 200 * SCALE, TOP - 100 * SCALE, realWIDTH + 400 * SCALE, 100 * SCALE);
         newWall("leftWall", LEFT - 100 * SCALE, TOP - 200 * SCALE, 100 * SCALE, realHEIGHT + 400 * SCALE);
         newWall("rightWall", RIGHT, TOP - 200 * SCALE, 100 * SCALE, realHEIGHT + 400 * SCALE);
-        leafGroup = &v.add<eng::Group>();
-        leafGroup->name = "leafGroup";
+        leafGroup = &v.add<eng::Group>().named("leafGroup");
     }
 
     void onEnterFrame() override {
@@ -113,8 +112,7 @@ private:
             leaf.scale(s * m, s);
             leaf.rotation = static_cast<float>(RANDOM(360));
             eng::Point p = randomSpot();
-            leaf.at(p.x, p.y);
-            leaf.name = std::to_string(k);
+            leaf.at(p.x, p.y).named(std::to_string(k));
             leaf.KILL = 0;
             leaf.hitByAlpha = true;  // its clear corners leave the touch to the piece the child sees there
             world.addBody(leaf, pieceBody());
@@ -125,11 +123,10 @@ private:
     }
 
     NumberTile& newNumberTile(int digit) {
-        auto& tile = leafGroup->add<NumberTile>(numberKind(), std::to_string(digit));
+        auto& tile = leafGroup->add<NumberTile>(numberKind, std::to_string(digit));
         tile.scale(0.4f * SCALE);
         eng::Point p = randomSpot();
-        tile.at(p.x, p.y);
-        tile.name = "number";
+        tile.at(p.x, p.y).named("number");
         tile.number = digit;
         tile.KILL = 0;
         eng::BodyOptions o = pieceBody();
@@ -144,8 +141,7 @@ private:
         auto& wall = view().add<eng::Rect>(width, height);
         wall.anchorX = 0;
         wall.anchorY = 0;
-        wall.at(left, top);
-        wall.name = name;
+        wall.at(left, top).named(name);
         addBoundaryBody(world, wall);
         return wall;
     }

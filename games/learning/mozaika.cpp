@@ -19,15 +19,11 @@ struct Cube : eng::Sprite {
 };
 
 // Both show still frames of their one two-frame sequence: a cube dark or lit, the sign solved or not.
-const eng::SpriteKindRef& cubeKind() {
-    static const auto k = eng::spriteKind({"mzkCube_strip2.png", 100, 100, 2, 2}, {{"play", 1, 2, {}, 500, 0}});
-    return k;
-}
+const eng::SpriteKindRef cubeKind =
+    eng::spriteKind({"mzkCube_strip2.png", 100, 100, 2, 2}, {{"play", 1, 2, {}, 500, 0}});
 
-const eng::SpriteKindRef& signKind() {
-    static const auto k = eng::spriteKind({"mzkRavno_strip2.png", 157, 196, 2, 2}, {{"play", 1, 2, {}, 500, 0}});
-    return k;
-}
+const eng::SpriteKindRef signKind =
+    eng::spriteKind({"mzkRavno_strip2.png", 157, 196, 2, 2}, {{"play", 1, 2, {}, 500, 0}});
 
 constexpr int kDark = 1, kLit = 2;
 constexpr int kSignSolved = 1, kSignOpen = 2;
@@ -93,21 +89,13 @@ private:
         auto& bkg = shell::newBackgroundRect(v);
         bkg.setGradient({1, 0.8f, 0.6f, 1}, {1, 0.6f, 0.2f, 1});
 
-        auto& s = v.add<eng::Sprite>(signKind(), "play");
-        s.at(WIDTH / 2, HEIGHT / 2);
-        s.scale(0.3f * SCALE);
-        s.name = "ravno";
+        auto& s = v.add<eng::Sprite>(signKind, "play").at(WIDTH / 2, HEIGHT / 2).scale(0.3f * SCALE).named("ravno");
         sign = &s;
 
-        sampleGrid = &v.add<eng::Group>();
-        sampleGrid->name = "sampleGrid";
-        copyGrid = &v.add<eng::Group>();
-        copyGrid->name = "copyGrid";
+        sampleGrid = &v.add<eng::Group>().named("sampleGrid");
+        copyGrid = &v.add<eng::Group>().named("copyGrid");
 
-        auto& y = v.add<eng::Image>("yes.png");
-        y.at(WIDTH / 2, HEIGHT / 2 - 100 * SCALE);
-        y.scale(0.5f * SCALE);
-        y.name = "yes";
+        auto& y = v.add<eng::Image>("yes.png").at(WIDTH / 2, HEIGHT / 2 - 100 * SCALE).scale(0.5f * SCALE).named("yes");
         yes = &y;
 
         startRound();
@@ -175,13 +163,11 @@ private:
     }
 
     Cube& newCube(float x, float y, int i, int j, eng::Group& gr) {
-        Cube& c = gr.add<Cube>(cubeKind(), "play");
+        Cube& c = gr.add<Cube>(cubeKind, "play");
         c.setFrame(kDark);
-        c.at(x, y);
-        c.name = "i" + std::to_string(i) + "j" + std::to_string(j);
+        c.at(x, y).named("i" + std::to_string(i) + "j" + std::to_string(j));
         c.number = (i - 1) * 10 + j;
-        c.startScale = 0.36f * SCALE;
-        c.scale(c.startScale);
+        c.restingScale(0.36f * SCALE);
         if (&gr == copyGrid) c.onTouch([this](const eng::Touch& t) { return onCubeTouch(t); });
         return c;
     }

@@ -20,10 +20,7 @@ struct Pencil : eng::Sprite {
 };
 
 // Eight pencil pictures; a pencil shows one of them, still.
-const eng::SpriteKindRef& pencilKind() {
-    static const auto k = eng::loopingKind({"pencils_strip8.png", 919, 75, 8, 1});
-    return k;
-}
+const eng::SpriteKindRef pencilKind = eng::loopingKind({"pencils_strip8.png", 919, 75, 8, 1});
 
 constexpr int kHeap = 25;
 
@@ -40,14 +37,10 @@ private:
 
     void build() override {
         shell::newBackground(view(), "fonLeafs.jpg");
-        pencilGroup = &view().add<eng::Group>();
-        pencilGroup->name = "pencilGroup";
+        pencilGroup = &view().add<eng::Group>().named("pencilGroup");
         dropPencils();
         auto& yes = view().add<eng::Image>("yes.png");
-        yes.at(WIDTH / 2, HEIGHT / 2);
-        yes.startScale = 0.6f * SCALE;
-        yes.scale(yes.startScale);
-        yes.name = "icoYes";
+        yes.at(WIDTH / 2, HEIGHT / 2).restingScale(0.6f * SCALE).named("icoYes");
         yes.alpha = 0;
         icoYes = &yes;
         addFrameButton(yes, [this] { onYesTap(); });
@@ -66,9 +59,8 @@ private:
     Pencil& dropPencil() {
         const float x = WIDTH / 2 + RANDOM(-150, 150) * SCALE;
         const float y = HEIGHT / 2 + RANDOM(-150, 150) * SCALE;
-        Pencil& p = pencilGroup->add<Pencil>(pencilKind(), "play");
-        p.at(x, y);
-        p.scale(0.8f * SCALE, 0.6f * SCALE);
+        Pencil& p = pencilGroup->add<Pencil>(pencilKind, "play");
+        p.at(x, y).scale(0.8f * SCALE, 0.6f * SCALE);
         if (pencilsLeft == 0) {
             p.rotation = static_cast<float>(RANDOM(360));
         } else {

@@ -20,11 +20,8 @@ struct Pig : eng::Sprite {
     int timePressPig = -6;  // frames left in the pressed pose; -6 while it plays
 };
 
-const eng::SpriteKindRef& pigKind() {
-    static const auto k =
-        eng::spriteKind({"pig_strip13.png", 140, 150, 13, 3}, {{"play", 1, 12, {}, 800, 0}, {"press", 13, 1, {}, 0, 0}});
-    return k;
-}
+const eng::SpriteKindRef pigKind =
+    eng::spriteKind({"pig_strip13.png", 140, 150, 13, 3}, {{"play", 1, 12, {}, 800, 0}, {"press", 13, 1, {}, 0, 0}});
 
 // The x offsets of each row, left to right, for a count of pigs.
 struct PigRows {
@@ -54,17 +51,12 @@ protected:
     void build() override {
         eng::Group& v = view();
         shell::newBackground(v, "fonPig.jpg");
-        pigs_ = &v.add<eng::Group>();
-        pigs_->name = "pigs";
+        pigs_ = &v.add<eng::Group>().named("pigs");
         newPigRound();
-        numbers_ = &v.add<eng::Group>();
-        numbers_->name = "numbers";
+        numbers_ = &v.add<eng::Group>().named("numbers");
         for (int i = 1; i <= 10; ++i) {
-            auto& b = numbers_->add<eng::Sprite>(numberKind(), std::to_string(i));
-            b.name = std::to_string(i);
-            b.startScale = 0.5f * SCALE;
-            b.scale(b.startScale);
-            b.at(realWIDTH / 11 * i, realHEIGHT / 9 * 7);
+            auto& b = numbers_->add<eng::Sprite>(numberKind, std::to_string(i));
+            b.named(std::to_string(i)).restingScale(0.5f * SCALE).at(realWIDTH / 11 * i, realHEIGHT / 9 * 7);
         }
     }
 
@@ -98,11 +90,8 @@ private:
     }
 
     void newPig(float x, float y) {
-        auto& pig = pigs_->add<Pig>(pigKind());
-        pig.name = "pig";
-        pig.startScale = 0.6f * SCALE;
-        pig.scale(pig.startScale);
-        pig.at(x, y);
+        auto& pig = pigs_->add<Pig>(pigKind);
+        pig.named("pig").restingScale(0.6f * SCALE).at(x, y);
         pig.KILL = 0;
         playFrom(pig, RANDOM(12));
         pig.onTouch([this](const eng::Touch& t) { return onPigTouch(t); });

@@ -63,15 +63,13 @@ protected:
         auto& bg = shell::newBackgroundRect(v);
         bg.setFill(0.7f, 0.9f, 0.7f);
 
-        places_ = &v.add<eng::Group>();
-        places_->name = "places";
+        places_ = &v.add<eng::Group>().named("places");
         for (const Kind& k : kKinds) {
             auto& p = places_->add<Place>(k.place);
             p.at(WIDTH / 2 + k.dx * SCALE, realHEIGHT / 9 * 2.2f).scale(0.5f * SCALE);
             p.type = k.type;
         }
-        items_ = &v.add<eng::Group>();
-        items_->name = "items";
+        items_ = &v.add<eng::Group>().named("items");
 
         drag.rules.targets = targetsIn(*places_);
         drag.rules.matches = sameField(&Item::type, &Place::type);

@@ -34,10 +34,8 @@ protected:
     void build() override {
         eng::Group& v = view();
         shell::newBackground(v, "fonPuzzle.jpg");
-        silhouettes_ = &v.add<eng::Group>();
-        silhouettes_->name = "silhouettes";
-        pieceLayer_ = &v.add<eng::Group>();
-        pieceLayer_->name = "pieceLayer";
+        silhouettes_ = &v.add<eng::Group>().named("silhouettes");
+        pieceLayer_ = &v.add<eng::Group>().named("pieceLayer");
 
         // The piece is taken while it is held, by the hit test of the per-frame handler; a release
         // only sends it back to the centre.

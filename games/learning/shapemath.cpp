@@ -21,15 +21,12 @@ struct Symbol : Piece<eng::Sprite> {
     int success = 0;  // a slot that has been filled
 };
 
-const eng::SpriteKindRef& symbolKind() {
-    static const auto k = [] {
-        const char* names[8] = {"circle", "rect", "triangle", "plus", "minus", "neravno", "ravno", "target"};
-        std::vector<eng::SequenceData> v;
-        for (int i = 0; i < 8; ++i) v.push_back({names[i], i + 1, 1, {}, 0, 0});
-        return eng::spriteKind({"math_strip8.png", 150, 150, 8, 4}, std::move(v));
-    }();
-    return k;
-}
+const eng::SpriteKindRef symbolKind = [] {
+    const char* names[8] = {"circle", "rect", "triangle", "plus", "minus", "neravno", "ravno", "target"};
+    std::vector<eng::SequenceData> v;
+    for (int i = 0; i < 8; ++i) v.push_back({names[i], i + 1, 1, {}, 0, 0});
+    return eng::spriteKind({"math_strip8.png", 150, 150, 8, 4}, std::move(v));
+}();
 
 const std::vector<std::string> kShapes = {"circle", "rect", "triangle"};
 
@@ -113,12 +110,9 @@ protected:
     void build() override {
         eng::Group& v = view();
         shell::newBackground(v, "fonShapemath.jpg");
-        slotRow_ = &v.add<eng::Group>();
-        slotRow_->name = "slotRow";
-        equationRow_ = &v.add<eng::Group>();
-        equationRow_->name = "equationRow";
-        palette_ = &v.add<eng::Group>();
-        palette_->name = "palette";
+        slotRow_ = &v.add<eng::Group>().named("slotRow");
+        equationRow_ = &v.add<eng::Group>().named("equationRow");
+        palette_ = &v.add<eng::Group>().named("palette");
 
         drag.rules.targets = targetsIn(*slotRow_);
         drag.rules.matches = [](eng::DisplayObject& piece, eng::DisplayObject& target) {
@@ -154,7 +148,7 @@ protected:
 
 private:
     void newMathSymbol(float x, float y, const std::string& name, float factor, eng::Group& group) {
-        auto& s = group.add<Symbol>(symbolKind());
+        auto& s = group.add<Symbol>(symbolKind);
         s.rest(name, x, y, factor * SCALE);
         if (&group == palette_) {
             s.setSequence(name);

@@ -109,10 +109,7 @@ private:
     Animal& newAnimal(float x, float y, size_t index, eng::Group& group) {
         const AnimalKind& k = kAnimals[index];
         Animal& a = group.add<Animal>(animalKind(index), "play");
-        a.at(x, y);
-        a.name = k.name;
-        a.startScale = k.size * SCALE;
-        a.scale(a.startScale);
+        a.at(x, y).named(k.name).restingScale(k.size * SCALE);
         // Set but not playing: it rests on frame 1 until first touched.
         return a;
     }

@@ -22,11 +22,8 @@ struct Bubble : eng::Image {
     float rot = 0;  // degrees a frame
 };
 
-const eng::SpriteKindRef& pumpKind() {
-    // Frame 1 at rest, 2 held.
-    static const auto k = eng::spriteKind({"pump_strip2.png", 120, 207, 2, 2}, eng::numberedFrames(2));
-    return k;
-}
+// Frame 1 at rest, 2 held.
+const eng::SpriteKindRef pumpKind = eng::spriteKind({"pump_strip2.png", 120, 207, 2, 2}, eng::numberedFrames(2));
 
 class Bubbles final : public GameScene {
 public:
@@ -46,15 +43,12 @@ private:
         eng::Group& v = view();
         background = &shell::newBackground(v, "fonBubble.jpg");
 
-        bubbleGroup = &v.add<eng::Group>();
-        bubbleGroup->name = "bubbleGroup";
+        bubbleGroup = &v.add<eng::Group>().named("bubbleGroup");
 
         auto makePump = [&](const char* name, float x, float y, float mirror) -> eng::Sprite& {
-            auto& p = v.add<eng::Sprite>(pumpKind(), "1");
-            p.at(x, y);
+            auto& p = v.add<eng::Sprite>(pumpKind, "1").at(x, y);
             p.startScale = 0.6f * SCALE;
-            p.scale(mirror * p.startScale, p.startScale);
-            p.name = name;
+            p.scale(mirror * p.startScale, p.startScale).named(name);
             return p;
         };
         PumpLeft = &makePump("PumpLeft", LEFT + 100 * SCALE, BOTTOM - 80 * SCALE, 1);
@@ -153,9 +147,7 @@ private:
 
     Bubble& newBubble(float x, float y, float sizeFactor, eng::Group& group) {
         auto& b = group.add<Bubble>("bubble.png", 200, 200);
-        b.at(x, y);
-        b.startScale = sizeFactor * SCALE;
-        b.scale(b.startScale);
+        b.at(x, y).restingScale(sizeFactor * SCALE);
         b.rot = RANDOM(-2, 2) / 10.0f;
         b.KILL = 0;
         b.alpha = 0.8f;

@@ -17,10 +17,7 @@ struct Bug : eng::Sprite {
     float targetX = 0, targetY = 0;  // the end of its walk
 };
 
-const eng::SpriteKindRef& bugKind() {
-    static const auto k = eng::loopingKind({"bug_strip12.png", 118, 130, 12, 4}, "Play");
-    return k;
-}
+const eng::SpriteKindRef bugKind = eng::loopingKind({"bug_strip12.png", 118, 130, 12, 4}, "Play");
 
 constexpr int kMostBugs = 20;
 constexpr double kShortestBound = 500;  // ms: the waits shrink no further
@@ -38,10 +35,8 @@ private:
     void build() override {
         eng::Group& v = view();
         shell::newBackground(v, "fonBug.jpg");
-        bugGroup = &v.add<eng::Group>();
-        bugGroup->name = "bugGroup";
-        splatGroup = &v.add<eng::Group>();
-        splatGroup->name = "splatGroup";
+        bugGroup = &v.add<eng::Group>().named("bugGroup");
+        splatGroup = &v.add<eng::Group>().named("splatGroup");
     }
 
     // The first bug is on its way before the scene it replaced is removed.
@@ -62,13 +57,12 @@ private:
     }
 
     Bug& newBug(float x, float y, eng::Group& group) {
-        Bug& b = group.add<Bug>(bugKind());
+        Bug& b = group.add<Bug>(bugKind);
         b.at(x, y);
         eng::Color c = tintPalette(RANDOM(8));
         b.setTint(c.r, c.g, c.b);
         b.KILL = 0;
-        b.scale((0.4f + RANDOM(35) / 100.0f) * SCALE);
-        b.name = "Bug";
+        b.scale((0.4f + RANDOM(35) / 100.0f) * SCALE).named("Bug");
         b.setSequence("Play");
         b.play();
         b.targetX = walkTarget(x, LEFT, realWIDTH);

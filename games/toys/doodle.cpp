@@ -65,8 +65,7 @@ private:
     void build() override {
         eng::Group& v = view();
         shell::newBackground(v, "fonDoodle.jpg");
-        crowdGroup = &v.add<eng::Group>();
-        crowdGroup->name = "crowdGroup";
+        crowdGroup = &v.add<eng::Group>().named("crowdGroup");
 
         std::vector<Slot> free = crowdSlots();
         for (int i = 0; i < kCrowd; ++i) {
@@ -91,23 +90,16 @@ private:
                              }});
         }
 
-        auto& h = v.add<eng::Image>("hand.png");
-        h.name = "HAND";
+        auto& h = v.add<eng::Image>("hand.png").named("HAND");
         h.anchorX = h.anchorY = 0.1f;
-        h.at(WIDTH * 0.5f + 240 * SCALE, HEIGHT * 0.5f);
-        h.startScale = 0.6f * SCALE;
-        h.scale(h.startScale);
+        h.at(WIDTH * 0.5f + 240 * SCALE, HEIGHT * 0.5f).restingScale(0.6f * SCALE);
         h.isVisible = false;
         handStartX = h.x;
         handStartY = h.y;
         hand = &h;
 
         // Shown at scale 2 whatever the screen, and that is its resting scale for the press feedback.
-        auto& w = v.add<eng::Image>("yes.png");
-        w.name = "WIN";
-        w.at(WIDTH * 0.5f, HEIGHT * 0.5f);
-        w.startScale = 2;
-        w.scale(w.startScale);
+        auto& w = v.add<eng::Image>("yes.png").named("WIN").at(WIDTH * 0.5f, HEIGHT * 0.5f).restingScale(2);
         w.isVisible = false;
         win = &w;
         addFrameButton(w, [this] { onWinReleased(); });

@@ -120,8 +120,7 @@ std::shared_ptr<Doodle> newDoodle(float x, float y, float rot) {
         if (p.kind == Hat && RANDOM(2) != 1) continue;
         const bool second = p.mirrored || p.field == &Doodle::heroBackHand || p.field == &Doodle::heroBackLeg;
         if (!second) pairFrame = RANDOM(kindOf(p.kind)->sheet.frameCount);
-        auto& s = d->add<eng::Sprite>(kindOf(p.kind), "play");
-        s.name = p.name;
+        auto& s = d->add<eng::Sprite>(kindOf(p.kind), "play").named(p.name);
         s.setFrame(pairFrame);
         if (p.limb) {
             s.anchorX = 0.5f;

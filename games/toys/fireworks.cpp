@@ -18,15 +18,9 @@ struct Rocket : eng::Group {
     eng::Ref<eng::Sprite> rocket, flame;
 };
 
-const eng::SpriteKindRef& rocketKind() {
-    static const auto k = eng::spriteKind({"rockets_strip7.png", 120, 260, 7, 7}, eng::numberedFrames(7));
-    return k;
-}
+const eng::SpriteKindRef rocketKind = eng::spriteKind({"rockets_strip7.png", 120, 260, 7, 7}, eng::numberedFrames(7));
 
-const eng::SpriteKindRef& flameKind() {
-    static const auto k = eng::loopingKind({"SoploFire_strip3.png", 120, 150, 3, 3}, "Play");
-    return k;
-}
+const eng::SpriteKindRef flameKind = eng::loopingKind({"SoploFire_strip3.png", 120, 150, 3, 3}, "Play");
 
 constexpr double kFlightMs = 1500;
 
@@ -42,10 +36,8 @@ private:
     void build() override {
         eng::Group& v = view();
         sky = &shell::newBackground(v, "fonSalut.jpg");
-        rocketGroup = &v.add<eng::Group>();
-        rocketGroup->name = "rocketGroup";
-        sparkGroup = &v.add<eng::Group>();
-        sparkGroup->name = "sparkGroup";
+        rocketGroup = &v.add<eng::Group>().named("rocketGroup");
+        sparkGroup = &v.add<eng::Group>().named("sparkGroup");
     }
 
     void start() override {
@@ -69,13 +61,12 @@ private:
     Rocket& newRocket(float x, float y, eng::Group& group) {
         auto& r = group.add<Rocket>();
         r.at(x, y);
-        auto& body = r.add<eng::Sprite>(rocketKind());
+        auto& body = r.add<eng::Sprite>(rocketKind);
         body.setSequence(std::to_string(RANDOM(7)));
         body.name = "Rocket";
         float s = (0.12f + RANDOM(15) / 100.0f) * SCALE;
         body.scale(s);
-        auto& flame = r.add<eng::Sprite>(flameKind(), "Play");
-        flame.name = "Flame";
+        auto& flame = r.add<eng::Sprite>(flameKind, "Play").named("Flame");
         flame.play();
         flame.scale(s + 0.15f * SCALE);
         flame.y = 50 * (s + 0.2f) * SCALE;

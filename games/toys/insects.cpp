@@ -17,18 +17,9 @@ struct Insect : eng::Sprite {
     float targetX = 0, targetY = 0;  // the end of its flight
 };
 
-const eng::SpriteKindRef& butterfly() {
-    static const auto k = eng::loopingKind({"baterfly_strip4.png", 100, 106, 4, 4});
-    return k;
-}
-const eng::SpriteKindRef& dragonfly() {
-    static const auto k = eng::loopingKind({"strekoza_strip2.png", 100, 109, 2, 2});
-    return k;
-}
-const eng::SpriteKindRef& bee() {
-    static const auto k = eng::loopingKind({"bee_strip2.png", 80, 63, 2, 2});
-    return k;
-}
+const eng::SpriteKindRef butterfly = eng::loopingKind({"baterfly_strip4.png", 100, 106, 4, 4});
+const eng::SpriteKindRef dragonfly = eng::loopingKind({"strekoza_strip2.png", 100, 109, 2, 2});
+const eng::SpriteKindRef bee = eng::loopingKind({"bee_strip2.png", 80, 63, 2, 2});
 
 class Insects final : public GameScene {
 public:
@@ -55,12 +46,10 @@ private:
     Insect& newInsect(float x, float y) {
         const int draw = RANDOM(7);
         const bool isBee = draw == 7;
-        const eng::SpriteKindRef& kind = draw <= 3 ? butterfly() : draw <= 6 ? dragonfly() : bee();
+        const eng::SpriteKindRef& kind = draw <= 3 ? butterfly : draw <= 6 ? dragonfly : bee;
         if (isBee) shell::playSound(RANDOM(2) == 1 ? sndBee1 : sndBee2);
         Insect& i = view().add<Insect>(kind, "play");
-        i.at(x, y);
-        i.scale((0.5f + RANDOM(30) / 100.0f) * SCALE);
-        i.name = "Insect";
+        i.at(x, y).scale((0.5f + RANDOM(30) / 100.0f) * SCALE).named("Insect");
         // Bees keep their own colours.
         if (!isBee) randomColor(&i);
         i.play();

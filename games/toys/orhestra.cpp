@@ -127,11 +127,8 @@ private:
     Instrument& newInstrument(float x, float y, float baseScale, int index, eng::Group& group) {
         const InstrumentSpec& info = kInstruments[index];
         auto& inst = group.add<Instrument>(instrumentKind(index), "play");
-        inst.name = info.name;
-        inst.at(x, y);
-        inst.startScale = baseScale * SCALE;
+        inst.named(info.name).at(x, y).restingScale(baseScale * SCALE);
         inst.xScale0 = inst.yScale0 = inst.startScale;
-        inst.scale(inst.startScale);
         inst.sound = 1;
         inst.setSequence("play");
         inst.sounds[0] = loadOwnSound(info.sound1);

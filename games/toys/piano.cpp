@@ -59,10 +59,8 @@ constexpr double kUnlightMs = 600;
 constexpr float kHeldScale = 1.5f;
 
 // A melody button shows the still picture of its tune, "1" to "7".
-const eng::SpriteKindRef& melodyKind() {
-    static const auto k = eng::spriteKind({"PianoMusic_strip7.png", 150, 150, 7, 3}, eng::numberedFrames(7));
-    return k;
-}
+const eng::SpriteKindRef melodyKind =
+    eng::spriteKind({"PianoMusic_strip7.png", 150, 150, 7, 3}, eng::numberedFrames(7));
 
 struct EffectLook {
     const char* file;
@@ -108,11 +106,8 @@ private:
         }
 
         for (int i = 1; i <= 7; ++i) {
-            auto& b = v.add<MelodyButton>(melodyKind(), std::to_string(i));
-            b.at(i * realWIDTH / 8, TOP + 55 * SCALE);
-            b.startScale = 0.6f * SCALE;
-            b.scale(b.startScale);
-            b.name = "btnMusic" + std::to_string(i);
+            auto& b = v.add<MelodyButton>(melodyKind, std::to_string(i));
+            b.at(i * realWIDTH / 8, TOP + 55 * SCALE).restingScale(0.6f * SCALE).named("btnMusic" + std::to_string(i));
             b.music = &kMelodies[i - 1];
             melodyButtons.push_back(&b);
         }
@@ -211,8 +206,7 @@ private:
         const EffectLook& look = kEffects[RANDOM(4) - 1];
         auto& e = view().add<eng::Image>(look.file, look.w, look.h);
         e.at(static_cast<float>(RANDOM(x - realWIDTH / 14, x + realWIDTH / 14)), y);
-        e.scale((0.1f + RANDOM(40) / 100.0f) * SCALE);
-        e.name = "Effect";
+        e.scale((0.1f + RANDOM(40) / 100.0f) * SCALE).named("Effect");
         randomColor(&e);
         transitions().to(e, {.y = TOP - 200 * SCALE}, RANDOM(1000) + 1000, {.removeOnEnd = true});
     }

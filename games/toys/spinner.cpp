@@ -12,10 +12,7 @@ namespace games {
 namespace {
 
 // Never played: a top shows one of the sixteen designs for its whole life.
-const eng::SpriteKindRef& spinnerKind() {
-    static const auto k = eng::loopingKind({"spinner_strip16.png", 220, 220, 16, 4});
-    return k;
-}
+const eng::SpriteKindRef spinnerKind = eng::loopingKind({"spinner_strip16.png", 220, 220, 16, 4});
 
 constexpr int kSpinAgain = 100;  // frames of spinning that a drag gives back
 
@@ -42,8 +39,7 @@ private:
 
     void build() override {
         background = &shell::newBackground(view(), "bkgChoose.png");
-        spinnerGroup = &view().add<eng::Group>();
-        spinnerGroup->name = "spinnerGroup";
+        spinnerGroup = &view().add<eng::Group>().named("spinnerGroup");
     }
 
     void start() override {
@@ -90,9 +86,8 @@ private:
     }
 
     void newSpinner(float x, float y) {
-        Top& t = spinnerGroup->add<Top>(spinnerKind(), "play");
-        t.at(x, y);
-        t.name = "spinner";
+        Top& t = spinnerGroup->add<Top>(spinnerKind, "play");
+        t.at(x, y).named("spinner");
         t.KILL = 0;
         t.left = RANDOM(2) == 1;
         t.time = 100 + RANDOM(100);

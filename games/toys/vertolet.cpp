@@ -17,18 +17,9 @@
 namespace games {
 namespace {
 
-const eng::SpriteKindRef& coinKind() {
-    static const auto k = eng::loopingKind({"coin_strip8.png", 100, 100, 8, 8});
-    return k;
-}
-const eng::SpriteKindRef& explosionKind() {
-    static const auto k = eng::loopingKind({"Explode_strip6.png", 260, 260, 6, 2});
-    return k;
-}
-const eng::SpriteKindRef& rotorKind() {
-    static const auto k = eng::loopingKind({"lopasti_strip2.png", 230, 50, 2, 2});
-    return k;
-}
+const eng::SpriteKindRef coinKind = eng::loopingKind({"coin_strip8.png", 100, 100, 8, 8});
+const eng::SpriteKindRef explosionKind = eng::loopingKind({"Explode_strip6.png", 260, 260, 6, 2});
+const eng::SpriteKindRef rotorKind = eng::loopingKind({"lopasti_strip2.png", 230, 50, 2, 2});
 
 constexpr float kFastestScroll = 30;   // pixels a frame
 constexpr float kMostBias = 60;        // frames taken off the item interval at most
@@ -61,18 +52,11 @@ private:
         s.name = "sky";
         sky = &s;
 
-        auto& heli = v.add<eng::Group>();
-        heli.name = "helicopterGroup";
-        heli.at(180 * SCALE, HEIGHT * 0.5f);
+        auto& heli = v.add<eng::Group>().named("helicopterGroup").at(180 * SCALE, HEIGHT * 0.5f);
         heli.rotation = 8;
-        auto& body = heli.add<eng::Image>("vertolet.png", 250, 180);
-        body.startScale = 0.6f * SCALE;
-        body.scale(body.startScale);
-        auto& rotor = heli.add<eng::Sprite>(rotorKind(), "play");
-        rotor.at(10 * SCALE, -50 * SCALE);
-        rotor.startScale = 0.6f * SCALE;
-        rotor.scale(rotor.startScale);
-        rotor.name = "rotor";
+        auto& body = heli.add<eng::Image>("vertolet.png", 250, 180).restingScale(0.6f * SCALE);
+        auto& rotor = heli.add<eng::Sprite>(rotorKind, "play");
+        rotor.at(10 * SCALE, -50 * SCALE).restingScale(0.6f * SCALE).named("rotor");
         rotor.play();
         world
             .addBody(heli, {.material = {.density = 1, .friction = 0, .bounce = 0, .filter = boundaryFilter},
@@ -81,8 +65,7 @@ private:
             .onCollision([this](const eng::Collision& c) { onHelicopterCollision(c); });
         helicopterGroup = &heli;
 
-        itemGroup = &v.add<eng::Group>();
-        itemGroup->name = "itemGroup";
+        itemGroup = &v.add<eng::Group>().named("itemGroup");
     }
 
     // The score lies over the frame, faint, and takes no touches.
@@ -171,7 +154,7 @@ private:
     }
 
     void newCoin(float x, float y) {
-        eng::Sprite& c = newSheetItem(coinKind(), x, y, "coin");
+        eng::Sprite& c = newSheetItem(coinKind, x, y, "coin");
         c.setFrame(RANDOM(8));
         c.play();
         addItemBody(c, 30 * SCALE);
@@ -192,13 +175,12 @@ private:
         c.scale(mirrored ? -s : s, s);
     }
 
-    void newExplosion(float x, float y) { newSheetItem(explosionKind(), x, y, "explode").play(); }
+    void newExplosion(float x, float y) { newSheetItem(explosionKind, x, y, "explode").play(); }
 
     // A coin or an explosion, shown at 0.6 x SCALE on "play", not yet started.
     eng::Sprite& newSheetItem(const eng::SpriteKindRef& kind, float x, float y, const char* name) {
         auto& s = newItem<eng::Sprite>(name, x, y, kind, "play");
-        s.startScale = 0.6f * SCALE;
-        s.scale(s.startScale);
+        s.restingScale(0.6f * SCALE);
         return s;
     }
 
@@ -206,8 +188,7 @@ private:
     template <class T, class... Args>
     T& newItem(const char* name, float x, float y, Args&&... args) {
         auto& o = itemGroup->add<T>(std::forward<Args>(args)...);
-        o.at(x, y);
-        o.name = name;
+        o.at(x, y).named(name);
         o.KILL = 0;
         return o;
     }

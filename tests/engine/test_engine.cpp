@@ -380,6 +380,23 @@ TEST_F(EngineTest, ATransitionThatRemovesItsObjectDoesSoOnlyWhenItEnds) {
     EXPECT_EQ(v.numChildren(), 1);
 }
 
+// The set-up helpers answer with the object's own kind: a named group takes its pieces at once, and a
+// piece at rest has its resting scale as its scale.
+TEST_F(EngineTest, SetUpHelpersChainAsTheObjectsOwnKind) {
+    Harness h(bare());
+    h.goTo("p_one");
+    Group& pieces = h.current()->view().add<Group>().named("pieces").at(100, 50);
+    Rect& piece = pieces.add<Rect>(10, 10).setFill(1, 0, 0).at(20, 10).restingScale(0.5f).named("piece");
+    EXPECT_EQ(h.current()->view().find("pieces"), &pieces);
+    EXPECT_EQ(pieces.find("piece"), &piece);
+    EXPECT_FLOAT_EQ(piece.startScale, 0.5f);
+    EXPECT_FLOAT_EQ(piece.xScale, 0.5f);
+    EXPECT_FLOAT_EQ(piece.yScale, 0.5f);
+    EXPECT_FLOAT_EQ(piece.contentPosition().x, 120);
+    EXPECT_FLOAT_EQ(piece.contentPosition().y, 60);
+    EXPECT_FLOAT_EQ(piece.contentBounds().width(), 5);
+}
+
 TEST_F(EngineTest, WeakHandlesEmptyOnRemovalAndMemoryLastsTheFrame) {
     Harness h(bare());
     h.goTo("p_one");
