@@ -327,14 +327,10 @@ Image::Image(std::string file, float width, float height) : file_(std::move(file
 
 bool Image::hitTest(Point content) const {
     if (!DisplayObject::hitTest(content)) return false;
-    if (!hitByAlpha || w_ <= 0 || h_ <= 0 || !Stage::exists()) return true;
-    Assets* a = Stage::get().services().assets;
-    const AlphaMask* mask = a ? a->alphaMask(file_) : nullptr;
-    if (!mask || mask->w <= 0 || mask->h <= 0) return true;
+    DisplayContext* app = DisplayContext::current();
+    if (!hitByAlpha || w_ <= 0 || h_ <= 0 || !app) return true;
     Point p = contentToLocal(content);
-    const int px = std::clamp(static_cast<int>((p.x - left()) / w_ * mask->w), 0, mask->w - 1);
-    const int py = std::clamp(static_cast<int>((p.y - top()) / h_ * mask->h), 0, mask->h - 1);
-    return mask->alpha[static_cast<size_t>(py) * mask->w + px] > 0;
+    return app->pictureOpaqueAt(file_, (p.x - left()) / w_, (p.y - top()) / h_);
 }
 
 // ---------------------------------------------------------------- Rect

@@ -90,6 +90,9 @@ public:
     // it is missing.
     virtual Size loadPicture(const std::string& file) = 0;
     virtual void loadSheet(const ImageSheet& sheet) = 0;
+    // Whether the picture is opaque at a point given as fractions of its width and height (true when
+    // its pixels cannot be read).
+    virtual bool pictureOpaqueAt(const std::string& file, float fx, float fy) = 0;
     // The text rasterised in the app's language, and its size; null when no text can be drawn.
     virtual std::shared_ptr<TextImage> renderText(const std::string& text, const FontSpec& font, Size& size) = 0;
     // Holds a removed object until the end of the frame step, so that code still running on it can

@@ -48,6 +48,14 @@ public:
         if (Assets* a = stage_.services().assets)
             a->sheet(s.file, s.frameWidth, s.frameHeight, s.frameCount, s.columns > 0 ? s.columns : s.frameCount);
     }
+    bool pictureOpaqueAt(const std::string& file, float fx, float fy) override {
+        Assets* a = stage_.services().assets;
+        const AlphaMask* mask = a ? a->alphaMask(file) : nullptr;
+        if (!mask || mask->w <= 0 || mask->h <= 0) return true;
+        const int px = std::clamp(static_cast<int>(fx * mask->w), 0, mask->w - 1);
+        const int py = std::clamp(static_cast<int>(fy * mask->h), 0, mask->h - 1);
+        return mask->alpha[static_cast<size_t>(py) * mask->w + px] > 0;
+    }
     std::shared_ptr<TextImage> renderText(const std::string& text, const FontSpec& font, Size& size) override {
         TextRenderer* tr = stage_.services().text;
         if (!tr) return nullptr;
