@@ -1,5 +1,7 @@
 #include "engine/platform.h"
 
+#include "engine/internal/files.h"
+
 #include <fcntl.h>
 #include <pwd.h>
 #include <sys/wait.h>
@@ -104,36 +106,13 @@ void DesktopPlatform::loadPreferences() {
 }
 
 bool DesktopPlatform::savePreferences() {
-    const std::string path = documents_ + "/preferences.txt";
-    const std::string tmp = path + ".tmp";
     std::string text;
     for (const auto& [k, v] : prefs_)
         text += k + "=" + (v ? "true" : "false") + "\n";
-
-    // Write a temporary file in full and rename it over the old one, so a crash or a full disk
-    // never leaves a half-written preferences file behind.
-    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        log("cannot write " + tmp + ": " + std::strerror(errno));
-        return false;
-    }
-    size_t done = 0;
-    int err = 0;
-    while (done < text.size() && !err) {
-        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        if (n >= 0)
-            done += static_cast<size_t>(n);
-        else if (errno != EINTR)
-            err = errno;
-    }
-    if (!err && ::fsync(fd) != 0) err = errno;
-    if (::close(fd) != 0 && !err) err = errno;
-    if (!err && std::rename(tmp.c_str(), path.c_str()) != 0) err = errno;
-    if (err) {
-        log("cannot save " + path + ": " + std::strerror(err));
-        ::unlink(tmp.c_str());
-    }
-    return err == 0;
+    // A crash or a full disk never leaves a half-written preferences file behind.
+    const std::string error = replaceFile(documents_ + "/preferences.txt", text);
+    if (!error.empty()) log(error);
+    return error.empty();
 }
 
 void DesktopPlatform::setPreference(const std::string& category, const std::string& key, bool value) {

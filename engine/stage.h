@@ -258,8 +258,9 @@ public:
     // step is over, never inside the caller; dropped when `owner` has gone by then.
     void readColor(DisplayObject& owner, float x, float y, std::function<void(Color)> answer);
 
-    // Saves a picture of a group as drawn now as a JPEG file; false when it cannot be written.
-    bool saveJPEG(Group& g, const std::string& path);
+    // Saves a picture of a group as drawn now as a JPEG file, written whole or not at all; false
+    // (and the reason in *why) when it cannot be made or written.
+    bool saveJPEG(Group& g, const std::string& path, std::string* why = nullptr);
     // The renderer used for off-screen pictures; set by the app.
     void setRenderer(void* sdlRenderer) { renderer_ = sdlRenderer; }
     void* renderer() const { return renderer_; }

@@ -124,9 +124,11 @@ std::string newPhotoPath(const eng::Platform& p) {
 std::string sharePhoto(eng::Group& view) {
     eng::Platform& p = platform();
     std::string path = newPhotoPath(p);
-    if (path.empty() || !eng::stage().saveJPEG(view, path)) {
+    std::string why = "no new file can be made there";
+    if (path.empty() || !eng::stage().saveJPEG(view, path, &why)) {
         // A picture that could not be saved is not offered: the alert says the share failed.
-        p.log("cannot save the photo " + (path.empty() ? p.documentsDir() + "/" + photoFileName(p) : path));
+        p.log("cannot save the photo " + (path.empty() ? p.documentsDir() + "/" + photoFileName(p) : path) + ": " +
+              why);
         if (!path.empty()) std::remove(path.c_str());
         p.showAlert({"Cannot send share message.", "Please setup your share account or check your network connection ",
                      {"OK"}},

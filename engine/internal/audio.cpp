@@ -69,7 +69,8 @@ public:
             sounds_[it->second].refs++;
             return it->second;
         }
-        return add(file, Mix_LoadWAV(path(file).c_str()));
+        Mix_Chunk* chunk = Mix_LoadWAV(path(file).c_str());
+        return add(file, chunk, chunk ? "" : Mix_GetError());
     }
 
     // Decoding is most of start-up's time, so a batch is decoded on a thread of its own while the
@@ -87,25 +88,29 @@ public:
             }
             std::error_code ec;
             if (!std::filesystem::is_regular_file(path(f), ec)) {
-                ids.push_back(add(f, nullptr));  // missing: silent, said now
+                ids.push_back(add(f, nullptr, "no such file"));  // missing: silent, said now
                 continue;
             }
             const SoundId id = nextSound_++;
             sounds_[id] = {f, nullptr, 1, batch};
             byFile_[f] = id;
-            batch->jobs.push_back({id, path(f), nullptr, false});
+            batch->jobs.push_back({id, path(f), nullptr, false, {}});
             ids.push_back(id);
         }
         if (!batch->jobs.empty()) {
             // The first file decoded here sets up the decoders that the thread then shares.
             Batch::Job& first = batch->jobs.front();
             first.chunk = Mix_LoadWAV(first.path.c_str());
+            if (!first.chunk) first.error = Mix_GetError();
             first.done = true;
             batch->thread = std::thread([batch] {
                 for (size_t i = 1; i < batch->jobs.size(); ++i) {
                     Mix_Chunk* c = Mix_LoadWAV(batch->jobs[i].path.c_str());
+                    // The decoder's error text belongs to this thread: it goes back with the result.
+                    std::string error = c ? "" : Mix_GetError();
                     std::lock_guard<std::mutex> lock(batch->m);
                     batch->jobs[i].chunk = c;
+                    batch->jobs[i].error = std::move(error);
                     batch->jobs[i].done = true;
                     batch->cv.notify_all();
                 }
@@ -159,7 +164,7 @@ public:
     StreamId openStream(const std::string& file) override {
         Mix_Music* music = Mix_LoadMUS(path(file).c_str());
         if (!music) {
-            missing(file);
+            missing(file, Mix_GetError());
             return 0;
         }
         const StreamId id = nextStream_++;
@@ -211,6 +216,7 @@ private:
             std::string path;
             Mix_Chunk* chunk;
             bool done;
+            std::string error;  // why it gave no chunk
         };
         std::vector<Job> jobs;
         std::mutex m;
@@ -230,14 +236,16 @@ private:
         if (s.pending) {
             auto batch = std::move(s.pending);
             std::unique_lock<std::mutex> lock(batch->m);
+            std::string why;
             for (auto& j : batch->jobs)
                 if (j.path == path(s.file)) {
                     batch->cv.wait(lock, [&j] { return j.done; });
                     s.chunk = j.chunk;
                     j.chunk = nullptr;
+                    why = j.error;
                 }
             lock.unlock();
-            if (!s.chunk && report) missing(s.file);
+            if (!s.chunk && report) missing(s.file, why);
         }
         return s.chunk != nullptr;
     }
@@ -254,9 +262,9 @@ private:
         if (log_) log_(line);
     }
     // A missing sound is played as silence; one line per file is enough to notice it.
-    SoundId add(const std::string& file, Mix_Chunk* chunk) {
+    SoundId add(const std::string& file, Mix_Chunk* chunk, const std::string& why) {
         if (!chunk) {
-            missing(file);
+            missing(file, why);
             return 0;
         }
         const SoundId id = nextSound_++;
@@ -265,9 +273,10 @@ private:
         return id;
     }
 
-    void missing(const std::string& file) {
+    void missing(const std::string& file, const std::string& why) {
         if (reported_.insert(file).second)
-            say("sound missing or unreadable, playing silent: " + file + " (" + Mix_GetError() + ")");
+            say("sound missing or unreadable, playing silent: " + file + " (" + (why.empty() ? "no reason given" : why) +
+                ")");
     }
 
     std::string assets_;

@@ -8,9 +8,13 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <sys/mount.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -255,6 +259,7 @@ struct BadCase {
     std::string languageAfter;            // what the second start reads
     std::function<void(const Paths&, const std::string& before)> after;  // further checks; `before`: the db's bytes
     std::vector<std::string> says = {};   // words that one line of the first start's console holds
+    bool photoFits = true;                // a writable folder has room for the photo
 };
 
 void PrintTo(const BadCase& c, std::ostream* os) { *os << c.what; }
@@ -269,7 +274,10 @@ protected:
         paths.assets = WOBBLE_SOURCE_ASSETS;
         fs::create_directories(paths.documents);
     }
-    void TearDown() override { fs::remove_all(paths.root); }
+    void TearDown() override {
+        paths.held.reset();
+        fs::remove_all(paths.root);
+    }
 
     Paths paths;
 };
@@ -282,6 +290,7 @@ TEST_P(BadFiles, AppStartsRunsItsFirstScenesAndKeepsTheLanguage) {
         ASSERT_TRUE(shell::saveLanguage(paths.db(), c.stored, nullptr));
     }
     c.make(paths);
+    if (IsSkipped() || HasFatalFailure()) return;
     const std::string before = readFile(paths.db());
 
     {
@@ -299,7 +308,7 @@ TEST_P(BadFiles, AppStartsRunsItsFirstScenesAndKeepsTheLanguage) {
         }
         if (!firstGame().empty() && fs::is_directory(paths.documents)) {
             // Saved where it could be, and only there.
-            bool writable = fs::exists(paths.documents / "zebmowlish.db");
+            bool writable = fs::exists(paths.documents / "zebmowlish.db") && c.photoFits;
             EXPECT_EQ(photos(paths.documents.string()).size(), writable ? 1u : 0u);
         }
     }
@@ -324,6 +333,22 @@ void builtAssetsWithNote(Paths& p, const char* note) {
     for (auto& e : fs::directory_iterator(built))
         if (e.path().filename() != "density.txt") fs::create_symlink(e.path(), p.assets / e.path().filename());
     if (note) writeFile(p.assets / "density.txt", note);
+}
+
+// The documents on a disk of their own with 16 KB left: the store fits, a photo does not.
+void nearlyFullDisk(Paths& p) {
+    const fs::path disk = p.root / "small-disk";
+    fs::create_directories(disk);
+    if (::mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=1m") != 0)
+        GTEST_SKIP() << "cannot mount a small disk here: " << std::strerror(errno);
+    p.held = std::shared_ptr<void>(nullptr, [disk](void*) { ::umount2(disk.c_str(), MNT_DETACH); });
+    fs::copy(p.documents, disk / "documents", fs::copy_options::recursive);
+    p.documents = disk / "documents";
+    struct statvfs st{};
+    ASSERT_EQ(::statvfs(disk.c_str(), &st), 0);
+    const size_t left = static_cast<size_t>(st.f_bavail) * st.f_frsize;
+    ASSERT_GT(left, 16384u);
+    writeFile(disk / "filler", std::string(left - 16384, 'x'));
 }
 
 void truncatedPictures(Paths& p) {
@@ -378,6 +403,8 @@ INSTANTIATE_TEST_SUITE_P(
                 nullptr, {"density.txt", "is missing", "density 1"}},
         BadCase{"garbage density note", [](Paths& p) { builtAssetsWithNote(p, "\x7f\x45LF\x02\x01 two\n"); }, "ja",
                 "logo", false, "ja", nullptr, {"density.txt", "does not start with a factor", "density 1"}},
+        BadCase{"nearly full disk", nearlyFullDisk, "ja", "logo", false, "ja", nullptr,
+                {"cannot save the photo", "ss_", "No space left"}, false},
         BadCase{"truncated pictures", truncatedPictures, "ja", "logo", false, "ja", nullptr},
         BadCase{"truncated sounds", truncatedSounds, "ja", "logo", true, "ja", nullptr}),
     [](const auto& info) {

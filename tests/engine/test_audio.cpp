@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -141,6 +142,37 @@ TEST_F(MixerAudio, ABatchLoadDecodesBehindAndPlaysWhatDecoded) {
     // A second batch of files already loaded shares them.
     auto again = audio->loadSounds({"tone.wav"});
     EXPECT_EQ(again[0], ids[0]);
+}
+
+// A file decoded behind says why it will not play, as one loaded at once does, though the decoder's
+// error text belongs to the thread that decoded it.
+TEST_F(MixerAudio, AFileDecodedBehindIsReportedWithTheDecodersReason) {
+    const std::vector<std::string> broken = {"corrupt.ogg", "empty.ogg", "truncated.wav"};
+    auto reasons = [&] {
+        std::map<std::string, std::string> out;
+        for (const auto& l : logs)
+            for (const auto& f : broken)
+                if (l.find(f) != std::string::npos && l.find('(') != std::string::npos)
+                    out[f] = l.substr(l.find('(') + 1, l.rfind(')') - l.find('(') - 1);
+        return out;
+    };
+    std::vector<std::string> batch = {"tone.wav"};  // the first is decoded here, the rest behind
+    batch.insert(batch.end(), broken.begin(), broken.end());
+    auto ids = audio->loadSounds(batch);
+    for (size_t i = 1; i < ids.size(); ++i) EXPECT_EQ(audio->play(ids[i]), -1);
+    const auto behind = reasons();
+
+    audio.reset();
+    logs.clear();
+    audio = eng::makeMixerAudio(dir.string(), [this](const std::string& l) { logs.push_back(l); });
+    for (const auto& f : broken) EXPECT_EQ(audio->loadSound(f), 0);
+    const auto here = reasons();
+    for (const auto& f : broken) {
+        SCOPED_TRACE(f);
+        ASSERT_TRUE(behind.count(f) && here.count(f));
+        EXPECT_NE(here.at(f), "");
+        EXPECT_EQ(behind.at(f), here.at(f));
+    }
 }
 
 // Sounds of a batch released or left at the end before they were ever played are freed cleanly.

@@ -42,6 +42,10 @@ inline std::string readBytes(const std::string& path) {
     return {std::istreambuf_iterator<char>(in), {}};
 }
 
+inline void writeBytes(const std::string& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
 // Another program's connection that holds the whole file in a write transaction (no one can read
 // it meanwhile) from construction until release(), or until `forMs` has passed when that is given.
 class HeldLock {
