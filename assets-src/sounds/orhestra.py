@@ -15,9 +15,12 @@ INSTRUMENTS = {
                        (2, 0.5, "C4", 90), (2, 1, "E4", 80)],
                [(0, 0.5, "F4", 90), (0, 0.5, "A4", 80), (1, 0.5, "G4", 90), (1, 0.5, "B4", 80),
                 (2, 1, "C5", 92), (2, 1, "E4", 80)]),
-    "Buben": (0, 9, [(b * 0.5, 0.2, "F#3", 100 - (b % 2) * 25) for b in range(8)],
-              [(0, 0.2, "F#3", 110), (0.75, 0.2, "F#3", 80), (1, 0.2, "F#3", 110), (1.5, 0.2, "F#3", 80),
-               (2, 0.2, "F#3", 110), (2.25, 0.2, "F#3", 80), (2.5, 0.2, "F#3", 80), (3, 0.4, "F#3", 115)]),
+    # The tambourine's jingles over a soft hand-drum beat on the strong hits, for a rounder sound.
+    "Buben": (0, 9, [(b * 0.5, 0.2, "F#3", 84 - (b % 2) * 20) for b in range(8)]
+              + [(b, 0.2, "E4", 70) for b in range(4)],
+              [(0, 0.2, "F#3", 90), (0.75, 0.2, "F#3", 66), (1, 0.2, "F#3", 90), (1.5, 0.2, "F#3", 66),
+               (2, 0.2, "F#3", 90), (2.25, 0.2, "F#3", 66), (2.5, 0.2, "F#3", 66), (3, 0.4, "F#3", 94)]
+              + [(b, 0.2, "E4", 70) for b in (0, 1, 2, 3)]),
     "Arfa": (46, 0, [(k * 0.25, 2, n, 88) for k, n in enumerate(["C4", "E4", "G4", "C5", "E5", "G5", "C6"])],
              [(k * 0.25, 2, n, 88) for k, n in enumerate(["C6", "A5", "F5", "C5", "A4", "F4", "C4"])]),
     "Gitara": (24, 0, [(k * 0.3, 2, n, 90) for k, n in enumerate(["C3", "G3", "C4", "E4", "G4"])],
@@ -39,9 +42,14 @@ INSTRUMENTS = {
 }
 
 
-def phrase(program, channel, notes):
+# Eased above this (Hz) where an instrument's highs would be shrill for small ears.
+SOFTEN = {"Buben": 3000}
+
+
+def phrase(program, channel, notes, soften=None):
     end = max(b + l for b, l, _, _ in notes) * 60 / BPM
-    return fluid([(program, channel, notes)], end + 0.8, bpm=BPM)
+    x = fluid([(program, channel, notes)], end + 0.8, bpm=BPM)
+    return lowpass(lowpass(x, soften), soften) if soften else x
 
 
 def register(name, k):
@@ -50,7 +58,7 @@ def register(name, k):
 
     @sound("%s%d.ogg" % (name, k))
     def recipe():
-        return phrase(program, channel, notes)
+        return phrase(program, channel, notes, SOFTEN.get(name))
     recipe.__name__ = "%s%d" % (name.lower(), k)
 
 

@@ -62,7 +62,8 @@ def fart():
     ph = np.cumsum(f) / RATE
     saw = 2 * (ph % 1) - 1
     x = lowpass(saw, 700) * env(int(s * RATE), attack=0.03, decay=s, sustain=0.5, release=0.15)
-    return x + 0.1 * lowpass(noise(s, 7), 400)
+    # The lowest rumble eased: a small speaker cannot play it, a big one would make it boom.
+    return highpass(x + 0.1 * lowpass(noise(s, 7), 400), 90)
 
 
 @sound("sndCoin.ogg")
@@ -75,26 +76,32 @@ def coin():
 
 @sound("sndComplete.ogg")
 def complete():
-    notes = [(0, 0.5, "C5", 100), (0.5, 0.5, "E5", 100), (1, 0.5, "G5", 105), (1.5, 1.5, "C6", 110),
-             (1.5, 1.5, "E5", 80), (1.5, 1.5, "G5", 80)]
-    return fluid([(9, 0, notes)], 2.2, bpm=150)  # glockenspiel
+    # "Well done": a rising arpeggio on the vibraphone, round and warm (a glockenspiel was shrill),
+    # its highs eased further so that it never rings in the ear.
+    notes = [(0, 0.5, "C5", 84), (0.5, 0.5, "E5", 84), (1, 0.5, "G5", 88), (1.5, 1.5, "C6", 90),
+             (1.5, 1.5, "E5", 70), (1.5, 1.5, "G5", 70)]
+    return lowpass(fluid([(11, 0, notes)], 2.2, bpm=150), 3500)
 
 
-@sound("sndVertolet.ogg")
+@sound("sndVertolet.ogg", seamless=True)
 def helicopter():
+    # Played round and round while the helicopter flies: steady, with whole rotor beats (20 in
+    # 1.6 s) and a hum of whole cycles, so the beat runs on through the seam.
     s = 1.6
-    n = int(s * RATE)
-    thump = (0.5 + 0.5 * np.sin(2 * np.pi * 13 * t(s))) ** 4
-    x = lowpass(noise(s, 8), 500) * thump + 0.3 * sine(55, s) * thump
-    return x * env(n, attack=0.15, decay=s, sustain=1, release=0.3)
+    beat = 20 / s
+    thump = (0.5 + 0.5 * np.sin(2 * np.pi * beat * t(s))) ** 3
+    whoosh = loop_noise(s, 180, 1400, seed=8) * (0.25 + 0.75 * thump)
+    hum = sum(a * sine(k * 110, s) for k, a in ((1, 0.5), (2, 0.25), (3, 0.12))) * (0.4 + 0.6 * thump)
+    return 0.7 * whoosh + 0.5 * hum + 0.25 * sine(55, s) * thump
 
 
 @sound("sndExplode.ogg")
 def explode():
+    # A soft boom: a crunchy burst that a small speaker can play over a falling low thud.
     s = 0.9
     n = int(s * RATE)
-    x = lowpass(noise(s, 9), sweep(1500, 120, s, 0.5)) * expdecay(n, 0.25)
-    return x + 0.6 * blip(90, 40, s, 0.2)
+    crunch = lowpass(highpass(noise(s, 9), 150), sweep(2200, 200, s, 0.5)) * env(n, attack=0.006, decay=0.5)
+    return crunch + 0.3 * blip(110, 55, s, 0.2) + 0.3 * blip(220, 100, s, 0.12)
 
 
 @sound("sndGudok.ogg")
@@ -103,7 +110,7 @@ def honk():
     def horn(f, s):
         n = int(s * RATE)
         x = sum(a * sine(f * k, s) for k, a in ((1, 1.0), (2, 0.5), (3, 0.25), (4, 0.1)))
-        return lowpass(x, 1500) * env(n, attack=0.03, decay=s, sustain=0.8, release=0.08)
+        return lowpass(x, 2200) * env(n, attack=0.03, decay=s, sustain=0.8, release=0.08)
     return cat(horn(freq("E3"), 0.22), silence(0.04), horn(freq("C3"), 0.35))
 
 
@@ -117,16 +124,19 @@ def rocket():
 
 @sound("sndSalutBoom.ogg")
 def firework():
+    # A soft thump as the rocket opens, then a sparkle of small bright pings that thin out.
     s = 1.4
     n = int(s * RATE)
-    boom = lowpass(noise(s, 11), sweep(2000, 150, s, 0.4)) * expdecay(n, 0.18)
+    thump = (lowpass(noise(s, 11), sweep(900, 120, s, 0.4)) * env(n, attack=0.012, decay=0.35)
+             + 0.35 * blip(140, 70, s, 0.15) * env(n, attack=0.01, decay=s, sustain=1))
     rng = np.random.default_rng(12)
-    crackle = np.zeros(n)
-    for _ in range(60):
-        k = int(rng.uniform(0.15, 1.25) * RATE)
-        m = int(0.006 * RATE)
-        crackle[k:k + m] += rng.uniform(-1, 1, m) * rng.uniform(0.2, 0.6) * np.exp(-np.arange(m) / (0.0015 * RATE))
-    return boom + 0.5 * highpass(crackle, 2000) * expdecay(n, 0.6)
+    sparkle = np.zeros(n)
+    for _ in range(40):
+        start = rng.uniform(0.12, 1.2)
+        m = 0.12
+        ping = sine(rng.uniform(1800, 4200), m) * env(int(m * RATE), attack=0.004, decay=m) * expdecay(int(m * RATE), 0.03)
+        sparkle += at(ping * rng.uniform(0.3, 1.0) * np.exp(-(start - 0.12) / 0.5), start, s)
+    return thump + 0.35 * sparkle
 
 
 @sound("sndPig.ogg")
@@ -215,7 +225,7 @@ def bell1():
 
 @sound("sndBell2.ogg")
 def bell2():
-    return bell(9, "E6", 1.4)  # glockenspiel
+    return lowpass(bell(8, "E5", 1.4), 4000)  # celesta, an octave down: round, not piercing
 
 
 @sound("sndBell3.ogg")

@@ -6,6 +6,7 @@ copies into the app's asset folder. Run through `make sounds`; the results are c
 """
 import argparse
 import importlib.util
+import math
 import os
 import sys
 
@@ -14,13 +15,15 @@ sys.path.insert(0, HERE)
 import contract  # noqa: E402
 import synth  # noqa: E402
 
-RECIPES = {}  # file -> (function, is_loop)
+RECIPES = {}  # file -> (function, is_loop, seamless)
 
 
-def sound(file):
-    """Registers an effect recipe: fn() -> samples; levelled to the effects' loudness."""
+def sound(file, seamless=False):
+    """Registers an effect recipe: fn() -> samples; levelled to the effects' loudness. A seamless
+    effect is one the game plays round and round (an engine's hum): its end joins its start, so it
+    gets no fades and is measured round its seam."""
     def deco(fn):
-        RECIPES[file] = (fn, False)
+        RECIPES[file] = (fn, False, seamless)
         return fn
     return deco
 
@@ -28,7 +31,7 @@ def sound(file):
 def loop(file):
     """Registers a music loop recipe: fn() -> samples of whole bars that join end to start."""
     def deco(fn):
-        RECIPES[file] = (fn, True)
+        RECIPES[file] = (fn, True, True)
         return fn
     return deco
 
@@ -62,13 +65,14 @@ def main():
             continue
         if (only and owner[f] not in only) or (a.file and f != a.file):
             continue
-        fn, is_loop = RECIPES[f]
+        fn, is_loop, seamless = RECIPES[f]
         if is_loop != (row.kind == "loop"):
             problems.append("%s: the table says %s" % (f, row.kind))
             continue
-        x = synth.level(fn(), loop=is_loop, effect=not is_loop)
+        x = synth.level(fn(), loop=is_loop, effect=not is_loop, seamless=seamless)
         synth.write_ogg(os.path.join(out_dir, f), x)
-        print("%-24s %5.2f s" % (f, len(x) / synth.RATE))
+        print("%-24s %5.2f s %6.1f LUFS, peak %5.1f dBFS" % (f, len(x) / synth.RATE, synth.loudness(x, seamless),
+                                                          20 * math.log10(max(float(abs(x).max()), 1e-9))))
     for f in sorted(set(RECIPES) - set(rows)):
         problems.append("%s has a recipe but no table lists it" % f)
     for p in problems:

@@ -14,8 +14,7 @@ import numpy as np
 
 RATE = 44100
 SOUNDFONT = "/usr/share/sounds/sf2/FluidR3_GM.sf2"
-PEAK_DB = -1.0          # every file peaks here
-EFFECT_RMS_DB = -18.0   # effects are levelled to this loudness (then limited by the peak)
+PEAK_DB = -1.0          # no file peaks above this
 
 NOTE_NAMES = {"C": 0, "D": 2, "E": 4, "F": 5, "G": 7, "A": 9, "B": 11}
 
@@ -59,6 +58,17 @@ def tri(f, seconds):
 
 def noise(seconds, seed=1):
     return np.random.default_rng(seed).uniform(-1, 1, int(seconds * RATE))
+
+
+def loop_noise(seconds, low, high, seed=1):
+    """Noise between low and high Hz whose end joins its start (made in the frequency domain, so it
+    repeats without a seam); peaks near 1."""
+    n = int(seconds * RATE)
+    f = np.fft.rfftfreq(n, 1 / RATE)
+    rng = np.random.default_rng(seed)
+    band = 1 / np.sqrt(1 + (low / np.maximum(f, 1e-9)) ** 4) / np.sqrt(1 + (f / high) ** 4)
+    x = np.fft.irfft(band * np.exp(2j * np.pi * rng.uniform(0, 1, len(f))), n)
+    return x / (np.abs(x).max() or 1)
 
 
 def env(n, attack=0.005, decay=0.3, sustain=0.0, release=0.05, hold=0.0):
@@ -191,17 +201,120 @@ def fold_loop(x, bar_seconds, bars):
 
 
 # ---------------------------------------------------------------- levelling and output
-def level(x, loop=False, effect=True):
+# Loudness as a small speaker plays it to a listener: the hearing weighting of broadcast loudness
+# meters (a shelf that lifts the presence range, a high-pass under the lowest bass) after the roll-off
+# of a tablet's speaker (a second-order high-pass at SPEAKER_HZ), so that a low sound is not levelled
+# by bass that the speaker cannot play. An effect is as loud as its loudest WINDOW seconds (a chime
+# that rings out is not quieter than a pop); a loop by its mean. The contract test measures the same.
+EFFECT_LOUDNESS = -15.0   # LUFS, the loudest WINDOW of every effect
+LOOP_LOUDNESS = -18.5     # LUFS, the mean of every music loop: a little under the effects
+SPEAKER_HZ = 150.0
+WINDOW = 0.4
+
+
+def _biquad_coeffs(kind, fc, q, gain_db=0.0, rate=RATE):
+    w0 = 2 * math.pi * fc / rate
+    al, c = math.sin(w0) / (2 * q), math.cos(w0)
+    if kind == "shelf":
+        a = 10 ** (gain_db / 40)
+        r = 2 * math.sqrt(a) * al
+        b = [a * ((a + 1) + (a - 1) * c + r), -2 * a * ((a - 1) + (a + 1) * c), a * ((a + 1) + (a - 1) * c - r)]
+        d = [(a + 1) - (a - 1) * c + r, 2 * ((a - 1) - (a + 1) * c), (a + 1) - (a - 1) * c - r]
+    else:  # high-pass
+        b = [(1 + c) / 2, -(1 + c), (1 + c) / 2]
+        d = [1 + al, -2 * c, 1 - al]
+    return [v / d[0] for v in b], [v / d[0] for v in d]
+
+
+# The weighting as biquads: (kind, corner Hz, Q, gain dB).
+WEIGHTING = (("hp", SPEAKER_HZ, 0.7071, 0.0), ("shelf", 1681.9744509555319, 0.7071752369554193, 3.99984385397),
+             ("hp", 38.13547087613982, 0.5003270373253953, 0.0))
+
+
+def _weighting_response(taps=16384):
+    """The weighting's impulse response (it has died away well inside `taps`)."""
+    h = np.zeros(taps)
+    h[0] = 1.0
+    for kind, fc, q, g in WEIGHTING:
+        b, a = _biquad_coeffs(kind, fc, q, g)
+        y = np.zeros(taps)
+        x1 = x2 = y1 = y2 = 0.0
+        for i in range(taps):
+            xi = h[i]
+            yi = b[0] * xi + b[1] * x1 + b[2] * x2 - a[1] * y1 - a[2] * y2
+            x2, x1, y2, y1 = x1, xi, y1, yi
+            y[i] = yi
+        h = y
+    return h
+
+
+_RESPONSE = None
+
+
+def weighted_power(x, loop=False):
+    """Per-sample weighted power summed over the two speakers (a mono sound plays on both)."""
+    global _RESPONSE
+    if _RESPONSE is None:
+        _RESPONSE = _weighting_response()
     x = np.asarray(x, dtype=float)
-    if effect:
-        rms = math.sqrt(float(np.mean(x ** 2))) or 1e-9
-        x = x * (10 ** (EFFECT_RMS_DB / 20) / rms)
-    peak = float(np.max(np.abs(x))) or 1e-9
-    limit = 10 ** (PEAK_DB / 20)
-    if peak > limit or not effect:
-        x = x * (limit / peak)
-    if not loop:
+    chans = [x, x] if x.ndim == 1 else [x[:, k] for k in range(x.shape[1])]
+    n = len(chans[0])
+    h = _RESPONSE
+    total = np.zeros(n)
+    for ch in chans:
+        if loop:  # the loop repeats: the filter runs round the seam
+            hf = np.zeros(n)
+            np.add.at(hf, np.arange(len(h)) % n, h)
+            y = np.fft.irfft(np.fft.rfft(ch) * np.fft.rfft(hf), n)
+        else:
+            m = n + len(h)
+            y = np.fft.irfft(np.fft.rfft(ch, m) * np.fft.rfft(h, m), m)[:n]
+        total += y ** 2
+    return total
+
+
+def loudness(x, loop=False):
+    """LUFS: a loop's mean, an effect's loudest WINDOW (its whole length when shorter)."""
+    p = weighted_power(x, loop)
+    if loop:
+        ms = float(np.mean(p))
+    else:
+        w = max(1, min(len(p), int(WINDOW * RATE)))
+        c = np.concatenate([[0.0], np.cumsum(p)])
+        ms = float(np.max(c[w:] - c[:-w]) / w)
+    return -0.691 + 10 * math.log10(max(ms, 1e-12))
+
+
+def limit(x, ceiling, loop=False, hold=0.008):
+    """A look-ahead peak limiter: the gain dips smoothly around each peak over the ceiling, so the
+    level is kept without clipping; a loop's gain runs round its seam."""
+    x = np.asarray(x, dtype=float)
+    a = np.abs(x) if x.ndim == 1 else np.abs(x).max(axis=1)
+    need = np.minimum(1.0, ceiling / np.maximum(a, 1e-9))
+    if need.min() >= 1.0:
+        return x
+    w = max(1, int(hold * RATE))
+    pad = (lambda v: np.concatenate([v[-w:], v, v[:w]])) if loop else (lambda v: np.pad(v, w, mode="edge"))
+    lo = np.lib.stride_tricks.sliding_window_view(pad(need), 2 * w + 1).min(axis=1)
+    c = np.concatenate([[0.0], np.cumsum(pad(lo))])
+    g = (c[2 * w + 1:] - c[:-2 * w - 1]) / (2 * w + 1)
+    return x * (g if x.ndim == 1 else g[:, None])
+
+
+def level(x, loop=False, effect=True, seamless=False):
+    """Levels a recipe's samples to its loudness (an effect's or a loop's) under PEAK_DB; an effect
+    that is not played round and round gets a short fade at both ends."""
+    x = np.asarray(x, dtype=float)
+    target = EFFECT_LOUDNESS if effect else LOOP_LOUDNESS
+    ceiling = 10 ** (PEAK_DB / 20)
+    round_ = loop or seamless
+    if not round_:
         x = fade(x, 0.002, 0.008)
+    for _ in range(4):  # the limiter takes a little loudness away: measure again
+        x = x * 10 ** ((target - loudness(x, round_)) / 20)
+        x = limit(x, ceiling * 0.98, round_)
+        if abs(loudness(x, round_) - target) < 0.1:
+            break
     return x
 
 

@@ -86,7 +86,6 @@ private:
     eng::Ref<eng::Sprite> deer;
     std::vector<eng::Ref<eng::Image>> bells;
     std::vector<eng::Ref<eng::Sprite>> lights;
-    int lastHaltFrame = 0;  // the drinking frame the reindeer last halted on, until it has left it
 
     eng::Image& picture(const char* file, float w, float h, float x, float y, float scale) {
         auto& p = view().add<eng::Image>(file, w, h).at(x, y).scale(scale * SCALE);
@@ -247,9 +246,9 @@ private:
                 deerStatus = "pause";
             }
         }
-        if (d.frame() != lastHaltFrame) lastHaltFrame = 0;
-        if (deerCounter <= 0 && deerStatus == "play" && d.sequence() == "drink" && d.frame() != lastHaltFrame) {
-            // A frame halted on is not halted on again before the loop has moved past it.
+        // The drinking loop lasts 18 frames exactly and the sprite keeps its time across a halt, so
+        // the frame that resumes always leaves the frame halted on: it is never halted on twice.
+        if (deerCounter <= 0 && deerStatus == "play" && d.sequence() == "drink") {
             if (d.frame() == 6) {
                 halt(d, RANDOM(20) + 20);
             } else if (d.frame() == 11) {
@@ -269,7 +268,6 @@ private:
         d.pause();
         deerCounter = frames;
         deerStatus = "pause";
-        lastHaltFrame = d.frame();
     }
 };
 

@@ -146,6 +146,118 @@ TEST(SoundContract, EverySoundDecodesAndEveryLoopJoinsSmoothly) {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
+// A second-order section (coefficients divided by a0), run over one channel in place.
+struct Biquad {
+    double b0, b1, b2, a1, a2;
+    static Biquad highPass(double fc, double q, double rate) {
+        const double w = 2 * M_PI * fc / rate, al = std::sin(w) / (2 * q), c = std::cos(w), a0 = 1 + al;
+        return {(1 + c) / 2 / a0, -(1 + c) / a0, (1 + c) / 2 / a0, -2 * c / a0, (1 - al) / a0};
+    }
+    static Biquad highShelf(double fc, double q, double gainDb, double rate) {
+        const double A = std::pow(10, gainDb / 40), w = 2 * M_PI * fc / rate, al = std::sin(w) / (2 * q);
+        const double c = std::cos(w), r = 2 * std::sqrt(A) * al, a0 = (A + 1) - (A - 1) * c + r;
+        return {A * ((A + 1) + (A - 1) * c + r) / a0, -2 * A * ((A - 1) + (A + 1) * c) / a0,
+                A * ((A + 1) + (A - 1) * c - r) / a0, 2 * ((A - 1) - (A + 1) * c) / a0,
+                ((A + 1) - (A - 1) * c - r) / a0};
+    }
+    void run(std::vector<double>& x) const {
+        double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+        for (double& v : x) {
+            const double y = b0 * v + b1 * x1 + b2 * x2 - a1 * y1 - a2 * y2;
+            x2 = x1, x1 = v, y2 = y1, y1 = y;
+            v = y;
+        }
+    }
+};
+
+// One channel of a decoded chunk.
+std::vector<double> channel(const std::vector<float>& s, int channels, int ch) {
+    std::vector<double> out;
+    for (size_t i = ch; i < s.size(); i += channels) out.push_back(s[i]);
+    return out;
+}
+
+// Loudness (LUFS) as a small speaker plays it to a listener: a tablet speaker's roll-off under 150 Hz,
+// then the hearing weighting of loudness meters, summed over the channels. An effect is as loud as
+// its loudest 0.4 s (so a chime that rings out counts as loud as it sounds); a loop by its mean,
+// measured on its second time round, as it is heard.
+double loudness(const std::vector<float>& s, int channels, int rate, bool loop) {
+    const Biquad chain[] = {Biquad::highPass(150, 0.7071, rate), Biquad::highShelf(1681.97, 0.70718, 4.0, rate),
+                            Biquad::highPass(38.135, 0.50033, rate)};
+    const size_t n = s.size() / channels;
+    std::vector<double> power(n, 0.0);
+    for (int ch = 0; ch < channels; ++ch) {
+        std::vector<double> x = channel(s, channels, ch);
+        if (loop) x.insert(x.end(), x.begin(), x.end());
+        for (const Biquad& b : chain) b.run(x);
+        for (size_t i = 0; i < n; ++i) power[i] += x[x.size() - n + i] * x[x.size() - n + i];
+    }
+    double ms = 0;
+    if (loop) {
+        for (double p : power) ms += p / n;
+    } else {
+        const size_t w = std::min(n, static_cast<size_t>(0.4 * rate));
+        double sum = 0;
+        for (size_t i = 0; i < n; ++i) {
+            sum += power[i];
+            if (i >= w) sum -= power[i - w];
+            if (i + 1 >= w) ms = std::max(ms, sum / w);
+        }
+    }
+    return -0.691 + 10 * std::log10(std::max(ms, 1e-12));
+}
+
+// The share of a sound's energy above 6 kHz, where a sound turns shrill.
+double shareAbove6k(const std::vector<float>& s, int channels, int rate) {
+    double all = 0, high = 0;
+    for (int ch = 0; ch < channels; ++ch) {
+        std::vector<double> x = channel(s, channels, ch);
+        for (double v : x) all += v * v;
+        for (int k = 0; k < 2; ++k) Biquad::highPass(6000, 0.7071, rate).run(x);
+        for (double v : x) high += v * v;
+    }
+    return all > 0 ? high / all : 0;
+}
+
+// Every effect as loud as the others, the music a little under them (so it does not mask a tap),
+// and none shrill.
+TEST(SoundContract, EffectsShareOneLoudnessTheMusicSitsUnderThemAndNoneIsShrill) {
+    SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_AUDIO), 0) << SDL_GetError();
+    ASSERT_EQ(Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024), 0) << Mix_GetError();
+    int freq = 0, channels = 0;
+    Uint16 format = 0;
+    Mix_QuerySpec(&freq, &format, &channels);
+    struct Measured {
+        const Row* row;
+        double lufs;
+    };
+    std::vector<Measured> effects, loops;
+    for (const Row& r : tables()) {
+        if (isPicture(r)) continue;
+        const std::string path = std::string(WOBBLE_SOURCE_ASSETS) + "/" + r.file;
+        Mix_Chunk* c = Mix_LoadWAV(path.c_str());
+        ASSERT_NE(c, nullptr) << r.file << ": " << Mix_GetError();
+        const std::vector<float> s = samples(c, format);
+        Mix_FreeChunk(c);
+        (r.kind == "loop" ? loops : effects).push_back({&r, loudness(s, channels, freq, r.kind == "loop")});
+        EXPECT_LT(shareAbove6k(s, channels, freq), 0.2) << r.table << ": " << r.file << " is shrill";
+    }
+    ASSERT_FALSE(effects.empty());
+    std::vector<double> levels;
+    for (const Measured& m : effects) levels.push_back(m.lufs);
+    std::nth_element(levels.begin(), levels.begin() + levels.size() / 2, levels.end());
+    const double median = levels[levels.size() / 2];
+    for (const Measured& m : effects)
+        EXPECT_NEAR(m.lufs, median, 1.0) << m.row->table << ": " << m.row->file << " stands out of the effects";
+    for (const Measured& m : loops) {
+        EXPECT_LE(m.lufs, median - 1.5) << m.row->table << ": " << m.row->file << " would mask the effects";
+        EXPECT_GE(m.lufs, median - 5.0) << m.row->table << ": " << m.row->file << " is lost under the effects";
+    }
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
 // Each table named after a scene: visiting the scene asks for no picture the build did not make.
 class SceneContract : public ::testing::TestWithParam<std::string> {};
 
