@@ -20,15 +20,6 @@ namespace eng {
 
 namespace {
 Stage* gStage = nullptr;
-TextStyle styleOf(const FontSpec& f, const std::string& lang) {
-    TextStyle s;
-    s.size = f.size;
-    s.bold = f.bold;
-    s.wrapWidth = static_cast<int>(f.wrapWidth);
-    s.align = f.align == TextAnchor::Left ? TextAlign::Left : TextAlign::Center;
-    s.lang = lang;
-    return s;
-}
 }  // namespace
 
 // What the display tree reaches of the stage: its pictures, its texts, its clock, its removals and
@@ -56,10 +47,12 @@ public:
         const int py = std::clamp(static_cast<int>(fy * mask->h), 0, mask->h - 1);
         return mask->alpha[static_cast<size_t>(py) * mask->w + px] > 0;
     }
-    std::shared_ptr<TextImage> renderText(const std::string& text, const FontSpec& font, Size& size) override {
+    std::shared_ptr<TextImage> renderText(const std::string& text, const TextStyle& style, Size& size) override {
         TextRenderer* tr = stage_.services().text;
         if (!tr) return nullptr;
-        std::unique_ptr<TextImage> img = tr->render(text, styleOf(font, textLanguage()));
+        TextStyle drawn = style;
+        if (drawn.lang.empty()) drawn.lang = textLanguage();
+        std::unique_ptr<TextImage> img = tr->render(text, drawn);
         if (!img) return nullptr;
         size = {static_cast<float>(img->w), static_cast<float>(img->h)};
         return img;
@@ -121,11 +114,11 @@ const std::vector<std::string>& SceneRegistry::clashes() { return clashList(); }
 
 Stage::Stage(Services services, float contentWidth, float contentHeight)
     : services_(services), contentW_(contentWidth), contentH_(contentHeight), overlay_(std::make_shared<Group>()),
+      input_(*this, std::max(8.0f, std::min(contentWidth, contentHeight) / 60)),
       context_(std::make_unique<StageContext>(*this)) {
     assert(!gStage);
     gStage = this;
     DisplayContext::setCurrent(context_.get());
-    tapSlop_ = std::max(8.0f, std::min(contentW_, contentH_) / 60);
     if (services_.assets) services_.assets->setCurrentOwner([this] { return currentName(); });
 }
 
@@ -236,12 +229,7 @@ void Stage::runGoto(const Pending& p) {
     Scene* target = build(p.name);
     if (!target || target == current_) return;
     Scene* old = current_;
-    // Every touch in progress ends here: the new scene starts with no finger held.
-    for (auto& [id, f] : focus_)
-        if (DisplayObject* o = f.get()) o->isFocus = false;
-    focus_.clear();
-    touches_.clear();
-    firstFinger_ = -1;
+    input_.releaseAll();
 
     if (old) old->willHide();
     if (scene(p.name) != target) return;  // the old scene removed the target while hiding
@@ -327,11 +315,33 @@ void Stage::closeAlertOf(const Scene* owner) {
     box->group->removeAll();
 }
 
+int Stage::alertButtons() const { return alert_ ? static_cast<int>(alert_->buttons.size()) : 0; }
+
+int Stage::alertButtonAt(Point p) const { return alert_ ? alert_->buttonAt(p) : 0; }
+
 void Stage::answerAlert(int button) {
     auto box = std::move(alert_);
     if (!box) return;
     box->group->removeAll();
     if (box->done) box->done(button);
+}
+
+// ---------------------------------------------------------------- where input goes
+
+void Stage::screenTouch(Scene& sc, const Touch& t) {
+    if (!sc.screenTouch_ || scene(sc.name_) != &sc) return;
+    auto fn = sc.screenTouch_;
+    fn(t);
+}
+
+bool Stage::sceneKey(const KeyEvent& k) {
+    if (!current_ || !current_->key_) return false;
+    auto fn = current_->key_;
+    return fn(k);
+}
+
+void Stage::unhandledKey(const KeyEvent& k) {
+    if (onUnhandledKey) onUnhandledKey(k);
 }
 
 // ---------------------------------------------------------------- frame
@@ -341,16 +351,7 @@ void Stage::step() {
     const double now = nowMs();
 
     // 1. input
-    while (!keyQueue_.empty()) {
-        KeyEvent k = keyQueue_.front();
-        keyQueue_.pop_front();
-        dispatchKey(k);
-    }
-    while (!touchQueue_.empty()) {
-        PendingTouch t = touchQueue_.front();
-        touchQueue_.pop_front();
-        dispatchTouch(t);
-    }
+    input_.dispatchQueued();
 
     // 2. timers (of every built scene: a preloaded scene's delays count from its building)
     {
@@ -403,11 +404,6 @@ void Stage::step() {
 }
 
 // ---------------------------------------------------------------- drawing
-
-void Stage::drawGroup(void* r, Group& g) {
-    RenderContext rc(static_cast<SDL_Renderer*>(r), services_.assets, services_.text);
-    g.draw(rc, Affine{}, 1, Color{1, 1, 1, 1});
-}
 
 bool Stage::draw(void* r, bool onlyIfChanged) {
     auto* sdl = static_cast<SDL_Renderer*>(r);

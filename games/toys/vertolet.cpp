@@ -54,7 +54,7 @@ private:
 
         auto& heli = v.add<eng::Group>().named("helicopterGroup").at(180 * SCALE, HEIGHT * 0.5f);
         heli.rotation = 8;
-        auto& body = heli.add<eng::Image>("vertolet.png", 250, 180).restingScale(0.6f * SCALE);
+        heli.add<eng::Image>("vertolet.png", 250, 180).restingScale(0.6f * SCALE);
         auto& rotor = heli.add<eng::Sprite>(rotorKind, "play");
         rotor.at(10 * SCALE, -50 * SCALE).restingScale(0.6f * SCALE).named("rotor");
         rotor.play();
@@ -70,7 +70,7 @@ private:
 
     // The score lies over the frame, faint, and takes no touches.
     void buildAboveFrame() override {
-        auto& t = view().add<eng::Text>("0", eng::FontSpec{.size = 222 * SCALE, .bold = true});
+        auto& t = view().add<eng::Text>("0", eng::TextStyle{.size = 222 * SCALE, .bold = true});
         t.at(WIDTH * 0.5f, HEIGHT * 0.5f);
         t.setFill(0.2f, 0.2f, 0);
         t.alpha = 0.15f;
