@@ -10,6 +10,7 @@
 #include "engine/audio.h"
 #include "engine/platform.h"
 #include "engine/internal/assets.h"
+#include "engine/internal/screen.h"
 #include "engine/internal/text.h"
 
 namespace eng {
@@ -51,6 +52,7 @@ MediaSession::~MediaSession() { SDL_Quit(); }
 struct Runtime::Impl {
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
+    Screen screen;                   // the renderer as the stage sees it
     SDL_Surface* surface = nullptr;  // headless target
     std::unique_ptr<Assets> assets;
     std::unique_ptr<TextRenderer> text;
@@ -155,7 +157,8 @@ Runtime::Runtime(Platform& platform, Audio& audio, RuntimeOptions o) : impl_(std
     impl_->assets->setRenderer(impl_->renderer);
     Services sv{&platform, &audio, impl_->assets.get(), impl_->text.get()};
     stage_ = std::make_unique<Stage>(sv, static_cast<float>(w_), static_cast<float>(h_));
-    stage_->setRenderer(impl_->renderer);
+    impl_->screen.renderer = impl_->renderer;
+    stage_->setScreen(&impl_->screen);
     // The platform's own handling of a back key that no scene consumed: leave the app.
     stage_->onUnhandledKey = [&platform](const KeyEvent& k) {
         if (k.name == "back" && k.phase == KeyEvent::Phase::Up) platform.requestExit();
@@ -244,7 +247,7 @@ void Runtime::pumpEvents() {
 
 void Runtime::drawOnly() {
     if (!impl_->renderer) return;
-    stage_->draw(impl_->renderer);
+    stage_->draw(impl_->screen);
 }
 
 void Runtime::finish() {
@@ -261,7 +264,7 @@ void Runtime::frame() {
         // unless the window lost what it showed.
         bool redraw = impl_->redraw;
         impl_->redraw = false;
-        if (stage_->draw(impl_->renderer, !redraw)) {
+        if (stage_->draw(impl_->screen, !redraw)) {
             SDL_RenderPresent(impl_->renderer);
             ++presented_;
         }
