@@ -1,6 +1,7 @@
 // Every game file keeps the shape games/README.md gives it, read from the source tree: one file per
 // chooser tile's scene, named as the scene, inside `namespace games { namespace {`, its scene class
-// final on GameScene with its hooks private, and its registration the last statement.
+// final on GameScene with its hooks private and no name ending in `_`, and its registration the
+// last statement.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -74,6 +75,13 @@ const Rule kRules[] = {
      }},
     {"no protected section: the hooks are private overrides",
      [](const GameFile& g) { return g.text.find("\nprotected:") == std::string::npos; }},
+    {"no member named with a trailing underscore",
+     [](const GameFile& g) {
+         static const std::regex trailing(R"(\b[a-z]\w*_\b)");
+         for (const std::string& l : g.lines)
+             if (std::regex_search(l, trailing)) return false;
+         return true;
+     }},
     {"registration under the scene's own name is the last statement, then the namespaces close",
      [](const GameFile& g) {
          const size_t n = g.lines.size();
