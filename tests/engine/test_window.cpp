@@ -9,6 +9,7 @@
 
 #include "engine/display.h"
 #include "engine/stage.h"
+#include "engine/internal/screen.h"
 #include "tests/support/harness.h"
 
 namespace {
@@ -55,7 +56,7 @@ TEST(Window, AWindowMadeAnotherSizeShowsTheWholePictureLetterboxedAndTouchesFoll
         touches.push_back(t);
         return true;
     });
-    auto* win = SDL_RenderGetWindow(static_cast<SDL_Renderer*>(h.stage().renderer()));
+    auto* win = SDL_RenderGetWindow(h.stage().screen()->renderer);
     ASSERT_NE(win, nullptr);
 
     for (const Fit& f : {Fit{1440, 640, 240, 0, 960, 640}, Fit{480, 640, 0, 160, 480, 320}, Fit{800, 500, 25, 0, 750, 500},
