@@ -67,7 +67,6 @@ struct Runtime::Impl {
     std::unique_ptr<TextRenderer> text;
     bool quit = false;
     bool videoInit = false;
-    float pointScaleX = 1, pointScaleY = 1;  // window points -> content units
     std::map<SDL_FingerID, int> fingerIds;
     int nextFinger = 1;
     bool mouseDown = false;
@@ -149,12 +148,11 @@ Runtime::Runtime(Platform& platform, Audio& audio, RuntimeOptions o) : impl_(std
         }
         if (impl_->renderer) {
             SDL_GetRendererOutputSize(impl_->renderer, &w_, &h_);
-            int pw = 0, ph = 0;
-            SDL_GetWindowSize(impl_->window, &pw, &ph);
-            if (pw > 0 && ph > 0) {
-                impl_->pointScaleX = static_cast<float>(w_) / pw;
-                impl_->pointScaleY = static_cast<float>(h_) / ph;
-            }
+            // The content keeps the size the window had at start-up (SCALE was computed from it).
+            // A window made another size later (a tiling window manager, an X server that forces
+            // one) shows the whole picture scaled into it, letterboxed; SDL then gives the mouse
+            // and fingers in content units, window points and high-density pixels included.
+            SDL_RenderSetLogicalSize(impl_->renderer, w_, h_);
         } else {
             if (error_.empty()) error_ = *SDL_GetError() ? SDL_GetError() : "the video driver refused it";
             w_ = ww;
@@ -208,16 +206,16 @@ void Runtime::pumpEvents() {
             case SDL_MOUSEBUTTONDOWN:
                 if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
                 impl_->mouseDown = true;
-                stage_->queueTouch(Phase::Began, 0, e.button.x * impl_->pointScaleX, e.button.y * impl_->pointScaleY);
+                stage_->queueTouch(Phase::Began, 0, static_cast<float>(e.button.x), static_cast<float>(e.button.y));
                 break;
             case SDL_MOUSEMOTION:
                 if (e.motion.which == SDL_TOUCH_MOUSEID || !impl_->mouseDown) break;
-                stage_->queueTouch(Phase::Moved, 0, e.motion.x * impl_->pointScaleX, e.motion.y * impl_->pointScaleY);
+                stage_->queueTouch(Phase::Moved, 0, static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
                 break;
             case SDL_MOUSEBUTTONUP:
                 if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || !impl_->mouseDown) break;
                 impl_->mouseDown = false;
-                stage_->queueTouch(Phase::Ended, 0, e.button.x * impl_->pointScaleX, e.button.y * impl_->pointScaleY);
+                stage_->queueTouch(Phase::Ended, 0, static_cast<float>(e.button.x), static_cast<float>(e.button.y));
                 break;
             case SDL_FINGERDOWN:
             case SDL_FINGERMOTION:
@@ -296,11 +294,17 @@ void Runtime::run() {
 }
 
 bool Runtime::readPixels(std::vector<uint32_t>& out, int& w, int& h) {
-    if (!impl_->renderer) return false;
-    w = w_;
-    h = h_;
+    SDL_Renderer* r = impl_->renderer;
+    if (!r) return false;
+    // The whole window, bars included: without the content's scaling for the read.
+    int lw = 0, lh = 0;
+    SDL_RenderGetLogicalSize(r, &lw, &lh);
+    if (lw > 0) SDL_RenderSetLogicalSize(r, 0, 0);
+    if (SDL_GetRendererOutputSize(r, &w, &h) != 0) w = w_, h = h_;
     out.assign(static_cast<size_t>(w) * h, 0);
-    return SDL_RenderReadPixels(impl_->renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, out.data(), w * 4) == 0;
+    const bool ok = SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, out.data(), w * 4) == 0;
+    if (lw > 0) SDL_RenderSetLogicalSize(r, lw, lh);
+    return ok;
 }
 
 bool Runtime::savePNG(const std::string& path) {
