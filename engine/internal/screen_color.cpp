@@ -7,6 +7,7 @@
 #include "engine/stage.h"
 #include "engine/internal/canvas_pixels.h"
 #include "engine/internal/render.h"
+#include "engine/internal/screen.h"
 
 namespace eng {
 
@@ -17,7 +18,7 @@ void Stage::readColor(DisplayObject& owner, float x, float y, std::function<void
 void Stage::answerColorReads() {
     std::vector<ColorRead> reads;
     reads.swap(colorReads_);
-    auto* r = static_cast<SDL_Renderer*>(renderer_);
+    SDL_Renderer* r = screen_ ? screen_->renderer : nullptr;
     if (!r) return;  // nothing is drawn: nothing to read
     CanvasStamps::renderPending(r, services_.assets, services_.text);
     SDL_Texture* target = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, 1, 1);
