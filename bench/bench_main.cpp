@@ -582,6 +582,8 @@ void idleCpu() {
                     continue;
                 }
                 h.runFor(1500);  // openings and their transitions over
+                // The window's first events (shown, exposed) and the one frame they redraw.
+                for (int i = 0; i < 10; ++i) h.runtime().frame();
                 double app = pacedCpu(seconds, [&h] { h.runtime().frame(); });
                 double every = pacedCpu(seconds, [&] {
                     h.step();

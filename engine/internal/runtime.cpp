@@ -47,11 +47,10 @@ RendererChoice chooseRenderer(const std::string& asked, const std::string& drive
 
 MediaSession::MediaSession() {
 #ifdef __GLIBC__
-    // Pictures are big blocks made and freed scene by scene, many on decoding threads. Left to
-    // itself the allocator raises its threshold for giving such blocks their own pages to the
-    // biggest one freed so far, and the later ones then stay in the threads' heaps after they are
-    // freed: the memory held grows with every screen seen. A fixed threshold returns each one.
-    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+    // Pictures are big blocks made on decoding threads and freed scene by scene. In heaps of their
+    // own per thread, the freed space is left scattered between later pictures and is not given
+    // back, and the memory held grows with every screen seen. One heap for all takes it back.
+    mallopt(M_ARENA_MAX, 1);
 #endif
     ok_ = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
     if (!ok_) error_ = SDL_GetError();
