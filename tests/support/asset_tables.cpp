@@ -64,7 +64,7 @@ const AssetRow* assetRow(const std::string& file) {
 std::vector<std::string> assetBreaches(Harness& app) {
     std::vector<std::string> out;
     for (const std::string& line : app.platform().logs)
-        if (line.rfind("sound missing", 0) == 0) out.push_back(line);
+        if (line.rfind("missing picture: ", 0) == 0 || line.rfind("sound missing", 0) == 0) out.push_back(line);
     for (const std::string& file : app.audio().asked) {
         const AssetRow* r = assetRow(file);
         if (!r || r->isPicture()) out.push_back("sound missing from every table: " + file);
