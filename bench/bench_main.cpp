@@ -453,7 +453,11 @@ std::string runSelf(std::vector<std::string> args) {
     close(fds[0]);
     int status = 0;
     if (rc == 0) waitpid(pid, &status, 0);
-    if (rc != 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return "";
+    if (rc != 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        std::fprintf(stderr, "wobblenook_bench: %s %s: spawn %d, wait status %#x\n", args[0].c_str(), args[1].c_str(), rc,
+                     status);
+        return "";
+    }
     return out;
 }
 

@@ -15,7 +15,18 @@ bool pressAndHold(DisplayObject& obj, const Touch& t, const PressHold& g) {
             if (g.onPress) g.onPress();
             break;
         case Phase::Moved: {
-            if (!held || g.dragOff < 0) break;
+            if (!held) {
+                if (!g.onSlideIn) break;
+                st.setFocus(&obj, t.id);
+                obj.isFocus = true;
+                g.onSlideIn();
+            }
+            if (g.onMove) {
+                Ref<DisplayObject> keep(obj);
+                g.onMove(t);
+                if (!keep) break;
+            }
+            if (g.dragOff < 0) break;
             Point from = g.from == PressHold::From::Object ? obj.contentPosition() : Point{t.xStart, t.yStart};
             if (std::hypot(t.x - from.x, t.y - from.y) <= g.dragOff) break;
             st.setFocus(nullptr, t.id);
@@ -25,9 +36,10 @@ bool pressAndHold(DisplayObject& obj, const Touch& t, const PressHold& g) {
         }
         case Phase::Ended:
         case Phase::Cancelled: {
-            if (!held) break;
+            if (!held && !g.releaseUnheld) break;
             Ref<DisplayObject> keep(obj);
             if (g.onRelease) g.onRelease();
+            if (!held) break;
             if (keep) keep->isFocus = false;
             st.setFocus(nullptr, t.id);
             break;

@@ -18,6 +18,13 @@ struct PressHold {
     std::function<void()> onPress;    // the finger has taken the focus
     std::function<void()> onDragOff;  // the focus has been let go; no release follows
     std::function<void()> onRelease;  // runs while the focus is still held; the object may go in it
+    // Set: a finger that slides onto the object holding nothing takes the focus as a press, with this
+    // in place of onPress, whether enabled or not (a row of keys played by sliding along it).
+    std::function<void()> onSlideIn;
+    // A move while the press holds, before the drag-off distance is measured (a pull that stretches).
+    std::function<void(const Touch&)> onMove;
+    // A finger lifted over the object releases it even when that finger never held it.
+    bool releaseUnheld = false;
 };
 
 // Handles one touch phase of the gesture on obj. Always consumes the touch.

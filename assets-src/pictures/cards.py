@@ -59,7 +59,9 @@ PICTURES = [
 ]
 
 
-@sheet("cards_strip8.png", shown=0.5)
+# Shown at 0.7 on the table and 0.5 in the hand: drawn for the table, so the line matches the other
+# pictures there and is a little lighter in the hand.
+@sheet("cards_strip8.png", shown=0.7)
 def cards(c, i, n):
     if i == 7:
         card_face(c, back=True)

@@ -21,8 +21,10 @@ def backdrop(c, top, bottom, ground=None, ground_y=292):
     for x, y, w in ((90, 70, 120), (430, 55, 90)):
         cloud(c, x, y, w)
     if ground:
-        rect(c, -10, ground_y, W + 20, H - ground_y + 10, c.vertical([(0, lighter(col(ground), 0.2)), (1, ground)]),
-             outline=False)
+        # the ground's edge rolls a little, so the picture has no ruler-straight horizon
+        pts = [(-10 + (W + 20) * k / 8, ground_y + 4 * math.sin(k * 1.3)) for k in range(9)]
+        path(c, smooth(pts, closed=False) + " L%s %s L-10 %s Z" % (W + 10, H + 10, H + 10),
+             fill=c.vertical([(0, lighter(col(ground), 0.2)), (1, ground)]), outline=False)
 
 
 def wheel(c, x, y, r):
@@ -41,7 +43,12 @@ def body(c, d, colour):
 
 
 def road(c):
-    backdrop(c, "sky_high", "sky_low", "#7d8592", 290)
+    backdrop(c, "sky_high", "sky_low")
+    hills(c, 262, 8, "grass_light", seed=4, waves=2, outline=False)
+    rect(c, -10, 284, W + 20, 12, "grass", outline=False)
+    pts = [(-10 + (W + 20) * k / 8, 292 + 3 * math.sin(k * 1.1)) for k in range(9)]
+    path(c, smooth(pts, closed=False) + " L%s %s L-10 %s Z" % (W + 10, H + 10, H + 10),
+         fill=c.vertical([(0, "#9aa1ab"), (1, "#7d8592")]), stroke=darker(col("grass"), 0.2), stroke_width=c.line * 0.5)
     for x in range(10, W, 110):
         rect(c, x, 322, 60, 10, "#ffffff", r=5, outline=False, opacity=0.8)
 
@@ -180,9 +187,23 @@ def background(c):
         cloud(c, x, y, w)
     hills(c, 420, 18, "grass_light", seed=2, waves=2)
     hills(c, 480, 12, "grass", seed=3, waves=3)
-    rect(c, -10, 560, c.w + 20, 90, c.vertical([(0, "#9aa1ab"), (1, "#7d8592")]), outline=False)
-    for x in range(20, c.w, 120):
-        rect(c, x, 596, 64, 10, "#ffffff", r=5, outline=False, opacity=0.8)
-    rnd_flowers = [(60, 530), (240, 545), (700, 535), (900, 548), (400, 520)]
+    # A country road winding gently along the foot of the hills, its verge soft, not a ruler line.
+    def edge(y0, amp, k):
+        return [(-20 + (c.w + 40) * t / 12, y0 + amp * math.sin(t / 12 * math.pi * 2.2 + k)) for t in range(13)]
+    top = edge(530, 10, 0.6)
+    d = smooth(top, closed=False) + " L%s %s L-20 %s Z" % (fmt(float(c.w + 20)), fmt(float(c.h + 20)), fmt(float(c.h + 20)))
+    path(c, d, fill=c.vertical([(0, "#b3b8bf"), (1, "#8d949e")]), stroke=darker(col("grass"), 0.2),
+         stroke_width=c.line * 0.6)
+    for k in range(0, 13, 2):
+        t = k / 12
+        x0 = -20 + (c.w + 40) * t
+        y0 = 570 + 8 * math.sin(t * math.pi * 2.2 + 0.75)
+        x1 = x0 + 58
+        y1 = 570 + 8 * math.sin((x1 + 20) / (c.w + 40) * math.pi * 2.2 + 0.75)
+        line(c, [(x0, y0), (x1, y1)], width=9, colour="#ffffff", opacity=0.75)
+    for k in range(14):
+        grass(c, 30 + k * 70, 530 + 10 * math.sin((30 + k * 70 + 20) / (c.w + 40) * math.pi * 2.2 + 0.6) + 2, 16,
+              blades=4, seed=k, colour=mix("grass_dark", "grass", 0.3))
+    rnd_flowers = [(60, 498), (240, 510), (700, 502), (900, 512), (400, 492)]
     for k, (x, y) in enumerate(rnd_flowers):
         flower(c, x, y, 10, petals=["pink", "yellow", "white"][k % 3], outline=False)

@@ -10,13 +10,13 @@ TILES = [
     ("flowers", "#bfe9ff", "#9edc6a"), ("house", "#2b3270", "#4a4f9a"), ("orhestra", "#ffd9a0", "#e89a5a"),
     ("halloween", "#bde7ff", "#8fd06a"), ("fireworks", "#1d2452", "#3a3f7a"), ("cars", "#d8f0ff", "#a9d8f5"),
     ("insects", "#c9f0ff", "#a4e07a"), ("christmas", "#ffe6c4", "#f5c28a"), ("clock", "#9fd8ff", "#dff4ff"),
-    ("sheep", "#bfe9ff", "#9edc6a"), ("vertolet", "#7cc8f2", "#d5f0fb"), ("pig", "#ffe8ef", "#ffc6d6"),
+    ("sheep", "#bfe9ff", "#9edc6a"), ("vertolet", "#f0c23a", "#3f86b8"), ("pig", "#ffe8ef", "#ffc6d6"),
     ("puzzle", "#fff1c9", "#ffd98a"), ("fishing", "#bfe9ff", "#4ab3e0"), ("leafs", "#d9f5b8", "#a9dd6a"),
     ("paint", "#ffffff", "#eef2f7"), ("bugs", "#bfe9ff", "#8fd06a"), ("plants", "#e0f6c8", "#b3e07c"),
     ("cards", "#ffe2f0", "#f7b7d6"), ("snowman", "#a8d8f7", "#eaf6fd"), ("animals", "#d5f2b0", "#9ed46a"),
     ("bubbles", "#9fdcf7", "#e3f6fd"), ("icecream", "#ffe4f1", "#ffc1de"), ("mozaika", "#3a2f5c", "#5a4c86"),
     ("basket", "#dff5c4", "#b5e08a"), ("shapemath", "#fff6d6", "#ffe39a"), ("piano", "#e5dcff", "#c4b3f5"),
-    ("spinner", "#fff0d0", "#ffd27f"), ("doodle", "#d6f7ff", "#aee7f7"), ("pencils", "#fffaf0", "#f5e6c8"),
+    ("spinner", "#ffe3b8", "#f9d6e6"), ("doodle", "#d6f7ff", "#aee7f7"), ("pencils", "#fffaf0", "#f5e6c8"),
 ]
 
 
@@ -239,6 +239,46 @@ def pencil(c, x, y, s, rot, colour):
     c.add("</g>")
 
 
+def fishing_tile(c, box):
+    """A coloured fish leaping out of the pond at a bobbing float: what the fishing game is about."""
+    x, y, w, h = box
+    s = w * 0.3
+    wl = y + h * 0.68  # the water line
+    path(c, "M%s %s q%s %s %s 0 t%s 0 t%s 0 t%s 0 L%s %s L%s %s Z" % tuple(fmt(float(v)) for v in (
+        x - 4, wl, w * 0.13, -h * 0.05, w * 0.26, w * 0.26, w * 0.26, w * 0.26, x + w + 4, y + h + 4, x - 4, y + h + 4)),
+         fill=c.vertical([(0, "water_light"), (1, "water")]), outline=False)
+    path(c, "M%s %s q%s %s %s 0 t%s 0 t%s 0 t%s 0" % tuple(fmt(float(v)) for v in (
+        x - 4, wl, w * 0.13, -h * 0.05, w * 0.26, w * 0.26, w * 0.26, w * 0.26)), stroke="#ffffff",
+         stroke_width=c.line * 0.8, outline=False)
+    # the line from the top left down to a red and white float on the water
+    fx, fy = x + w * 0.2, wl - h * 0.02
+    line(c, [(x + w * 0.04, y + h * 0.04), (fx, fy - s * 0.2)], width=c.line * 0.45)
+    circle(c, fx, fy, s * 0.2, c.shaded("red"), stroke_width=c.line * 0.7)
+    path(c, "M%s %s A%s %s 0 0 0 %s %s Z" % tuple(fmt(float(v)) for v in (fx - s * 0.2, fy, s * 0.2, s * 0.2,
+                                                                       fx + s * 0.2, fy)), fill="#ffffff",
+         stroke_width=c.line * 0.7)
+    # the fish in mid leap, tilted up, with a splash below it
+    fish_x, fish_y = x + w * 0.56, y + h * 0.4
+    # drawn facing left, turned to face up and to the right
+    c.add('<g transform="translate(%s %s) rotate(-24) scale(-1 1) translate(%s %s)">' % (
+        fmt(fish_x), fmt(fish_y), fmt(-fish_x), fmt(-fish_y)))
+    path(c, poly([(fish_x + s * 0.55, fish_y), (fish_x + s * 1.02, fish_y - s * 0.45), (fish_x + s * 0.9, fish_y),
+                  (fish_x + s * 1.02, fish_y + s * 0.45)]), fill=c.shaded("orange"))
+    path(c, smooth([(fish_x - s * 0.05, fish_y - s * 0.42), (fish_x + s * 0.3, fish_y - s * 0.58), (fish_x + s * 0.4, fish_y - s * 0.3)]),
+         fill=c.shaded("yellow"))
+    ellipse(c, fish_x, fish_y, s * 0.72, s * 0.48, c.shaded("orange", light=0.55))
+    ellipse(c, fish_x + s * 0.05, fish_y + s * 0.2, s * 0.42, s * 0.16, "yellow", outline=False, opacity=0.7)
+    face(c, fish_x - s * 0.3, fish_y - s * 0.08, s * 0.75, cheeks=True)
+    c.add("</g>")
+    for k, (dx, dy, r) in enumerate(((-0.55, 0.1, 0.09), (-0.25, -0.05, 0.07), (0.05, 0.12, 0.06))):
+        circle(c, x + w * 0.62 + dx * s * 1.5, wl - s * 0.25 + dy * s, s * r * 1.4, "water_light",
+               stroke_width=c.line * 0.5)
+
+
+# The chooser draws these tiles itself even where the scene's generator has a tile of its own.
+OWN_TILES = {"fishing": fishing_tile}
+
+
 def draw_fallback(c, scene, box):
     x, y, w, h = box
     cx, cy, s = x + w / 2, y + h / 2, w * 0.3
@@ -387,7 +427,9 @@ def make_tile(n, scene, top, bottom):
         box, cid, r = tile_frame(c, top, bottom)
         start = Sub(c)
         mod = MODULES.get(scene)
-        if mod is not None and hasattr(mod, "tile"):
+        if scene in OWN_TILES:
+            OWN_TILES[scene](c, box)
+        elif mod is not None and hasattr(mod, "tile"):
             mod.tile(c, box)
         else:
             draw_fallback(c, scene, box)

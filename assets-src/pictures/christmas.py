@@ -85,6 +85,7 @@ def tree(c):
 
 @picture("podarki.png", shown=0.6)
 def gifts(c):
+    shrink = Shrink(c, 0.84, c.w / 2, c.h * 0.55)
     boxes = [(10, 35, 70, 58, "red", "yellow"), (115, 30, 72, 63, "blue", "white"), (62, 12, 66, 81, "green", "red")]
     for x, y, w, h, body, ribbon in boxes:
         rect(c, x, y, w, h, c.shaded(body), r=5)
@@ -94,6 +95,7 @@ def gifts(c):
         for s in (-1, 1):
             ellipse(c, x + w / 2 + s * 10, y - 6, 11, 7, col(ribbon), rotate=s * 25, stroke_width=c.line * 0.7)
         circle(c, x + w / 2, y - 3, 5, col(ribbon), stroke_width=c.line * 0.7)
+    shrink.done()
 
 
 @picture("kreslo.png", shown=0.6)
@@ -114,8 +116,8 @@ def armchair(c):
 
 def rope_points(mirror=False):
     # Through the tops of the bells (the flags of the other rope hang at the same places, mirrored).
-    pts = [(4, 6), (33, 32), (75, 73), (123, 112), (175, 140), (232, 160), (287, 170), (340, 177), (372, 150),
-           (382, 60)]
+    pts = [(12, 12), (33, 32), (75, 73), (123, 112), (175, 140), (232, 160), (287, 170), (340, 177), (368, 150),
+           (374, 60)]
     return pts
 
 
@@ -123,6 +125,7 @@ def rope_points(mirror=False):
 def rope(c):
     pts = rope_points()
     d = smooth(pts, closed=False)
+    # (the twigs stay inside the picture: the garland's ends are 12 units in from its edges)
     path(c, d, stroke="#2a6b34", stroke_width=16, outline=False)
     path(c, d, stroke="#3f9a4b", stroke_width=10, outline=False)
     rnd = random.Random(3)
@@ -137,13 +140,13 @@ def rope(c):
     for x, y in pts[1:-1:2]:
         circle(c, x, y, 5, c.shaded("red"), stroke_width=c.line * 0.5)
     # The nail it hangs from.
-    circle(c, 382, 40, 7, c.shaded("mid_grey"))
-    circle(c, 8, 8, 7, c.shaded("mid_grey"))
+    circle(c, 374, 42, 7, c.shaded("mid_grey"))
+    circle(c, 12, 12, 7, c.shaded("mid_grey"))
 
 
 @picture("shariki.png", shown=0.5)
 def baubles(c):
-    hangs = [(28, 120, 26, "red"), (64, 100, 24, "blue"), (45, 148, 22, "yellow")]
+    hangs = [(32, 120, 24, "red"), (60, 100, 22, "blue"), (45, 146, 21, "yellow")]
     for x, y, r, colour in hangs:
         line(c, [(45, 20), (x, y - r)], width=c.line * 0.6, colour="#d4a017")
     for x, y, r, colour in sorted(hangs, key=lambda h: h[1]):
@@ -158,16 +161,20 @@ def baubles(c):
 
 @picture("flag1.png", shown=0.4)
 def flag_pointed(c):
-    path(c, poly([(4, 6), (41, 6), (22.5, 70)]), fill=c.shaded("#ffffff", light=0.0, shade=0.25), stroke_width=c.line * 0.45)
-    path(c, poly([(4, 6), (41, 6), (38, 14), (7, 14)]), fill="#d5d9df", outline=False)
-    line(c, [(2, 5), (43, 5)], width=c.line * 0.5)
+    # White with one light-grey shade, a band and a glint: the game tints each flag its colour.
+    path(c, poly([(7, 7), (38, 7), (22.5, 68)]), fill=tint_fill(c, cx=0.3, cy=0.2), stroke_width=c.line * 0.45)
+    path(c, poly([(8, 8), (37, 8), (34.5, 17), (10.5, 17)]), fill=TINT_SHADE, outline=False)
+    glint(c, 15, 27, 2.6, 6, rotate=-16)
+    line(c, [(5, 6), (40, 6)], width=c.line * 0.5)
 
 
 @picture("flag2.png", shown=0.4)
 def flag_notched(c):
-    path(c, poly([(5, 6), (40, 6), (40, 70), (22.5, 54), (5, 70)]), fill=c.shaded("#ffffff", light=0.0, shade=0.25), stroke_width=c.line * 0.45)
-    circle(c, 22.5, 28, 7, "#d5d9df", outline=False)
-    line(c, [(2, 5), (43, 5)], width=c.line * 0.5)
+    path(c, poly([(8, 7), (37, 7), (37, 68), (22.5, 54), (8, 68)]), fill=tint_fill(c, cx=0.3, cy=0.2),
+         stroke_width=c.line * 0.45)
+    star(c, 22.5, 30, 8, fill=TINT_SHADE, outline=False)
+    glint(c, 13, 20, 2.4, 6, rotate=-8)
+    line(c, [(5, 6), (40, 6)], width=c.line * 0.5)
 
 
 def bell_shape(c, cx, top, w, h, fill, width=None):
@@ -181,23 +188,26 @@ def bell_shape(c, cx, top, w, h, fill, width=None):
 
 @picture("kolokol.png", shown=0.6)
 def bell(c):
-    circle(c, 22.5, 8, 5, "none", stroke_width=c.line * 0.6)
-    circle(c, 22.5, 44, 5, c.shaded("mid_grey"), stroke_width=c.line * 0.6)
-    bell_shape(c, 22.5, 11, 40, 36, c.shaded("#ffffff", light=0.0, shade=0.3), width=c.line * 0.55)
-    ellipse(c, 15, 24, 3, 7, "#ffffff", outline=False, rotate=15)
+    # White with one light-grey shade, a grey rim and a glint: the game tints each bell its colour.
+    circle(c, 22.5, 8, 4.5, "none", stroke_width=c.line * 0.6)
+    circle(c, 22.5, 41, 4.5, c.shaded("mid_grey"), stroke_width=c.line * 0.6)
+    bell_shape(c, 22.5, 11, 38, 32, tint_fill(c, cx=0.3, cy=0.25), width=c.line * 0.55)
+    path(c, "M%s %s Q%s %s %s %s" % tuple(fmt(float(v)) for v in (6, 36, 22.5, 42, 39, 36)), stroke=TINT_SHADE,
+         stroke_width=c.line * 0.6, outline=False)
+    glint(c, 15, 23, 2.6, 6, rotate=15)
 
 
 @sheet("verh_strip3.png", shown=0.6)
 def tree_top(c, i, n):
     cx = c.w / 2
     if i == 2:   # the golden star
-        rect(c, cx - 8, 108, 16, 20, c.shaded("sun"), r=3)
+        rect(c, cx - 8, 106, 16, 18, c.shaded("sun"), r=3)
         circle(c, cx, 60, 52, c.glow("#fff3a6", 0.8), outline=False)
         star(c, cx, 62, 46, "sun", inner=0.48)
         star(c, cx, 62, 20, "#fff6c0", inner=0.5, outline=False)
         return
     colour, band = (("red", "yellow"), ("blue", "white"))[i]
-    rect(c, cx - 12, 106, 24, 22, c.shaded("sun"), r=4)
+    rect(c, cx - 12, 104, 24, 20, c.shaded("sun"), r=4)
     circle(c, cx, 88, 24, c.shaded(colour, light=0.6))
     ellipse(c, cx, 88, 24, 6, col(band), outline=False, opacity=0.8)
     path(c, "M%s %s Q%s %s %s %s Q%s %s %s %s Z" % tuple(fmt(float(v)) for v in (
@@ -216,7 +226,7 @@ def decoration(c, i, n):
     cx, cy = c.w / 2, c.h / 2 + 4
     if i == 0:    # a wrapped sweet
         for s in (-1, 1):
-            path(c, poly([(cx + s * 16, cy), (cx + s * 34, cy - 14), (cx + s * 34, cy + 14)]),
+            path(c, poly([(cx + s * 16, cy), (cx + s * 31, cy - 13), (cx + s * 31, cy + 13)]),
                  fill=c.shaded("pink"))
         ellipse(c, cx, cy, 19, 14, c.shaded("pink"))
         for k in (-1, 0, 1):
@@ -246,9 +256,9 @@ def decoration(c, i, n):
     elif i in (5, 6, 7):  # three round baubles: blue, yellow, red
         colour = ("blue", "yellow", "red")[i - 5]
         rect(c, cx - 7, 8, 14, 10, c.shaded("mid_grey"), r=2, stroke_width=c.line * 0.6)
-        circle(c, cx, cy + 4, 29, c.shaded(colour, light=0.6))
-        path(c, "M%s %s Q%s %s %s %s" % tuple(fmt(float(v)) for v in (cx - 28, cy + 2, cx, cy + 16, cx + 28,
-                                                                      cy + 2)), stroke="#ffffff",
+        circle(c, cx, cy + 1, 26, c.shaded(colour, light=0.6))
+        path(c, "M%s %s Q%s %s %s %s" % tuple(fmt(float(v)) for v in (cx - 25, cy - 1, cx, cy + 13, cx + 25,
+                                                                      cy - 1)), stroke="#ffffff",
              stroke_width=4, outline=False, opacity=0.8)
         ellipse(c, cx - 11, cy - 8, 8, 5, "#ffffff", outline=False, rotate=-35, opacity=0.85)
     else:         # a stocking
@@ -326,15 +336,12 @@ def deer(c, i, n):
 
 @sheet("ogni_strip6.png", shown=0.6)
 def light(c, i, n):
-    # A twinkling light: it swells and fades through its colours and back.
-    cx, cy = c.w / 2, c.h / 2
-    k = 0.5 - 0.5 * math.cos(2 * math.pi * i / n)
-    colour = ["#fff3a6", "#ffd92e", "#ff9a1f", "#ff7fb0", "#7fe0ff", "#fff3a6"][i]
-    circle(c, cx, cy, 9 + 3 * k, c.glow(colour, 0.9), outline=False)
-    for a in range(4):
-        ang = math.pi / 2 * a
-        r = 6 + 5 * k
-        path(c, poly([(cx + math.cos(ang) * r, cy + math.sin(ang) * r),
-                      (cx + math.cos(ang + 0.6) * 2, cy + math.sin(ang + 0.6) * 2),
-                      (cx + math.cos(ang - 0.6) * 2, cy + math.sin(ang - 0.6) * 2)]), fill="#ffffff", outline=False)
-    circle(c, cx, cy, 2.5 + 1.5 * k, "#ffffff", outline=False)
+    # A coloured glass bulb on its little socket, the kind strung on a tree, glowing; the six frames
+    # go through six colours, and the glow swells and settles with each.
+    cx, cy = c.w / 2, 14
+    colour = ["red", "yellow", "green", "cyan", "purple", "orange"][i]
+    k = 0.5 - 0.5 * math.cos(2 * math.pi * (i + 0.5) / n)
+    circle(c, cx, cy, 9 + 2 * k, c.glow(lighter(col(colour), 0.3), 0.9), outline=False)
+    ellipse(c, cx, cy, 6.4, 7.6, c.shaded(colour, light=0.65, shade=0.12), stroke_width=1.4)
+    ellipse(c, cx - 2, cy - 2, 1.6, 3, "#ffffff", outline=False, opacity=0.9, rotate=15)
+    rect(c, cx - 3.2, 2.6, 6.4, 4.6, c.shaded("mid_grey"), r=1.2, stroke_width=1.1)

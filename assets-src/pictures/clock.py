@@ -54,8 +54,8 @@ def minute_hand(c):
 
 @picture("sun.png", shown=0.8)
 def the_sun(c):
-    sun(c, c.w / 2, c.h / 2, c.w * 0.26)
-    face(c, c.w / 2, c.h / 2, c.w * 0.34)
+    sun(c, c.w / 2, c.h / 2, c.w * 0.22)  # its glow ends inside the picture
+    face(c, c.w / 2, c.h / 2, c.w * 0.29)
 
 
 @picture("moon.png", shown=0.8)

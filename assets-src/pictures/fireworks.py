@@ -46,7 +46,7 @@ def rocket(c, i, n):
     w = c.w * 0.3
     # Fins.
     for side in (-1, 1):
-        path(c, poly([(cx + side * w * 0.9, bottom - c.h * 0.3), (cx + side * w * 1.55, bottom),
+        path(c, poly([(cx + side * w * 0.9, bottom - c.h * 0.3), (cx + side * w * 1.3, bottom),
                       (cx + side * w * 0.9, bottom - c.h * 0.03)]), fill=c.shaded("yellow" if i % 2 else "red"))
     body = smooth([(cx, top), (cx + w * 0.85, top + c.h * 0.25), (cx + w, bottom - c.h * 0.1),
                    (cx + w * 0.75, bottom), (cx - w * 0.75, bottom), (cx - w, bottom - c.h * 0.1),
@@ -71,25 +71,29 @@ def rocket(c, i, n):
 def flame(c, i, n):
     # A flame blowing downwards from the top centre, flickering over three frames.
     cx = c.w / 2
-    L = c.h * (0.82, 0.95, 0.76)[i]
+    L = c.h * (0.72, 0.8, 0.66)[i]
     sway = (-0.06, 0.05, 0.0)[i] * c.w
     for colour, k in (("#ff6a2a", 1.0), ("#ffb02e", 0.72), ("#fff2a0", 0.42)):
         w = c.w * 0.3 * k
-        path(c, smooth([(cx - w, c.h * 0.05), (cx + w, c.h * 0.05), (cx + w * 0.7 + sway * k, c.h * 0.05 + L * k * 0.5),
-                        (cx + sway * 1.5 * k, c.h * 0.05 + L * k), (cx - w * 0.7 + sway * k, c.h * 0.05 + L * k * 0.5)]),
+        path(c, smooth([(cx - w, c.h * 0.12), (cx + w, c.h * 0.12), (cx + w * 0.7 + sway * k, c.h * 0.12 + L * k * 0.5),
+                        (cx + sway * 1.5 * k, c.h * 0.12 + L * k), (cx - w * 0.7 + sway * k, c.h * 0.12 + L * k * 0.5)]),
              fill=col(colour), outline=False, opacity=0.95)
 
 
 @sheet("lightSalut_strip7.png", shown=0.35)
 def spark(c, i, n):
-    colour = SPARKS[i]
+    # A bright spark: a halo, a star of the burst's colour at full strength and a big white-hot core,
+    # all inside the frame, so it stays bright while the burst flies out and fades.
+    colour = col(SPARKS[i])
     cx, cy = c.w / 2, c.h / 2
-    circle(c, cx, cy, c.w * 0.5, c.glow(lighter(col(colour), 0.3), 1.0), outline=False)
+    circle(c, cx, cy, c.w * 0.47, c.glow(colour, 0.85), outline=False)
     kind = i % 3
     if kind == 0:
-        star(c, cx, cy, c.w * 0.42, fill=lighter(col(colour), 0.35), outline=False, inner=0.45)
+        star(c, cx, cy, c.w * 0.44, fill=colour, outline=False, inner=0.45)
     elif kind == 1:
-        star(c, cx, cy, c.w * 0.46, fill=lighter(col(colour), 0.2), points=4, inner=0.3, outline=False)
+        star(c, cx, cy, c.w * 0.46, fill=colour, points=4, inner=0.34, outline=False)
+        star(c, cx, cy, c.w * 0.3, fill=colour, points=4, inner=0.4, rotate=45, outline=False)
     else:
-        circle(c, cx, cy, c.w * 0.26, lighter(col(colour), 0.2), outline=False)
-    circle(c, cx, cy, c.w * 0.12, "#ffffff", outline=False)
+        star(c, cx, cy, c.w * 0.44, fill=colour, points=8, inner=0.55, outline=False)
+    circle(c, cx, cy, c.w * 0.17, lighter(colour, 0.55), outline=False)
+    circle(c, cx, cy, c.w * 0.1, "#ffffff", outline=False)

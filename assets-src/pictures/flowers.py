@@ -74,7 +74,14 @@ def petal(c, i, n):
 
 @sheet("changebutton.png", shown=0.6)
 def buttons(c, i, n):
-    # "Flower", "Lepestki" (petals), "Centr" (centre), "Mix".
+    # "Flower", "Lepestki" (petals), "Centr" (centre), "Mix"; a little smaller than the frame, so the
+    # button's rim below stays inside it.
+    whole = Sub(c)
+    _button(c, i)
+    whole.wrap("translate(%s %s) scale(0.94)" % (fmt(c.w * 0.03), fmt(c.h * 0.02)))
+
+
+def _button(c, i):
     cx, cy, r = round_button(c, ("pink", "purple", "yellow", "cyan")[i])
     s = r * 0.6
     if i == 0:

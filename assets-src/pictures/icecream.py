@@ -13,35 +13,100 @@ CREAMS = [
 ]
 
 
+# Where the ice creams stand, in the background's units: the row of five being made ends near y 245
+# to 258 (the screen's shape moves it a little), so it stands on a shelf; the three pieces to choose
+# from end near y 500 to 510, on the counter.
+SHELF_Y = 252
+COUNTER_Y = 505
+
+
+def shelf(c, x0, x1, y):
+    edge = dict(stroke=col("wood_dark"), stroke_width=c.line * 0.5)
+    for x in (x0 + 40, x1 - 40):
+        path(c, poly([(x - 10, y + 12), (x + 10, y + 12), (x + 4, y + 40), (x - 4, y + 40)]),
+             fill=c.shaded("wood", light=0.3), **edge)
+    rect(c, x0, y, x1 - x0, 14, c.shaded("wood_light", light=0.3), r=4, **edge)
+
+
+def jar(c, x, y, colour):
+    """A glass jar of sprinkles on a shelf (its foot at y)."""
+    edge = dict(stroke=darker(col("grey"), 0.3), stroke_width=c.line * 0.5)
+    rect(c, x - 22, y - 56, 44, 56, c.shaded("#eef7fb", light=0.3), r=10, **edge)
+    rect(c, x - 18, y - 34, 36, 30, colour, r=8, outline=False, opacity=0.85)
+    rnd = random.Random(int(x))
+    for _ in range(8):
+        rect(c, x + rnd.uniform(-14, 10), y - rnd.uniform(10, 30), 7, 3, rnd.choice(["white", "yellow", "cyan", "red"]),
+             r=1, outline=False)
+    rect(c, x - 24, y - 64, 48, 12, c.shaded("pink", light=0.3), r=5, **edge)
+
+
 @picture("fonIcecream.jpg")
 def background(c):
-    # A sunny parlour: striped wall, an awning at the top, a counter at the bottom.
-    rect(c, 0, 0, c.w, c.h, "#fff0f6", outline=False)
+    # A sunny parlour: a softly striped wall under an awning, a shelf along the wall where the ice
+    # cream being made stands, jars and a stack of cones at its ends, and the counter in front.
+    w, h = c.w, c.h
+    rect(c, 0, 0, w, h, "#fff3f7", outline=False)
     for k in range(16):
-        rect(c, k * c.w / 16 + c.w / 32, 0, c.w / 32, c.h, "#ffe3ef", outline=False)
+        rect(c, k * w / 16 + w / 32, 0, w / 32, h, "#ffe9f1", outline=False)
     for k in range(12):
-        x = k * c.w / 11
+        x = k * w / 11
         path(c, "M%s 0 L%s %s Q%s %s %s %s L%s 0 Z" % tuple(fmt(float(v)) for v in (
-            x - c.w / 22, x - c.w / 22, c.h * 0.09, x, c.h * 0.15, x + c.w / 22, c.h * 0.09, x + c.w / 22)),
-             fill=("#ff7fa8" if k % 2 else "#ffffff"), stroke_width=c.line * 0.5)
-    rect(c, -10, c.h * 0.86, c.w + 20, c.h * 0.2, c.vertical([(0, "wood_light"), (1, "wood")]), stroke_width=c.line * 0.6)
-    rect(c, -10, c.h * 0.84, c.w + 20, c.h * 0.04, "#fff4dc", stroke_width=c.line * 0.6)
+            x - w / 22, x - w / 22, h * 0.09, x, h * 0.15, x + w / 22, h * 0.09, x + w / 22)),
+             fill=("#ff9dbc" if k % 2 else "#ffffff"), stroke=darker(col("#ff9dbc"), 0.2), stroke_width=c.line * 0.5)
+    # two round windows with the sky in them, high on the wall at the sides
+    for x in (w * 0.08, w * 0.92):
+        circle(c, x, h * 0.3, 46, c.vertical([(0, "sky"), (1, "sky_low")]), stroke=col("wood"), stroke_width=c.line * 1.2)
+        cloud(c, x + 6, h * 0.31, 40)
+        line(c, [(x - 46, h * 0.3), (x + 46, h * 0.3)], width=c.line * 0.6, colour="wood")
+        line(c, [(x, h * 0.3 - 46), (x, h * 0.3 + 46)], width=c.line * 0.6, colour="wood")
+    shelf(c, 120, w - 120, SHELF_Y)
+    for x, colour in ((150, "mint"), (w - 150, "yellow")):
+        jar(c, x, SHELF_Y, col(colour))
+    # a stack of empty cones standing in a holder on the counter, far from the pieces
+    for x in (70, w - 70):
+        for k in range(4):
+            path(c, poly([(x - 18, COUNTER_Y - 66 - k * 12), (x + 18, COUNTER_Y - 66 - k * 12), (x, COUNTER_Y - 24 - k * 12)]),
+                 fill=c.shaded("#e9b46a", light=0.3), stroke=col("wood"), stroke_width=c.line * 0.5)
+        rect(c, x - 24, COUNTER_Y - 36, 48, 34, c.shaded("pink", light=0.3), r=6, stroke=darker(col("pink"), 0.3),
+             stroke_width=c.line * 0.5)
+    # the counter: a cream top and a wooden front with panels
+    edge = dict(stroke=col("wood_dark"), stroke_width=c.line * 0.6)
+    rect(c, -10, COUNTER_Y + 10, w + 20, h - COUNTER_Y, c.vertical([(0, "wood_light"), (1, "wood")]), **edge)
+    for k in range(6):
+        px = k * w / 6
+        rect(c, px + 16, COUNTER_Y + 30, w / 6 - 32, h - COUNTER_Y - 46, "none", r=8,
+             stroke=lighter(col("wood_light"), 0.3), stroke_width=c.line * 0.6, opacity=0.8)
+    rect(c, -10, COUNTER_Y - 4, w + 20, 18, c.shaded("#fff4dc", light=0.2), r=6, **edge)
 
 
 def holder(c, kind, cx, y, w):
     if kind == "cone":
-        path(c, poly([(cx - w * 0.42, y), (cx + w * 0.42, y), (cx, y + w * 1.25)]), fill=c.shaded("wood_light"))
-        for k in range(3):
-            line(c, [(cx - w * 0.36 + k * w * 0.3, y + 3), (cx + w * 0.1 + k * w * 0.1 - w * 0.05, y + w * (0.9 - k * 0.2))],
-                 width=c.line * 0.4, colour="wood")
+        # A fat waffle cone with a rounded tip and a criss-cross of waffle lines inside it.
+        tip = y + w * 1.0
+        d = "M%s %s L%s %s L%s %s Q%s %s %s %s Z" % tuple(fmt(float(v)) for v in (
+            cx - w * 0.48, y, cx + w * 0.48, y, cx + w * 0.1, tip - w * 0.06, cx, tip + w * 0.02, cx - w * 0.1,
+            tip - w * 0.06))
+        path(c, d, fill=c.shaded("#e9b46a"), outline=False)
+        cid = c.uid("clip")
+        c.defs.append('<clipPath id="%s"><path d="%s"/></clipPath>' % (cid, d))
+        hatch = Sub(c)
+        step = w * 0.22
+        for k in range(-4, 5):
+            x0 = cx + k * step
+            line(c, [(x0 - w * 0.6, y), (x0 + w * 0.6, tip)], width=c.line * 0.45, colour="wood")
+            line(c, [(x0 + w * 0.6, y), (x0 - w * 0.6, tip)], width=c.line * 0.45, colour="wood")
+        clipped(c, hatch, cid)
+        path(c, d)
     else:
-        path(c, poly([(cx - w * 0.48, y), (cx + w * 0.48, y), (cx + w * 0.33, y + w * 0.75),
-                      (cx - w * 0.33, y + w * 0.75)]), fill=c.shaded("cyan"))
-        rect(c, cx - w * 0.5, y - 4, w, 10, c.shaded("#ffffff"), r=5, stroke_width=c.line * 0.6)
+        path(c, poly([(cx - w * 0.5, y), (cx + w * 0.5, y), (cx + w * 0.36, y + w * 0.8),
+                      (cx - w * 0.36, y + w * 0.8)]), fill=c.shaded("cyan"))
+        for k in (-1, 1):
+            circle(c, cx + k * w * 0.2, y + w * 0.38, w * 0.07, "#ffffff", outline=False, opacity=0.6)
+        rect(c, cx - w * 0.52, y - 5, w * 1.04, 12, c.shaded("#ffffff"), r=6, stroke_width=c.line * 0.6)
 
 
 def scoop(c, colour, cx, y, r, seed):
-    blob(c, cx, y, r, colour, wobble=0.05, lobes=6, seed=seed)
+    blob(c, cx, y, r * 0.95, colour, wobble=0.04, lobes=6, seed=seed)
     ellipse(c, cx - r * 0.35, y - r * 0.35, r * 0.25, r * 0.13, "#ffffff", outline=False, opacity=0.5, rotate=-30)
 
 
@@ -66,14 +131,15 @@ def make(k):
 
     def draw(c, i, n):
         # Step 1 the empty holder, 2 to 4 one scoop more each, 5 the topping.
-        cx, w = c.w / 2, c.w * 0.8
-        base = c.h * 0.66
+        # Fat scoops and a wide holder fill the narrow frame, with room inside its edge for the line.
+        cx, w = c.w / 2, c.w - 2 * c.line
+        r = c.w / 2 - c.line * 0.9
+        base = c.h - w * 1.02 - c.line
         holder(c, kind, cx, base, w)
-        r = w * 0.4
         for s in range(min(i, 3)):
-            scoop(c, scoops[s], cx, base - r * 0.5 - s * r * 1.1, r * (1 - s * 0.08), seed=k * 3 + s)
+            scoop(c, scoops[s], cx, base - r * 0.42 - s * r * 0.86, r * (1 - s * 0.06), seed=k * 3 + s)
         if i == 4:
-            topping(c, top, cx, base - r * 0.5 - 2 * r * 1.1 - r * 0.6, r * 0.8)
+            topping(c, top, cx, base - r * 0.42 - 2 * r * 0.86 - r * 0.55, r * 0.8)
     sheet("icecream%d_strip5.png" % (k + 1), shown=0.5)(draw)
 
 
@@ -82,9 +148,13 @@ for _k in range(10):
 
 
 def tile(c, box):
+    """The chooser's tile: a cone and a cup, finished, side by side on the counter."""
     x, y, w, h = box
-    fc = Canvas(87, 244, 0.5 * 0.45 / 0.7, "tile_cream")
-    REGISTRY["icecream1_strip5.png"][1](fc, 4, 5)
-    c.defs.extend(fc.defs)
-    c.add('<g transform="translate(%s %s) scale(0.45)">%s</g>' % (fmt(x + w / 2 - 87 * 0.45 / 2), fmt(y + h * 0.02),
-                                                                 "".join(fc.items)))
+    k = 0.46
+    rect(c, x, y + h * 0.86, w, h * 0.2, c.vertical([(0, "wood_light"), (1, "wood")]), outline=False)
+    for n, dx in ((2, 0.3), (1, 0.68)):
+        fc = Canvas(87, 244, 0.5 * k / 0.7, "tile_cream%d" % n)
+        REGISTRY["icecream%d_strip5.png" % n][1](fc, 4, 5)
+        c.defs.extend(fc.defs)
+        c.add('<g transform="translate(%s %s) scale(%s)">%s</g>' % (fmt(x + w * dx - 87 * k / 2), fmt(y + h * 0.92 - 244 * k),
+                                                                   fmt(k), "".join(fc.items)))

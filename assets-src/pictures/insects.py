@@ -91,9 +91,7 @@ def bee(c, i, n):
     up = i == 0
     # Drawn a little smaller about the frame's middle, so the stinger and the belly stay inside it;
     # the outline is widened to match.
-    k = 0.82
-    s = Sub(c)
-    c.line /= k
+    shrink = Shrink(c, 0.82, c.w / 2 + 2, c.h / 2)
     cx, cy = 42, 36
     # Two quick wing beats above a round striped body.
     for dx, a in ((-2, -30), (10, -5)):
@@ -106,6 +104,4 @@ def bee(c, i, n):
     path(c, poly([(cx + 29, cy + 2), (cx + 38, cy + 5), (cx + 29, cy + 9)]), fill=INK, outline=False)
     circle(c, cx - 20, cy + 2, 14, c.shaded("yellow", light=0.5), stroke_width=c.line * 0.8)
     face(c, cx - 23, cy, 22, look=(-0.6, 0), eye_gap=0.5)
-    c.line *= k
-    s.wrap("translate(%s %s) scale(%s) translate(%s %s)" % (fmt(c.w / 2), fmt(c.h / 2), fmt(k), fmt(-c.w / 2 - 2),
-                                                          fmt(-c.h / 2)))
+    shrink.done()

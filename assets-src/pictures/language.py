@@ -9,8 +9,11 @@ RED, WHITE, BLUE = "#e3342f", "#ffffff", "#2452b8"
 YELLOW, GREEN, SAFFRON, NAVY = "#ffd21f", "#1f9a4a", "#ff9933", "#1b2a80"
 
 
-def waving(c, draw, pad=9):
-    """A flag of the canvas minus a margin, its edges waving, folds shaded, outlined."""
+def waving(c, draw, pad=None):
+    """A flag of the canvas minus a margin, its edges waving, folds shaded, outlined; the margin
+    leaves room for the wave and the outline inside the picture."""
+    if pad is None:
+        pad = c.line * 0.5 + c.h * 0.05 + 2
     x0, y0, x1, y1 = pad, pad, c.w - pad, c.h - pad
     w, h = x1 - x0, y1 - y0
     amp = h * 0.05

@@ -36,7 +36,7 @@ def outline_of(shape, cx, cy, w, h):
 def draw_leaf(c, shape, colour):
     cx, cy = c.w / 2, c.h / 2 - 6
     w, h = c.w * 0.86, c.h * 0.8
-    line(c, [(cx, cy + h * 0.38), (cx + 4, c.h - 6)], width=c.line * 1.8, colour=darker(col(colour), 0.35))
+    line(c, [(cx, cy + h * 0.38), (cx + 4, c.h - c.line * 1.3)], width=c.line * 1.8, colour=darker(col(colour), 0.35))
     path(c, smooth(outline_of(shape, cx, cy, w, h)), fill=c.shaded(colour, light=0.35, shade=0.2))
     vein = darker(col(colour), 0.22)
     line(c, [(cx, cy + h * 0.4), (cx, cy - h * 0.42)], width=c.line * 0.7, colour=vein)

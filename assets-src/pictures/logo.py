@@ -24,14 +24,31 @@ def wobbler(c, x, y, r, colour="green"):
     face(c, x, y - r * 0.05, r * 1.2, look=(0.3, -0.1))
 
 
-# Shown at 600 x 424 pixels on every screen: one pixel per unit is more than it needs.
+# Shown at 600 x 424 pixels on every screen, on the black of the start-up: one pixel per unit is more
+# than it needs. Its edge is that black, so the picture shows as a glowing rounded card that belongs
+# on the black screen rather than a small square cut out of it; the card is filled by the friend and
+# the name.
 @picture("logo.jpg", shown=0.8, density=1)
 def logo(c):
-    sunburst(c, c.w / 2, c.h * 0.38)
-    hills(c, c.h * 0.86, c.h * 0.02, "grass", seed=4, waves=2)
-    wobbler(c, c.w / 2, c.h * 0.3, c.h * 0.17)
-    for x, y, r, t in ((0.2, 0.22, 0.05, "yellow"), (0.8, 0.18, 0.04, "pink"), (0.86, 0.4, 0.03, "cyan"),
-                       (0.13, 0.45, 0.035, "orange")):
-        star(c, c.w * x, c.h * y, c.h * r, fill=t, rotate=15)
-    lettering(c, "WOBBLENOOK", c.w / 2, c.h * 0.6, c.h * 0.15,
-              [col(t) for t in ("red", "orange", "yellow", "green", "cyan", "blue", "purple", "pink")], spacing=0.35)
+    w, h = c.w, c.h
+    rect(c, 0, 0, w, h, "#000000", outline=False)
+    inset, r = 26, 60
+    fid = c.uid("blur")
+    c.defs.append('<filter id="%s" x="-20%%" y="-20%%" width="140%%" height="140%%">'
+                  '<feGaussianBlur stdDeviation="12"/></filter>' % fid)
+    c.add('<rect %s filter="url(#%s)"/>' % (attrs(x=inset, y=inset, width=w - 2 * inset, height=h - 2 * inset, rx=r,
+                                                ry=r, fill="#7fd0ff", opacity=0.75), fid))
+    box, cid, rr = (inset, inset, w - 2 * inset, h - 2 * inset), c.uid("clip"), r
+    c.defs.append('<clipPath id="%s"><rect %s/></clipPath>' % (cid, attrs(x=inset, y=inset, width=w - 2 * inset,
+                                                                        height=h - 2 * inset, rx=r, ry=r)))
+    start = Sub(c)
+    sunburst(c, w / 2, h * 0.36)
+    hills(c, h * 0.84, h * 0.025, "grass", seed=4, waves=2)
+    for x, y, rs, t in ((0.17, 0.2, 0.055, "yellow"), (0.83, 0.17, 0.045, "pink"), (0.86, 0.42, 0.035, "cyan"),
+                        (0.13, 0.44, 0.04, "orange")):
+        star(c, w * x, h * y, h * rs, fill=t, rotate=15)
+    clipped(c, start, cid)
+    wobbler(c, w / 2, h * 0.3, h * 0.19)
+    lettering(c, "WOBBLENOOK", w / 2, h * 0.6, h * 0.135,
+              [col(t) for t in ("red", "orange", "yellow", "green", "cyan", "blue", "purple", "pink")], spacing=0.3)
+    rect(c, inset, inset, w - 2 * inset, h - 2 * inset, "none", r=r, stroke="#ffffff", stroke_width=c.line * 0.9)

@@ -58,13 +58,16 @@ def share(c):
 
 @picture("ramka.png", shown=0.45)
 def link_frame(c):
-    # A light plank with a rounded border: the dark label on it must read well.
+    # A chunky pale button, lit from the top left like the round ones, with a darker rim below: the
+    # dark label on it must read well in every language, so the face stays light and plain in the
+    # middle, with a small star at each end.
     pad = c.line * 0.7
-    rect(c, pad, pad + c.line * 0.5, c.w - 2 * pad, c.h - 2 * pad, darker(col("wood_light"), 0.2), r=c.h * 0.4)
-    rect(c, pad, pad, c.w - 2 * pad, c.h - 2 * pad - c.line * 0.5, c.vertical([(0, "#fffaf0"), (1, "#ffe7b8")]),
-         r=c.h * 0.4)
-    rect(c, pad * 4, pad * 3.5, c.w - pad * 8, c.h - pad * 8, "none", r=c.h * 0.3, stroke="#e9b872",
-         stroke_width=c.line * 0.5, stroke_dasharray="%s %s" % (fmt(c.line * 1.5), fmt(c.line * 1.2)))
+    w, h = c.w - 2 * pad, c.h - 2 * pad - c.line * 0.6
+    rect(c, pad, pad + c.line * 0.6, w, h, darker(col("sun"), 0.25), r=h * 0.5)
+    rect(c, pad, pad, w, h, c.shaded("#fff3c4", light=0.6, shade=0.08, cx=0.3, cy=0.2, r=1.2), r=h * 0.5)
+    ellipse(c, pad + w * 0.3, pad + h * 0.22, w * 0.2, h * 0.1, "#ffffff", outline=False, opacity=0.6)
+    for x in (pad + h * 0.5, pad + w - h * 0.5):
+        star(c, x, pad + h * 0.52, h * 0.22, fill="orange", rotate=10)
 
 
 @picture("HD ICON.png", shown=0.25)

@@ -43,7 +43,18 @@ def melody_button(c, i, n):
 
 @picture("star.png", shown=0.7)
 def star_effect(c):
-    star(c, c.w / 2, c.h * 0.53, c.w * 0.44, fill="#ffffff", inner=0.48)
+    # Warm white, not grey: the clock's night shows it as it is and the piano tints it, and a light
+    # gold edge keeps its form under any tint.
+    gid = c.uid("r")
+    c.defs.append('<radialGradient id="%s" cx="0.38" cy="0.35" r="0.7"><stop offset="0" stop-color="#ffffff"/>'
+                  '<stop offset="0.55" stop-color="#fff5d6"/><stop offset="1" stop-color="#ffd98a"/></radialGradient>' % gid)
+    circle(c, c.w / 2, c.h * 0.53, c.w * 0.47, c.glow("#fff3c0", 0.45), outline=False)
+    pts = []
+    for k in range(10):
+        a = math.pi * k / 5 - math.pi / 2
+        rr = c.w * 0.42 if k % 2 == 0 else c.w * 0.42 * 0.48
+        pts.append((c.w / 2 + rr * math.cos(a), c.h * 0.54 + rr * math.sin(a)))
+    path(c, poly(pts), fill="url(#%s)" % gid, stroke="#8a5a2b", stroke_width=c.line * 0.8)
     circle(c, c.w * 0.4, c.h * 0.42, c.w * 0.05, "#ffffff", outline=False, opacity=0.8)
 
 

@@ -23,7 +23,9 @@ FOODS = {
 
 def food_picture(draw):
     def fn(c):
-        draw(c, c.w / 2, c.h / 2 + c.h * 0.03, c.w * 0.86)
+        # small enough that leaves and stalks above the fruit stay inside the picture
+        s = c.w * 0.78
+        draw(c, c.w / 2, c.h / 2 + s * 0.06, s)
     return fn
 
 

@@ -38,13 +38,15 @@ def puff(c, cx, cy, r, seed, bumps=9):
 
 @picture("wool.png", shown=0.5)
 def tuft(c):
-    # White and greys only: the game tints it.
+    # White with one light-grey shade, grey curls and a glint: the game tints it, and every tint
+    # keeps it a round, woolly tuft.
     cx, cy = c.w / 2, c.h / 2
-    fill = c.shaded("#ffffff", light=0.0, shade=0.3, cx=0.35, cy=0.3)
-    path(c, smooth(puff(c, cx, cy, 50, 3, bumps=7)), fill=fill, stroke_width=c.line * 0.6)
-    for x, y, r in ((cx - 16, cy - 14, 13), (cx + 14, cy - 6, 11), (cx - 4, cy + 16, 12)):
-        path(c, "M%s A%s 0 0 1 %s" % (q(x - r, y), q(r, r), q(x + r, y)), stroke="#b9bec7",
-             stroke_width=4, outline=False)
+    path(c, smooth(puff(c, cx, cy, 50, 3, bumps=7)), fill=tint_fill(c, r=0.75), stroke_width=c.line * 0.6)
+    for x, y, r in ((cx - 10, cy - 4, 12), (cx + 18, cy - 10, 11), (cx - 2, cy + 18, 12), (cx + 22, cy + 22, 9),
+                    (cx - 28, cy + 12, 9)):
+        path(c, "M%s A%s 0 0 1 %s" % (q(x - r, y), q(r, r), q(x + r, y)), stroke=TINT_SHADE,
+             stroke_width=5, outline=False)
+    glint(c, cx - 22, cy - 26, 9, 5, rotate=-30)
 
 
 @picture("bodySheep.png", shown=0.6)
@@ -73,7 +75,7 @@ def head(c, i, n):
     path(c, smooth([(cx - 74, 90), (cx - 62, 40), (cx, 30), (cx + 62, 40), (cx + 74, 90), (cx + 60, 190),
                     (cx + 40, 250), (cx, 262), (cx - 40, 250), (cx - 60, 190)]), fill=c.shaded(FACE, light=0.3))
     # the woolly fringe on top of the head
-    for x, y, r in ((cx - 40, 38, 26), (cx, 26, 30), (cx + 40, 38, 26)):
+    for x, y, r in ((cx - 40, 40, 25), (cx, 36, 27), (cx + 40, 40, 25)):
         circle(c, x, y, r, c.shaded("#ffffff", light=0.0, shade=0.22))
     # the muzzle
     ellipse(c, cx, 222, 48, 34, c.shaded(lighter(col(FACE), 0.3), light=0.3), outline=False)
@@ -122,26 +124,31 @@ def eyes(c, i, n):
 
 @sheet("pnoga_strip13.png", shown=0.6)
 def leg(c, i, n):
-    # The top lies under the body; frames 1-13 lift the hoof forward and set it down.
+    # The top lies under the body; frames 1-13 lift the hoof and set it down: the knee comes forward
+    # and the lower leg folds back under it, so the hoof stays inside the frame.
     angle = 22 * math.sin(math.pi * min(i, 12) / 12)
-    tx, ty = 50, 12
+    tx, ty, ky = 50, 12, 70
     sub = Sub(c)
-    rect(c, tx - 13, ty, 26, 108, c.shaded(FACE, light=0.3), r=12)
+    low = Sub(c)
+    rect(c, tx - 12, ky - 10, 24, 60, c.shaded(FACE, light=0.3), r=11)
     path(c, "M%s L%s L%s Q%s %s Z" % (q(tx - 17, 112), q(tx + 17, 112), q(tx + 19, 136), q(tx, 140),
                                       q(tx - 19, 136)), fill=c.shaded(HOOF, light=0.3))
-    sub.wrap("rotate(%s %s %s)" % (fmt(-angle), fmt(tx), fmt(ty)))
+    low.wrap("rotate(%s %s %s)" % (fmt(angle * 1.1), fmt(tx), fmt(ky)))
+    rect(c, tx - 13, ty, 26, ky - ty + 8, c.shaded(FACE, light=0.3), r=12)
+    rect(c, tx - 11, ky - 14, 22, 20, c.shaded(FACE, light=0.3), r=9, outline=False)
+    sub.wrap("rotate(%s %s %s)" % (fmt(-angle * 0.3), fmt(tx), fmt(ty)))
 
 
 @picture("ochki.png", shown=0.6)
 def glasses(c):
-    cy = 30
+    cy = 34
     for s in (-1, 1):
         x = c.w / 2 + s * 40
         circle(c, x, cy, 27, "#bfe6ff", opacity=0.35, outline=False)
         circle(c, x, cy, 27, "none", stroke="red", stroke_width=7)
         path(c, "M%s A16 16 0 0 1 %s" % (q(x - 16, cy - 6), q(x - 4, cy - 18)), stroke="#ffffff",
              stroke_width=4, outline=False)
-        line(c, [(x + s * 27, cy - 6), (x + s * 42, cy - 12)], width=6, colour="red")
+        line(c, [(x + s * 27, cy - 6), (x + s * 36, cy - 11)], width=6, colour="red")
     path(c, "M%s Q%s %s" % (q(c.w / 2 - 13, cy - 2), q(c.w / 2, cy - 12), q(c.w / 2 + 13, cy - 2)),
          stroke="red", stroke_width=6, outline=False)
 

@@ -38,19 +38,31 @@ def background(c):
                opacity=0.8)
 
 
+# The letters the greeting needs beyond the shared alphabet, on its 0..10 x 0..14 grid.
+for _ch, _strokes in {
+    "H": [[(1, 0), (1, 14)], [(9, 0), (9, 14)], [(1, 7), (9, 7)]],
+    "P": [[(1, 14), (1, 0), (5.5, 0), ("q", 9.5, 0, 9.5, 3.8), ("q", 9.5, 7.5, 5.5, 7.5), (1, 7.5)]],
+    "R": [[(1, 14), (1, 0), (5.5, 0), ("q", 9.5, 0, 9.5, 3.8), ("q", 9.5, 7.5, 5.5, 7.5), (1, 7.5)], [(5, 7.5), (9.5, 14)]],
+    "Y": [[(0, 0), (5, 7), (10, 0)], [(5, 7), (5, 14)]],
+}.items():
+    GLYPHS.setdefault(_ch, _strokes)
+
+
 @picture("happyNewYear.png", shown=0.6)
 def greeting(c):
-    # A festive ribbon with stars and little fireworks; no words, so it reads in every language.
-    d = "M20 60 Q280 20 540 60 L520 100 L540 140 Q280 100 20 140 L40 100 Z"
+    # A festive ribbon with the greeting in chunky coloured letters, little fireworks above it.
+    d = "M20 52 Q280 14 540 52 L520 96 L540 140 Q280 102 20 140 L40 96 Z"
     path(c, d, fill=c.shaded("red", light=0.4))
-    path(c, "M60 72 Q280 38 500 72", stroke="#ffd92e", stroke_width=5, outline=False)
-    path(c, "M60 124 Q280 92 500 124", stroke="#ffd92e", stroke_width=5, outline=False)
-    for k, colour in enumerate(["yellow", "white", "cyan", "white", "yellow"]):
-        star(c, 120 + k * 80, 96 - 10 * math.sin(math.pi * k / 4), 20, colour)
-    for x, y, colour in ((40, 28, "yellow"), (520, 24, "cyan"), (280, 14, "pink")):
+    path(c, "M56 66 Q280 32 504 66", stroke="#ffd92e", stroke_width=4, outline=False)
+    path(c, "M56 128 Q280 94 504 128", stroke="#ffd92e", stroke_width=4, outline=False)
+    colours = [col(t) for t in ("yellow", "cyan", "pink", "green", "orange")]
+    size = 36
+    for word, x, y in (("HAPPY", 138, 62), ("NEW", 286, 52), ("YEAR", 420, 60)):
+        lettering(c, word, x, y, size, colours, spacing=0.3, tilt=5)
+    for x, y, colour in ((40, 30, "yellow"), (520, 28, "cyan"), (280, 16, "pink")):
         for a in range(8):
             ang = math.pi / 4 * a
-            line(c, [(x + 6 * math.cos(ang), y + 6 * math.sin(ang)), (x + 14 * math.cos(ang), y + 14 * math.sin(ang))],
+            line(c, [(x + 5 * math.cos(ang), y + 5 * math.sin(ang)), (x + 12 * math.cos(ang), y + 12 * math.sin(ang))],
                  width=3, colour=colour)
 
 
@@ -107,17 +119,18 @@ def _hat(c, i, cx, by, colour):
         rect(c, cx - 55, by - 40, 110, 18, "red", outline=False)
         ellipse(c, cx, by, 95, 18, c.shaded(colour, light=0.4))
     elif i == 1:  # a knitted cap with a pompom
-        path(c, "M%s Q%s %s Q%s %s Z" % (q(cx - 85, by), q(cx - 80, by - 130), q(cx, by - 140), q(cx + 80, by - 130),
+        # low enough that its pompom stays inside the frame above the brim
+        path(c, "M%s Q%s %s Q%s %s Z" % (q(cx - 85, by), q(cx - 80, by - 105), q(cx, by - 110), q(cx + 80, by - 105),
                                          q(cx + 85, by)), fill=c.shaded(colour))
         rect(c, cx - 92, by - 28, 184, 36, c.shaded("white", light=0.0, shade=0.2), r=14)
-        circle(c, cx, by - 150, 30, c.shaded("white", light=0.0, shade=0.2))
+        circle(c, cx, by - 112, 22, c.shaded("white", light=0.0, shade=0.2))
     elif i == 2:  # a bucket
         path(c, poly([(cx - 60, by - 120), (cx + 60, by - 120), (cx + 80, by), (cx - 80, by)]), fill=c.shaded(colour))
         path(c, "M%s Q%s %s" % (q(cx - 70, by - 60), q(cx, by - 10), q(cx + 70, by - 60)), stroke_width=4)
     elif i == 3:  # a pointed elf hat
-        path(c, "M%s Q%s %s Q%s %s Z" % (q(cx - 80, by), q(cx - 20, by - 120), q(cx + 90, by - 190), q(cx + 40, by - 80),
+        path(c, "M%s Q%s %s Q%s %s Z" % (q(cx - 80, by), q(cx - 20, by - 100), q(cx + 95, by - 120), q(cx + 40, by - 60),
                                          q(cx + 80, by)), fill=c.shaded(colour))
-        circle(c, cx + 92, by - 190, 18, c.shaded("yellow"))
+        circle(c, cx + 97, by - 120, 16, c.shaded("yellow"))
         rect(c, cx - 88, by - 24, 176, 30, c.shaded("white", light=0.0, shade=0.2), r=12)
     elif i == 4:  # a crown
         path(c, poly([(cx - 80, by), (cx - 85, by - 110), (cx - 42, by - 60), (cx, by - 130), (cx + 42, by - 60),
@@ -138,7 +151,7 @@ def nose(c, i, n):
     elif i == 1:
         circle(c, x0 + 20, cy, 22, c.shaded("red", light=0.6))
     elif i == 2:
-        path(c, "M%s Q%s %s Q%s %s Z" % (q(x0, cy - 16), q(c.w - 10, cy - 22), q(c.w - 4, cy + 8), q(x0 + 40, cy + 16),
+        path(c, "M%s Q%s %s Q%s %s Z" % (q(x0, cy - 16), q(c.w - 14, cy - 22), q(c.w - 10, cy + 8), q(x0 + 40, cy + 16),
                                          q(x0, cy + 14)), fill=c.shaded("orange"))
     elif i == 3:
         ellipse(c, x0 + 30, cy, 38, 16, c.shaded("wood_light"))
@@ -176,11 +189,11 @@ def scarf(c, i, n):
     stripe = ["white", "yellow", "white", "yellow", "white", "purple"][i]
     cx, cy = c.w / 2, 40
     rect(c, cx - 70, cy - 20, 140, 42, c.shaded(colour), r=20)
-    rect(c, cx + 14, cy, 38, 96, c.shaded(colour), r=10)
+    rect(c, cx + 14, cy, 38, 84, c.shaded(colour), r=10)
     for k in range(3):
         rect(c, cx + 14, cy + 22 + k * 24, 38, 8, col(stripe), outline=False)
     for k in range(5):
-        line(c, [(cx + 18 + k * 7.5, cy + 96), (cx + 18 + k * 7.5, cy + 108)], width=4, colour=colour)
+        line(c, [(cx + 18 + k * 7.5, cy + 84), (cx + 18 + k * 7.5, cy + 94)], width=4, colour=colour)
     for x in range(-50, 60, 28):
         rect(c, cx + x, cy - 18, 8, 38, col(stripe), outline=False, opacity=0.9)
 
@@ -202,10 +215,10 @@ def arm(c, i, n):
         circle(c, 70, sy - 60, 10, c.shaded(colour))
     else:
         colour = "green" if i == 2 else "purple"
-        line(c, [(sx, sy), (60, sy - 70)], width=18, colour=INK)
-        line(c, [(sx, sy), (60, sy - 70)], width=12, colour="wood")
+        line(c, [(sx, sy), (60, sy - 58)], width=18, colour=INK)
+        line(c, [(sx, sy), (60, sy - 58)], width=12, colour="wood")
         for a in (-50, 0, 50):
-            leaf(c, 60, sy - 70, 30, -60 + a, colour)
+            leaf(c, 60, sy - 58, 26, -60 + a, colour)
 
 
 @sheet("nogiSnowman_strip6.png", shown=0.6)

@@ -36,7 +36,8 @@ def top(c, i, n):
     pattern = i % 4
     segs = (6, 8, 10, 12)[i // 4]
     a_colours = [COLOURS[(i + k * (1 + i % 3)) % len(COLOURS)] for k in range(3)]
-    # The rim, then the face.
+    # A soft round shadow on the mat (round, so it stays put while the top turns), the rim, the face.
+    circle(c, cx, cy, r * 1.1, c.glow("#5a4030", 0.3), outline=False)
     circle(c, cx, cy + 4, r, darker(col(a_colours[0]), 0.35))
     for k in range(segs):
         a0 = 2 * math.pi * k / segs
@@ -62,3 +63,28 @@ def top(c, i, n):
     # No highlight on the disc itself: it would turn with the top instead of staying with the light.
     # The knob in the middle.
     circle(c, cx, cy, 24, c.shaded(a_colours[2], light=0.55, cx=0.5, cy=0.5))
+
+
+def tile(c, box):
+    """The chooser's tile: the game's foam mat with two tops spinning on it, as the game shows them."""
+    x, y, w, h = box
+    half = w / 2
+    tones = ["#ffe3b8", "#d8f0c8", "#cfe6fb", "#f9d6e6"]
+    for k in range(4):
+        tx, ty = x + (k % 2) * half, y + (k // 2) * half
+        rect(c, tx, ty, half, half, tones[k], outline=False)
+        rect(c, tx + 4, ty + 4, half - 8, half - 8, lighter(tones[k], 0.3), r=10, outline=False)
+    for (px, py, scale, i) in ((0.36, 0.4, 0.3, 5), (0.7, 0.7, 0.22, 10)):
+        fc = Canvas(220, 220, 0.65 * scale / 0.7, "tile_top%d" % i)
+        top(fc, i, 16)
+        c.defs.extend(fc.defs)
+        cx, cy = x + w * px, y + h * py
+        c.add('<g transform="translate(%s %s) scale(%s)">%s</g>' % (fmt(cx - 110 * scale), fmt(cy - 110 * scale),
+                                                                   fmt(scale), "".join(fc.items)))
+        # swooshes round it: it is spinning
+        rr = 110 * scale * 1.02
+        for a0 in (200, 20):
+            path(c, "M%s %s A%s %s 0 0 1 %s %s" % tuple(fmt(float(v)) for v in (
+                cx + rr * math.cos(math.radians(a0)), cy + rr * math.sin(math.radians(a0)), rr, rr,
+                cx + rr * math.cos(math.radians(a0 + 70)), cy + rr * math.sin(math.radians(a0 + 70)))),
+                 stroke="#ffffff", stroke_width=c.line * 1.1, outline=False, opacity=0.9)

@@ -12,8 +12,8 @@ def helicopter(c):
     # Tail boom to the left with its small rotor.
     path(c, poly([(20, 78), (112, 70), (112, 104), (20, 92)]), fill=c.shaded(body, cx=0.5, cy=0.2))
     rect(c, 6, 62, 22, 38, c.shaded(body), r=8)
-    circle(c, 16, 66, 15, "light_grey", opacity=0.55, stroke_width=c.line * 0.5)
-    circle(c, 16, 66, 4, "dark_grey")
+    circle(c, 19, 66, 14, "light_grey", opacity=0.55, stroke_width=c.line * 0.5)
+    circle(c, 19, 66, 4, "dark_grey")
     # Skids.
     for x in (110, 178):
         line(c, [(x, 140), (x - 6, 160)], width=c.line * 1.1, colour="dark_grey")
@@ -77,11 +77,13 @@ def bomb(c):
 @picture("cloud.png", shown=0.7)
 def soft_cloud(c):
     # Wide and low, filling the picture: puffs along a flat base.
-    puffs = [(48, 88, 36), (92, 62, 46), (148, 56, 50), (196, 80, 38), (122, 94, 36), (170, 98, 30), (74, 100, 28)]
+    puffs = [(48, 86, 36), (92, 60, 46), (148, 54, 50), (196, 78, 38), (122, 92, 34), (170, 94, 30), (74, 96, 28)]
+    # The sky behind runs from gold to blue through a dull middle: the clouds are lit warm from the
+    # sun's side, cream on top and peach underneath, so that each one brings colour back into it.
     for x, y, r in puffs:
-        circle(c, x + 3, y + 6, r, "cloud_shade", outline=False)
+        circle(c, x + 3, y + 6, r, "#ffb99a", outline=False)
     for x, y, r in puffs:
-        circle(c, x, y, r, "cloud", outline=False)
+        circle(c, x, y, r, c.vertical([(0, "#fffdf5"), (0.6, "#fff0d8"), (1, "#ffd2b8")]), outline=False)
     ellipse(c, 118, 46, 30, 12, "#ffffff", outline=False, opacity=0.9)
 
 
@@ -99,6 +101,29 @@ def explosion(c, i, n):
     if smoke > 0:
         for k in range(7):
             a = 2 * math.pi * k / 7 + i * 0.3
-            d = 50 + 60 * smoke
-            blob(c, cx + d * math.cos(a), cy + d * math.sin(a), 22 + 16 * smoke, mix("mid_grey", "light_grey", smoke),
+            d = 48 + 36 * smoke  # the last puffs still end inside the frame
+            blob(c, cx + d * math.cos(a), cy + d * math.sin(a), 20 + 12 * smoke, mix("mid_grey", "light_grey", smoke),
                  wobble=0.1, lobes=5, seed=k + i, outline=i < 5)
+
+
+def tile(c, box):
+    """The chooser's tile: the game's gold-to-blue sky, a warm cloud, a coin and the helicopter."""
+    x, y, w, h = box
+    fc = Canvas(250, 135, 0.7, "tile_cloud")
+    soft_cloud(fc)
+    c.defs.extend(fc.defs)
+    c.add('<g transform="translate(%s %s) scale(0.34)" opacity="0.85">%s</g>' % (
+        fmt(x + w * 0.5), fmt(y + h * 0.7), "".join(fc.items)))
+    coin_c = Canvas(100, 100, 0.6 * 0.22 / 0.7, "tile_coin")
+    REGISTRY["coin_strip8.png"][1](coin_c, 0, 8)
+    c.defs.extend(coin_c.defs)
+    c.add('<g transform="translate(%s %s) scale(0.22)">%s</g>' % (fmt(x + w * 0.7), fmt(y + h * 0.1),
+                                                                  "".join(coin_c.items)))
+    hc = Canvas(250, 180, 0.6 * 0.4 / 0.7, "tile_heli")
+    helicopter(hc)
+    rc = Canvas(230, 50, 0.6 * 0.4 / 0.7, "tile_rotor")
+    REGISTRY["lopasti_strip2.png"][1](rc, 0, 2)
+    c.defs.extend(hc.defs + rc.defs)
+    hx, hy = x + w * 0.06, y + h * 0.3
+    c.add('<g transform="translate(%s %s) scale(0.36)">%s<g transform="translate(27 -18)">%s</g></g>' % (
+        fmt(hx), fmt(hy), "".join(hc.items), "".join(rc.items)))

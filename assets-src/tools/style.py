@@ -214,6 +214,24 @@ class Sub:
         group(self.c, inner, transform, opacity)
 
 
+class Shrink:
+    """What is drawn between this and done() comes out k times its size about (x, y) (the picture's
+    middle by default), with the outline widened to match, so it still reads as OUTLINE on screen:
+    for pulling a drawing in from its frame's edges."""
+
+    def __init__(self, c, k, x=None, y=None):
+        self.c, self.k = c, k
+        self.x = c.w / 2 if x is None else x
+        self.y = c.h / 2 if y is None else y
+        self.sub = Sub(c)
+        c.line /= k
+
+    def done(self):
+        self.c.line *= self.k
+        self.sub.wrap("translate(%s %s) scale(%s) translate(%s %s)" % (
+            fmt(float(self.x)), fmt(float(self.y)), fmt(float(self.k)), fmt(float(-self.x)), fmt(float(-self.y))))
+
+
 # ---------------------------------------------------------------- face kit
 def eye(c, x, y, r, look=(0, 0), glint=0.25, width=None):
     """One eye of radius r: a white ball, a dark pupil looking at `look` (-1..1 each way) and a white

@@ -17,12 +17,15 @@ struct DrawList {
         bool clipped;
         SDL_Rect clip;
         int firstIndex, indexCount;
-        // One turned quad, four vertices from verts[firstIndex]: mapped on the CPU and copied upright.
+        // Turned quads, six indices each, of the pictures mappedTextures[firstMapped...]: mapped on
+        // the CPU and copied upright (texture is null).
         bool mapped = false;
+        int firstMapped = 0;
     };
     std::vector<Batch> batches;
     std::vector<SDL_Vertex> verts;
     std::vector<int> indices;
+    std::vector<SDL_Texture*> mappedTextures;
     uint64_t textureEpoch = 0;  // textureEpoch() when the list was made
 
     bool sameAs(const DrawList& o) const;

@@ -22,14 +22,6 @@ DrawList& spare() {
     return s;
 }
 constexpr int kMaxPieces = 64;
-float boxArea(const Point p[4]) {
-    float x0 = p[0].x, x1 = p[0].x, y0 = p[0].y, y1 = p[0].y;
-    for (int i = 1; i < 4; ++i) {
-        x0 = std::min(x0, p[i].x), x1 = std::max(x1, p[i].x);
-        y0 = std::min(y0, p[i].y), y1 = std::max(y1, p[i].y);
-    }
-    return (x1 - x0) * (y1 - y0);
-}
 void appendQuad(std::vector<SDL_Vertex>& verts, std::vector<int>& idx, const Point p[4], const float uv[4][2],
                 SDL_Color col) {
     const int base = static_cast<int>(verts.size());
@@ -86,12 +78,14 @@ SDL_Color RenderContext::toSDL(const Color& c) {
     return {u8(c.r), u8(c.g), u8(c.b), u8(c.a)};
 }
 
-void RenderContext::begin(SDL_Texture* tex) {
-    if (hasBatch_ && tex == current_) return;
+void RenderContext::begin(SDL_Texture* tex, bool mapped) {
+    if (hasBatch_ && tex == current_ && mapped == currentMapped_) return;
     flush();
     current_ = tex;
+    currentMapped_ = mapped;
     hasBatch_ = true;
     batchStart_ = static_cast<int>(list_.indices.size());
+    mappedStart_ = static_cast<int>(list_.mappedTextures.size());
 }
 
 void RenderContext::quad(SDL_Texture* tex, const Affine& m, float x0, float y0, float x1, float y1, float u0,
@@ -113,20 +107,47 @@ void RenderContext::quad(SDL_Texture* tex, const Affine& m, float x0, float y0, 
             }
             return;
         }
-        if (turned_->usable() && !SDL_GetRenderTarget(renderer) && boxArea(p) >= TurnedCache::kMinCachedArea &&
-            turned_->texels(tex)) {
-            flush();
-            const int base = static_cast<int>(list_.verts.size()), first = static_cast<int>(list_.indices.size());
-            for (int i = 0; i < 4; ++i) list_.verts.push_back({{p[i].x, p[i].y}, col, {uv[i][0], uv[i][1]}});
-            list_.indices.insert(list_.indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
-            DrawList::Batch b{tex, clipped_, clip_, first, 6};
-            b.mapped = true;
-            list_.batches.push_back(b);
+        // Small ones too: mapped into one shared picture, a frame's turned quads cost an upright copy
+        // each, where the rasteriser walks every triangle's whole box pixel by pixel.
+        if (turned_->usable() && !SDL_GetRenderTarget(renderer) && turned_->texels(tex)) {
+            // Upright quads of the same picture just before it join it, so that a run of one
+            // picture stays one call.
+            if (hasBatch_ && !currentMapped_ && current_ == tex && plainQuads()) {
+                const int n = (static_cast<int>(list_.indices.size()) - batchStart_) / 6;
+                currentMapped_ = true;
+                current_ = nullptr;
+                mappedStart_ = static_cast<int>(list_.mappedTextures.size());
+                list_.mappedTextures.insert(list_.mappedTextures.end(), static_cast<size_t>(n), tex);
+            }
+            mapped(tex, p, uv, col);
             return;
         }
     }
+    // And upright ones just after it, likewise.
+    if (turned_ && hasBatch_ && currentMapped_ && list_.mappedTextures.back() == tex) {
+        mapped(tex, p, uv, col);
+        return;
+    }
     begin(tex);
     appendQuad(list_.verts, list_.indices, p, uv, col);
+}
+
+void RenderContext::mapped(SDL_Texture* tex, const Point p[4], const float uv[4][2], SDL_Color col) {
+    begin(nullptr, true);
+    const int base = static_cast<int>(list_.verts.size());
+    for (int i = 0; i < 4; ++i) list_.verts.push_back({{p[i].x, p[i].y}, col, {uv[i][0], uv[i][1]}});
+    list_.indices.insert(list_.indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+    list_.mappedTextures.push_back(tex);
+}
+
+bool RenderContext::plainQuads() const {
+    const int count = static_cast<int>(list_.indices.size()) - batchStart_;
+    if (count <= 0 || count % 6) return false;
+    for (int i = batchStart_; i < batchStart_ + count; i += 6) {
+        const int* q = &list_.indices[static_cast<size_t>(i)];
+        if (q[1] != q[0] + 1 || q[2] != q[0] + 2 || q[3] != q[0] || q[4] != q[0] + 2 || q[5] != q[0] + 3) return false;
+    }
+    return true;
 }
 
 void RenderContext::triangles(const Affine& m, const std::vector<Point>& pts, const std::vector<Color>& colors,
@@ -150,7 +171,7 @@ void RenderContext::flush() {
     if (!hasBatch_) return;
     hasBatch_ = false;
     int count = static_cast<int>(list_.indices.size()) - batchStart_;
-    if (count > 0) list_.batches.push_back({current_, clipped_, clip_, batchStart_, count});
+    if (count > 0) list_.batches.push_back({current_, clipped_, clip_, batchStart_, count, currentMapped_, mappedStart_});
 }
 
 const DrawList& RenderContext::list() {
@@ -162,14 +183,14 @@ const DrawList& RenderContext::list() {
 void RenderContext::submit() {
     flush();
     if (renderer && !list_.batches.empty()) {
-        if (turned_) turned_->mapAhead(list_);
+        if (turned_) turned_->beginList(list_);
         bool clipOn = false;
         for (const auto& b : list_.batches) {
             if (b.clipped || clipOn) SDL_RenderSetClipRect(renderer, b.clipped ? &b.clip : nullptr);
             clipOn = b.clipped;
             ++drawCalls;
             if (b.mapped) {
-                turned_->drawMapped(b.texture, &list_.verts[list_.indices[b.firstIndex]]);
+                turned_->drawMapped(b);
                 continue;
             }
             SDL_RenderGeometry(renderer, b.texture, list_.verts.data(), static_cast<int>(list_.verts.size()),

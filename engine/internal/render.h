@@ -51,11 +51,14 @@ public:
 
 private:
     static SDL_Color toSDL(const Color& c);
-    void begin(SDL_Texture* tex);
+    void begin(SDL_Texture* tex, bool mapped = false);
+    // Records a quad for the CPU mapper, in the mapped batch being filled.
+    void mapped(SDL_Texture* tex, const Point p[4], const float uv[4][2], SDL_Color col);
+    bool plainQuads() const;  // the batch being filled is quads alone, four vertices each in order
     void swapList(DrawList& other);  // trades buffers with the kept spare
     SDL_Texture* current_ = nullptr;
-    bool hasBatch_ = false;
-    int batchStart_ = 0;
+    bool hasBatch_ = false, currentMapped_ = false;
+    int batchStart_ = 0, mappedStart_ = 0;
     bool clipped_ = false;
     SDL_Rect clip_{};
     DrawList list_;

@@ -1,5 +1,6 @@
-// The software renderer's turned quads: the CPU mapper, the cache of upright renders and the pool of
-// threads that maps a frame's big quads side by side (see turned_quads.h).
+// The software renderer's turned quads: the CPU mapper, the shared picture a frame's quads are
+// mapped into, the cache of upright renders and the pool of threads that maps side by side (see
+// turned_quads.h).
 #include "engine/internal/turned_quads.h"
 
 #include <algorithm>
@@ -97,7 +98,7 @@ TurnedCache::TurnedCache(SDL_Renderer* r) : renderer_(r) {
 
 TurnedCache::~TurnedCache() {
     unwatchTextures(this);
-    if (scratch_) retired_.push_back(scratch_);
+    if (atlas_) retired_.push_back(atlas_);
     newFrame();
     for (auto it = entries_.begin(); it != entries_.end();) drop(it++);
     newFrame();
@@ -290,87 +291,208 @@ bool TurnedCache::place(const SDL_Vertex v[4], const SDL_Rect* clip, Point p[4],
     }
     int sw = 0, sh = 0;
     if (SDL_GetRendererOutputSize(renderer_, &sw, &sh) != 0) return false;
+    // Far off the screen: nothing to draw, and no box the size of a float's range.
+    if (!(x1 > -1 && y1 > -1 && x0 < sw + 1 && y0 < sh + 1)) return false;
     box = {static_cast<int>(std::floor(x0)), static_cast<int>(std::floor(y0)), 0, 0};
     box.w = static_cast<int>(std::ceil(x1)) - box.x + 1, box.h = static_cast<int>(std::ceil(y1)) - box.y + 1;
     SDL_Rect area{0, 0, sw, sh};
     if (clip && !SDL_IntersectRect(clip, &area, &area)) return false;
-    return SDL_IntersectRect(&box, &area, &box) && makeScratch(sw, sh);
+    return SDL_IntersectRect(&box, &area, &box);
 }
 
-bool TurnedCache::makeScratch(int w, int h) {
-    if (scratch_ && scratchW_ >= w && scratchH_ >= h) return true;
-    if (scratch_) retired_.push_back(scratch_);
-    scratchW_ = std::max(scratchW_, w), scratchH_ = std::max(scratchH_, h);
-    noteTextureChange();
-    scratch_ =
-        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, scratchW_, scratchH_);
-    if (!scratch_) return false;
-    SDL_SetTextureBlendMode(scratch_, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(scratch_, SDL_ScaleModeNearest);
-    return true;
+namespace {
+int powerOfTwo(int n) {
+    int p = 256;
+    while (p < n) p *= 2;
+    return p;
+}
+}  // namespace
+
+namespace {
+// The quad's extent across the rows y0..y1 of the screen (lo > hi: none).
+void rowSpan(const Point p[4], float y0, float y1, float& lo, float& hi) {
+    lo = 1e30f, hi = -1e30f;
+    for (int i = 0; i < 4; ++i) {
+        const Point a = p[i], b = p[(i + 1) % 4];
+        if (a.y >= y0 && a.y <= y1) lo = std::min(lo, a.x), hi = std::max(hi, a.x);
+        if (a.y == b.y) continue;
+        for (float yy : {y0, y1})
+            if ((a.y - yy) * (b.y - yy) <= 0) {
+                const float x = a.x + (yy - a.y) * (b.x - a.x) / (b.y - a.y);
+                lo = std::min(lo, x), hi = std::max(hi, x);
+            }
+    }
+}
+}  // namespace
+
+void TurnedCache::mapGroup(size_t from, size_t most) {
+    jobs_.clear();
+    pieces_.clear();
+    groupStart_ = from;
+    int sw = 0, sh = 0;
+    if (SDL_GetRendererOutputSize(renderer_, &sw, &sh) != 0) return;
+    // Wide enough for a piece across the whole screen, and high enough for a quad across all of it;
+    // as high as this group needs, up to that.
+    const int width = powerOfTwo(std::max(2048, sw)), cap = powerOfTwo(std::max(2048, sh + 2 * kBandRows));
+    int x = 0, y = 0, shelf = 0;
+    size_t pixels = 0;
+    // Everything that may read back, evict or make texels happens here, before any worker starts:
+    // the texels this frame maps are marked with this frame and so stay.
+    for (size_t k = from; k < listed_.size() && pieces_.size() < most; ++k) {
+        const Listed& q = listed_[k];
+        pieces_.push_back(jobs_.size());
+        MapJob j;
+        j.t = texels(q.tex);
+        j.col = q.v[0].color;
+        SDL_Rect box;
+        if (!j.t || !place(q.v, q.clip, j.p, j.uv, box)) continue;
+        // In strips of rows, each cut to the quad's extent across them: a long thin quad at 45
+        // degrees is cleared, mapped and copied over little more than itself, not its whole box.
+        const int keepX = x, keepY = y, keepShelf = shelf;
+        const size_t keepPixels = pixels;
+        bool fits = true;
+        for (int by = box.y; by < box.y + box.h && fits; by += kBandRows) {
+            const int bh = std::min(kBandRows, box.y + box.h - by);
+            float lo, hi;
+            rowSpan(j.p, static_cast<float>(by), static_cast<float>(by + bh), lo, hi);
+            if (lo > hi) continue;
+            j.box.x = std::max(box.x, static_cast<int>(std::floor(lo)));
+            j.box.w = std::min(box.x + box.w, static_cast<int>(std::ceil(hi)) + 1) - j.box.x;
+            j.box.y = by, j.box.h = bh;
+            if (j.box.w <= 0) continue;
+            if (x + j.box.w > width) y += shelf, x = 0, shelf = 0;
+            if (y + j.box.h > cap) {
+                fits = false;
+                break;
+            }
+            j.ax = x, j.ay = y;
+            x += j.box.w, shelf = std::max(shelf, j.box.h);
+            pixels += static_cast<size_t>(j.box.w) * j.box.h;
+            jobs_.push_back(j);
+        }
+        if (!fits) {  // the next group's, from its first strip
+            jobs_.resize(pieces_.back());
+            x = keepX, y = keepY, shelf = keepShelf, pixels = keepPixels;
+            pieces_.pop_back();
+            if (pieces_.empty()) pieces_.push_back(jobs_.size());  // it cannot be mapped at all: skip it
+            break;
+        }
+        if (jobs_.size() > pieces_.back()) prepareTexels(*j.t, j.p, j.uv);
+    }
+    pieces_.push_back(jobs_.size());
+    const int used = y + shelf;
+    if (used == 0) return;  // nothing on the screen
+    if (!atlas_ || atlasW_ < width || atlasH_ < used) {
+        if (atlas_) retired_.push_back(atlas_);
+        atlasW_ = std::max(atlasW_, width), atlasH_ = std::max(atlasH_, powerOfTwo(used));
+        noteTextureChange();
+        atlas_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, atlasW_, atlasH_);
+        if (!atlas_) {
+            atlasW_ = atlasH_ = 0;
+            jobs_.clear();
+            pieces_.clear();
+            return;
+        }
+        SDL_SetTextureBlendMode(atlas_, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(atlas_, SDL_ScaleModeNearest);  // always copied pixel for pixel
+    }
+    const SDL_Rect area{0, 0, atlasW_, used};
+    void* locked = nullptr;
+    int pitch = 0;
+    // Locking waits for any earlier copy from the atlas to be drawn.
+    if (SDL_LockTexture(atlas_, &area, &locked, &pitch) != 0) {
+        jobs_.clear();
+        pieces_.clear();
+        return;
+    }
+    auto* base = static_cast<uint32_t*>(locked);
+    const size_t stride = static_cast<size_t>(pitch) / 4;
+    auto map = [&](const MapJob& j) {
+        uint32_t* out = base + static_cast<size_t>(j.ay) * stride + j.ax;
+        for (int r = 0; r < j.box.h; ++r) std::memset(out + r * stride, 0, static_cast<size_t>(j.box.w) * 4);
+        mapQuad(*j.t, j.p, j.uv, j.col, out, j.box.w, j.box.h, static_cast<int>(stride), j.box.x, j.box.y);
+    };
+    // Waking the workers costs more than mapping a few small quads here.
+    constexpr size_t kAlonePixels = 64 * 64;
+    if (!parallel_ || jobs_.size() < 2 || pixels < kAlonePixels) {
+        for (const MapJob& j : jobs_) map(j);
+    } else {
+        if (!pool_)
+            pool_ = std::make_unique<MapPool>(std::min(4, static_cast<int>(std::thread::hardware_concurrency()) - 1));
+        // Every n-th quad to each worker: neighbours in the list are often alike in size.
+        const int n = static_cast<int>(std::min<size_t>(jobs_.size(), 16));
+        pool_->run(n, [&](int c) {
+            for (size_t i = static_cast<size_t>(c); i < jobs_.size(); i += static_cast<size_t>(n)) map(jobs_[i]);
+        });
+    }
+    SDL_UnlockTexture(atlas_);
+}
+
+void TurnedCache::copyPending() {
+    if (!copyIndices_.empty())
+        SDL_RenderGeometry(renderer_, atlas_, copyVerts_.data(), static_cast<int>(copyVerts_.size()),
+                           copyIndices_.data(), static_cast<int>(copyIndices_.size()));
+    copyVerts_.clear();
+    copyIndices_.clear();
+}
+
+void TurnedCache::beginList(const DrawList& list) {
+    listed_.clear();
+    jobs_.clear();
+    pieces_.clear();
+    groupStart_ = 0;
+    if (!usable_) return;
+    for (const auto& b : list.batches) {
+        if (!b.mapped) continue;
+        for (int q = 0; q < b.indexCount / 6; ++q)
+            listed_.push_back({&list.verts[list.indices[b.firstIndex + 6 * q]],
+                               list.mappedTextures[static_cast<size_t>(b.firstMapped + q)],
+                               b.clipped ? &b.clip : nullptr});
+    }
+}
+
+void TurnedCache::drawMapped(const DrawList::Batch& b) {
+    const size_t first = static_cast<size_t>(b.firstMapped), end = first + static_cast<size_t>(b.indexCount / 6);
+    for (size_t k = first; k < end && k < listed_.size(); ++k) {
+        if (k < groupStart_ || k + 1 >= groupStart_ + pieces_.size()) {
+            copyPending();
+            mapGroup(k, parallel_ ? listed_.size() : 1);
+        }
+        if (k < groupStart_ || k + 1 >= groupStart_ + pieces_.size()) continue;
+        const SDL_Color white{255, 255, 255, 255};
+        for (size_t i = pieces_[k - groupStart_]; i < pieces_[k - groupStart_ + 1]; ++i) {
+            const MapJob& j = jobs_[i];
+            const float x0 = static_cast<float>(j.box.x), y0 = static_cast<float>(j.box.y);
+            const float x1 = x0 + static_cast<float>(j.box.w), y1 = y0 + static_cast<float>(j.box.h);
+            const float u0 = static_cast<float>(j.ax) / static_cast<float>(atlasW_);
+            const float v0 = static_cast<float>(j.ay) / static_cast<float>(atlasH_);
+            const float u1 = static_cast<float>(j.ax + j.box.w) / static_cast<float>(atlasW_);
+            const float v1 = static_cast<float>(j.ay + j.box.h) / static_cast<float>(atlasH_);
+            const int base = static_cast<int>(copyVerts_.size());
+            copyVerts_.push_back({{x0, y0}, white, {u0, v0}});
+            copyVerts_.push_back({{x1, y0}, white, {u1, v0}});
+            copyVerts_.push_back({{x1, y1}, white, {u1, v1}});
+            copyVerts_.push_back({{x0, y1}, white, {u0, v1}});
+            copyIndices_.insert(copyIndices_.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+        }
+    }
+    copyPending();
 }
 
 void TurnedCache::drawMapped(SDL_Texture* tex, const SDL_Vertex v[4]) {
-    if (nextJob_ < jobs_.size() && jobs_[nextJob_].v == v) {
-        const MapJob& j = jobs_[nextJob_++];
-        const SDL_Rect area{0, 0, j.box.w, j.box.h};
-        // Updating waits for any earlier copy of the scratch to be drawn.
-        if (j.t && !j.px.empty() && SDL_UpdateTexture(scratch_, &area, j.px.data(), j.box.w * 4) == 0)
-            SDL_RenderCopy(renderer_, scratch_, &area, &j.box);
-        return;
-    }
-    const Texels* t = texels(tex);
-    if (!t) return;
-    Point p[4];
-    float uv[4][2];
-    SDL_Rect box, clip;
+    if (!usable_) return;
+    // A list of one quad, outside any list being drawn.
+    SDL_Rect clip;
     const bool clipped = SDL_RenderIsClipEnabled(renderer_);
     if (clipped) SDL_RenderGetClipRect(renderer_, &clip);
-    if (!place(v, clipped ? &clip : nullptr, p, uv, box)) return;
-    const SDL_Rect area{0, 0, box.w, box.h};
-    void* pixels = nullptr;
-    int pitch = 0;
-    // Locking waits for any earlier copy of the scratch to be drawn.
-    if (SDL_LockTexture(scratch_, &area, &pixels, &pitch) != 0) return;
-    auto* out = static_cast<uint32_t*>(pixels);
-    for (int y = 0; y < box.h; ++y) std::memset(out + static_cast<size_t>(y) * (pitch / 4), 0, box.w * 4);
-    mapQuad(*t, p, uv, v[0].color, out, box.w, box.h, pitch / 4, box.x, box.y);
-    SDL_UnlockTexture(scratch_);
-    SDL_RenderCopy(renderer_, scratch_, &area, &box);
-}
-
-void TurnedCache::mapAhead(const DrawList& list) {
-    nextJob_ = 0;
-    size_t n = 0;
-    for (const auto& b : list.batches) n += b.mapped;
-    if (!usable_ || !parallel_ || n < 2) {
-        jobs_.clear();
-        return;
-    }
-    if (!pool_) pool_ = std::make_unique<MapPool>(std::min(4, static_cast<int>(std::thread::hardware_concurrency()) - 1));
-    if (jobs_.size() < n) jobs_.resize(n);
-    jobs_.erase(jobs_.begin() + static_cast<std::ptrdiff_t>(n), jobs_.end());
-    // Everything that may read back, evict or make texels happens here, before any worker starts:
-    // the texels this frame maps are marked with this frame and so stay.
-    size_t k = 0;
-    for (const auto& b : list.batches) {
-        if (!b.mapped) continue;
-        MapJob& j = jobs_[k++];
-        j.v = &list.verts[list.indices[b.firstIndex]];
-        j.t = texels(b.texture);
-        j.col = j.v[0].color;
-        if (!j.t || !place(j.v, b.clipped ? &b.clip : nullptr, j.p, j.uv, j.box)) {
-            j.t = nullptr;
-            continue;
-        }
-        prepareTexels(*j.t, j.p, j.uv);
-    }
-    pool_->run(static_cast<int>(n), [this](int i) {
-        MapJob& j = jobs_[static_cast<size_t>(i)];
-        if (!j.t) return;
-        j.px.assign(static_cast<size_t>(j.box.w) * j.box.h, 0);
-        mapQuad(*j.t, j.p, j.uv, j.col, j.px.data(), j.box.w, j.box.h, j.box.w, j.box.x, j.box.y);
-    });
+    listed_.assign(1, {v, tex, clipped ? &clip : nullptr});
+    jobs_.clear();
+    pieces_.clear();
+    groupStart_ = 0;
+    drawMapped(DrawList::Batch{nullptr, clipped, clip, 0, 6, true, 0});
+    listed_.clear();
+    jobs_.clear();
+    pieces_.clear();
 }
 
 void prepareTexels(const TurnedCache::Texels& t, const Point p[4], const float uv[4][2]) {

@@ -1,9 +1,9 @@
 // Turned pictures on the software renderer, which draws a turned triangle several times slower per
-// pixel than an upright copy. The batcher hands such quads here: each is mapped on the CPU (nearest
-// texel, every 2nd or 4th texel when shrunk) into a buffer and copied upright, a frame's big ones
-// side by side on a small fixed pool of threads. A quad drawn the same way on two frames running is
-// kept as an upright render of its own, least recently used first out over the cap.
-// Internal to the engine.
+// pixel than an upright copy. The batcher hands such quads here: a frame's are mapped on the CPU
+// (nearest texel, every 2nd or 4th texel when shrunk) into boxes of one shared picture, side by side
+// on a small fixed pool of threads, and copied upright from it. A big quad drawn the same way on two
+// frames running is kept as an upright render of its own, least recently used first out over the
+// cap. Internal to the engine.
 #pragma once
 #include "engine/internal/engine_only.h"
 
@@ -16,11 +16,11 @@
 #include <vector>
 
 #include "engine/display.h"
+#include "engine/internal/draw_list.h"
 #include "engine/internal/textures.h"
 
 namespace eng {
 
-struct DrawList;
 class MapPool;
 
 
@@ -63,20 +63,23 @@ public:
     const Texels* texels(SDL_Texture* tex);
     // Draws the turned quad of `tex` (its corners and texture corners in v[0..3]) with the CPU
     // mapper: the software rasteriser's turned triangles cost many times an upright copy.
-    // Within a submit, a quad that mapAhead mapped is only uploaded and copied here.
     void drawMapped(SDL_Texture* tex, const SDL_Vertex v[4]);
-    // Maps every mapped quad of the list side by side on a few threads, each into a buffer of its
-    // own, before the list is drawn: the mapper is most of a frame of big turned pictures. The
-    // workers only read texels and write their own buffers; SDL is used on this thread alone.
-    void mapAhead(const DrawList& list);
-    // Off: every quad is mapped on this thread as it is drawn (same pixels).
+    // Before a list is drawn: the quads of its mapped batches, in order.
+    void beginList(const DrawList& list);
+    // Draws a mapped batch of the list begun. The list's quads are mapped, as many at a time as the
+    // atlas holds, each into a box of one shared streaming picture, side by side on a few threads
+    // (the mapper is most of a frame of turned pictures); the picture is uploaded once and a
+    // batch is one call of upright copies from it. The workers only read texels and write their
+    // own boxes; SDL is used on this thread alone.
+    void drawMapped(const DrawList::Batch& b);
+    // Off: every quad is mapped on this thread on its own as it is drawn (same pixels).
     void setParallel(bool on) { parallel_ = on; }
     size_t renders() const;  // renders held now
 
     static constexpr size_t kCapBytes = size_t{48} << 20;
     static constexpr size_t kTexelCapBytes = size_t{64} << 20;
     // Quads smaller than this on screen are cheap enough drawn directly, in one batch.
-    static constexpr float kMinCachedArea = 32 * 32;
+    static constexpr float kMinCachedArea = 128 * 128;
 
 private:
     struct Key {
@@ -91,19 +94,26 @@ private:
         size_t bytes = 0;
         uint64_t lastFrame = 0;
     };
-    // A quad mapped ahead, waiting for its turn to be drawn.
+    // A quad of the list being drawn.
+    struct Listed {
+        const SDL_Vertex* v;  // its four vertices
+        SDL_Texture* tex;
+        const SDL_Rect* clip;
+    };
+    // A strip of a quad mapped into the atlas, waiting for its turn to be copied.
     struct MapJob {
-        const SDL_Vertex* v = nullptr;  // its vertices in the list being drawn
         const Texels* t = nullptr;
         Point p[4];
         float uv[4][2];
         SDL_Color col;
-        SDL_Rect box{};  // on the screen, cut to the clip; empty: nothing to draw
-        std::vector<uint32_t> px;  // box.w x box.h
+        SDL_Rect box{};  // the strip on the screen, cut to the clip
+        int ax = 0, ay = 0;  // its place in the atlas
     };
     // The quad's corners, texture corners and on-screen box (cut to clip and the screen).
     bool place(const SDL_Vertex v[4], const SDL_Rect* clip, Point p[4], float uv[4][2], SDL_Rect& box);
-    bool makeScratch(int w, int h);
+    // Maps listed_[from] and those after it, at most `most` and as many as the atlas holds.
+    void mapGroup(size_t from, size_t most);
+    void copyPending();  // sends the upright copies gathered so far
     bool render(Entry& e, const Texels& t, const Point p[4], const float uv[4][2], float ox, float oy, int w, int h);
     bool makeRoom(size_t need);
     void drop(std::map<Key, Entry>::iterator it);
@@ -117,11 +127,18 @@ private:
     std::vector<uint32_t> pixels_;       // scratch for reading a render back
     std::map<SDL_Texture*, Texels> texels_;
     size_t texelBytes_ = 0;
-    SDL_Texture* scratch_ = nullptr;  // streaming, where mapped quads are uploaded
-    int scratchW_ = 0, scratchH_ = 0;
+    // Streaming, where mapped quads are uploaded; sides powers of two, so that a box's texture
+    // coordinates are exact.
+    SDL_Texture* atlas_ = nullptr;
+    int atlasW_ = 0, atlasH_ = 0;
     bool parallel_ = true;
-    std::vector<MapJob> jobs_;
-    size_t nextJob_ = 0;  // the next of jobs_ to be drawn
+    std::vector<Listed> listed_;
+    std::vector<MapJob> jobs_;  // the strips of listed_[groupStart_...], as mapped now
+    // listed_[groupStart_ + i] is jobs_[pieces_[i]] up to jobs_[pieces_[i + 1]]
+    std::vector<size_t> pieces_;
+    size_t groupStart_ = 0;
+    std::vector<SDL_Vertex> copyVerts_;
+    std::vector<int> copyIndices_;
     std::unique_ptr<MapPool> pool_;  // made on the first frame with two mapped quads
 };
 

@@ -13,6 +13,7 @@
 #include "shell/globals.h"
 #include "shell/helpers.h"
 
+namespace games {
 namespace {
 
 struct Silhouette : eng::Sprite {
@@ -21,7 +22,7 @@ struct Silhouette : eng::Sprite {
     std::string num;  // the tree top's look
 };
 
-using Decoration = games::Piece<eng::Sprite>;
+using Decoration = Piece<eng::Sprite>;
 
 struct DecorationSpec {
     const char* name;
@@ -69,7 +70,7 @@ const eng::SpriteKindRef deerKind = eng::spriteKind({"deer_strip18.png", 140, 24
 const eng::SpriteKindRef lightKind =
     eng::spriteKind({"ogni_strip6.png", 25, 25, 6, 6}, {{.name = "play", .start = 1, .count = 6, .time = 1000}});
 
-class Christmas final : public games::GameScene {
+class Christmas final : public GameScene {
 public:
     Christmas() : GameScene({.music = "", .zoomBack = true, .multitouch = false}) { shell::seedRandomFromClock(); }
 
@@ -78,7 +79,7 @@ public:
     std::string deerStatus = "play";  // "play" (drinking), "pause" (halted) or "speak"
 
 private:
-    games::PieceDrag drag{*this, pausePanelOpen};
+    PieceDrag drag{*this, pausePanelOpen};
     eng::Group* silhouetteGroup = nullptr;
     eng::Group* decorationGroup = nullptr;
     eng::Ref<eng::Image> tree;
@@ -86,7 +87,6 @@ private:
     eng::Ref<eng::Sprite> deer;
     std::vector<eng::Ref<eng::Image>> bells;
     std::vector<eng::Ref<eng::Sprite>> lights;
-    int lastHaltFrame = 0;  // the drinking frame the reindeer last halted on, until it has left it
 
     eng::Image& picture(const char* file, float w, float h, float x, float y, float scale) {
         auto& p = view().add<eng::Image>(file, w, h).at(x, y).scale(scale * SCALE);
@@ -145,7 +145,7 @@ private:
         }
         decorationGroup = &v.add<eng::Group>();
 
-        drag.rules.targets = games::targetsIn(*silhouetteGroup);
+        drag.rules.targets = targetsIn(*silhouetteGroup);
         drag.rules.dropRadius = 30 * SCALE;
         drag.rules.growth = 0.3f;
         drag.rules.onHit = [](eng::DisplayObject&, eng::DisplayObject& target) {
@@ -167,7 +167,7 @@ private:
     void onEnterFrame() override {
         if (pausePanelOpen == 0) deerStep();
         drag.follow();
-        games::sweepKilled(*decorationGroup, [this](eng::DisplayObject&) { spawnDecoration(); });
+        sweepKilled(*decorationGroup, [this](eng::DisplayObject&) { spawnDecoration(); });
     }
 
     void spawnDecoration() {
@@ -247,9 +247,9 @@ private:
                 deerStatus = "pause";
             }
         }
-        if (d.frame() != lastHaltFrame) lastHaltFrame = 0;
-        if (deerCounter <= 0 && deerStatus == "play" && d.sequence() == "drink" && d.frame() != lastHaltFrame) {
-            // A frame halted on is not halted on again before the loop has moved past it.
+        // The drinking loop lasts 18 frames exactly and the sprite keeps its time across a halt, so
+        // the frame that resumes always leaves the frame halted on: it is never halted on twice.
+        if (deerCounter <= 0 && deerStatus == "play" && d.sequence() == "drink") {
             if (d.frame() == 6) {
                 halt(d, RANDOM(20) + 20);
             } else if (d.frame() == 11) {
@@ -269,10 +269,10 @@ private:
         d.pause();
         deerCounter = frames;
         deerStatus = "pause";
-        lastHaltFrame = d.frame();
     }
 };
 
-}  // namespace
-
 WOBBLE_SCENE("christmas", Christmas);
+
+}  // namespace
+}  // namespace games

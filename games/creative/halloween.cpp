@@ -13,9 +13,10 @@
 #include "shell/globals.h"
 #include "shell/helpers.h"
 
+namespace games {
 namespace {
 
-using Tool = games::Piece<eng::Image>;
+using Tool = Piece<eng::Image>;
 
 const eng::SpriteKindRef bugKind =
     eng::spriteKind({"hlwBug_strip2.png", 55, 95, 2, 2}, {{.name = "play", .start = 1, .count = 2, .time = 500}});
@@ -35,7 +36,7 @@ void newKap(float x, float y) {
 float distance(const eng::DisplayObject& a, float x, float y) { return std::hypot(a.x - x, a.y - y); }
 float distance(const eng::DisplayObject& a, const eng::DisplayObject& b) { return distance(a, b.x, b.y); }
 
-class Halloween final : public games::GameScene {
+class Halloween final : public GameScene {
 public:
     Halloween() : GameScene({.music = "", .zoomBack = true, .multitouch = true}) {}
 
@@ -180,7 +181,7 @@ private:
             return;
         }
         draggedPiece.reset();
-        games::glideHome(transitions(), piece);
+        glideHome(transitions(), piece);
         if (&piece == cloud.get()) rainOn = 0;
         const bool digs = &piece == spade.get() && (growStage == 1 || growStage == 3);
         const bool sows = &piece == seed.get() && growStage == 2;
@@ -367,6 +368,7 @@ private:
     }
 };
 
-}  // namespace
-
 WOBBLE_SCENE("halloween", Halloween);
+
+}  // namespace
+}  // namespace games

@@ -12,6 +12,7 @@
 #include "shell/globals.h"
 #include "shell/helpers.h"
 
+namespace games {
 namespace {
 
 constexpr int kBrushes = 25;
@@ -20,7 +21,7 @@ constexpr float kStampStepSquared = 25;  // the finger moves on more than 5 unit
 const eng::SpriteKindRef brushKind = eng::spriteKind({"brush_strip25.png", 102, 102, kBrushes, 5},
                                       {{.name = "play", .start = 1, .count = kBrushes}});
 
-class Paint final : public games::GameScene {
+class Paint final : public GameScene {
 public:
     Paint() : GameScene({.music = "", .zoomBack = false, .multitouch = false}) {}
 
@@ -185,6 +186,7 @@ private:
     }
 };
 
-}  // namespace
-
 WOBBLE_SCENE("paint", Paint);
+
+}  // namespace
+}  // namespace games

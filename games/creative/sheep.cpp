@@ -14,10 +14,11 @@
 #include "shell/globals.h"
 #include "shell/helpers.h"
 
+namespace games {
 namespace {
 
-using Tuft = games::PieceOf<eng::Image>;
-using Glasses = games::PieceOf<eng::Image>;
+using Tuft = PieceOf<eng::Image>;
+using Glasses = PieceOf<eng::Image>;
 
 constexpr int kTufts = 24;
 
@@ -42,7 +43,7 @@ struct Twitch {
     std::function<int()> nextWait;
 };
 
-class Sheep : public games::GameScene {
+class Sheep final : public GameScene {
 public:
     Sheep() : GameScene({.music = "fon_ogg.ogg", .zoomBack = true, .multitouch = true}) {}
 
@@ -50,8 +51,8 @@ public:
     int randomWool = 0;  // 1: every tuft of a growth draws its own colour
 
 private:
-    eng::PhysicsWorld& world = games::physicsWorld(*this, 0, 8);
-    games::PullApart pull{*this, world, "UNIT", kTufts};
+    eng::PhysicsWorld& world = physicsWorld(*this, 0, 8);
+    PullApart pull{*this, world, "UNIT", kTufts};
     eng::Joint JointOchki;
 
     eng::Ref<eng::Image> body, btnWool, btnRegrow;
@@ -71,7 +72,7 @@ private:
 
         auto& b = v.add<eng::Image>("bodySheep.png", 410, 235);
         b.at(WIDTH / 2, HEIGHT / 2 + 50 * SCALE).scale(0.6f * SCALE);
-        world.addBody(b, {.type = eng::BodyType::Static, .material = games::partMaterial});
+        world.addBody(b, {.type = eng::BodyType::Static, .material = partMaterial});
         body = &b;
 
         auto& h = part(headKind, b.x + 150 * SCALE, b.y - 80 * SCALE);
@@ -162,7 +163,7 @@ private:
         randomWool = 0;
         woolColour = woolColour % 8 + 1;
         for (auto& p : pull.pieces)
-            if (auto* t = p.get()) t->tint = games::tintPalette(woolColour);
+            if (auto* t = p.get()) t->tint = tintPalette(woolColour);
         return true;
     }
 
@@ -212,7 +213,7 @@ private:
             t.at(body->x + kTuftSlots[i].x * SCALE, body->y + kTuftSlots[i].y * SCALE);
             const float s = (0.38f + RANDOM(10, 20) / 100.0f) * SCALE;
             if (randomWool == 1) woolColour = RANDOM(8);
-            t.tint = games::tintPalette(woolColour);
+            t.tint = tintPalette(woolColour);
             t.yScale = s;
             t.xScale = RANDOM(2) == 1 ? -s : s;
             t.name = "UNIT";
@@ -223,6 +224,7 @@ private:
     }
 };
 
-}  // namespace
-
 WOBBLE_SCENE("sheep", Sheep);
+
+}  // namespace
+}  // namespace games

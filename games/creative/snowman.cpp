@@ -9,6 +9,7 @@
 #include "shell/globals.h"
 #include "shell/helpers.h"
 
+namespace games {
 namespace {
 
 constexpr int kVariants = 6;
@@ -45,7 +46,7 @@ const eng::SpriteKindRef snowKind =
 
 int nextVariant(const eng::Sprite& s) { return std::stoi(s.sequence()) % kVariants + 1; }
 
-class Snowman : public games::GameScene {
+class Snowman final : public GameScene {
 public:
     Snowman() : GameScene({.music = "", .zoomBack = true, .multitouch = false}) { shell::seedRandomFromClock(); }
 
@@ -186,6 +187,7 @@ private:
     }
 };
 
-}  // namespace
-
 WOBBLE_SCENE("snowman", Snowman);
+
+}  // namespace
+}  // namespace games

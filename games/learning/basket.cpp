@@ -49,22 +49,21 @@ public:
     BasketGame() : GameScene(GameOptions{.music = "", .zoomBack = false, .multitouch = false}) {}
 
 private:
-    Deck<int> decks_[2];  // the numbers left for each mushroom colour this round
+    Deck<int> decks[2];  // the numbers left for each mushroom colour this round
     int dropCount = 0;
     RoundCountdown roundCountdown{5};
     PieceDrag drag{*this, pausePanelOpen};
-    eng::Group* baskets_ = nullptr;
-    eng::Group* mushrooms_ = nullptr;
+    eng::Group* baskets = nullptr;
+    eng::Group* mushrooms = nullptr;
 
-protected:
     void build() override {
         eng::Group& v = view();
         shell::newBackground(v, "fonBasket.jpg");
-        baskets_ = &v.add<eng::Group>().named("baskets");
-        mushrooms_ = &v.add<eng::Group>().named("mushrooms");
+        baskets = &v.add<eng::Group>().named("baskets");
+        mushrooms = &v.add<eng::Group>().named("mushrooms");
 
         // Any open basket in range takes the mushroom, right or wrong; the basket answers the drop.
-        drag.rules.targets = targetsIn(*baskets_);
+        drag.rules.targets = targetsIn(*baskets);
         drag.rules.matches = [](eng::DisplayObject&, eng::DisplayObject& target) {
             auto* b = dynamic_cast<Basket*>(&target);
             return b && b->name == "basket" && b->result == "nil";
@@ -88,32 +87,31 @@ protected:
             roundCountdown.arm(50);
         }
         roundCountdown.step([this] { newBasketRound(); });
-        sweepKilled(*baskets_);
-        sweepKilled(*mushrooms_);
+        sweepKilled(*baskets);
+        sweepKilled(*mushrooms);
         drag.follow();
     }
 
-private:
     void newBasket(float x, float y, int color, int number) {
-        auto& b = baskets_->add<Basket>("basket.png");
+        auto& b = baskets->add<Basket>("basket.png");
         b.at(x, y).scale(0.65f * SCALE).named("basket");
         b.KILL = 0;
         b.Color = color;
         b.Number = number;
 
-        auto& chip = baskets_->add<eng::Sprite>(chipKind, std::to_string(color));
+        auto& chip = baskets->add<eng::Sprite>(chipKind, std::to_string(color));
         chip.at(x - 20 * SCALE, y + 35 * SCALE).scale(0.4f * SCALE).named("grib");
         chip.KILL = 0;
 
-        auto& digit = baskets_->add<eng::Sprite>(digitKind, std::to_string(number));
+        auto& digit = baskets->add<eng::Sprite>(digitKind, std::to_string(number));
         digit.at(x + 20 * SCALE, y + 35 * SCALE).scale(0.4f * SCALE).named("number");
         digit.KILL = 0;
     }
 
     Mushroom& newMushroom(float x, float y, int color) {
-        auto& m = mushrooms_->add<Mushroom>(mushroomKind(color));
+        auto& m = mushrooms->add<Mushroom>(mushroomKind(color));
         m.Color = color;
-        m.Number = decks_[color - 1].draw().value_or(1);
+        m.Number = decks[color - 1].draw().value_or(1);
         m.setSequence(std::to_string(m.Number));
         m.rest("gribi", x, y, 0.65f * SCALE);
         m.onTouch(drag.handler());
@@ -121,15 +119,15 @@ private:
     }
 
     void newBasketRound() {
-        for (eng::DisplayObject* m : mushrooms_->childList()) m->clearTouch();
-        for (eng::DisplayObject* m : mushrooms_->childList()) m->KILL = 1;
-        for (eng::DisplayObject* b : baskets_->childList()) b->KILL = 1;
-        for (auto& d : decks_) d.fill(kNumbers);
+        for (eng::DisplayObject* m : mushrooms->childList()) m->clearTouch();
+        for (eng::DisplayObject* m : mushrooms->childList()) m->KILL = 1;
+        for (eng::DisplayObject* b : baskets->childList()) b->KILL = 1;
+        for (auto& d : decks) d.fill(kNumbers);
 
         int a = RANDOM(5), b = RANDOM(5);
         int c = RANDOM(2), other = 3 - c;
-        decks_[c - 1].take(a);
-        decks_[other - 1].take(b);
+        decks[c - 1].take(a);
+        decks[other - 1].take(b);
         const float y = realHEIGHT / 9 * 7;
         newBasket(WIDTH / 2 - 110 * SCALE, y, c, a);
         newBasket(WIDTH / 2 + 110 * SCALE, y, other, b);
@@ -157,8 +155,8 @@ private:
         ++dropCount;
         m.otvet = 1;
         m.at(b.x, b.y);
-        baskets_->insert(m.shared_from_this(), 0);  // behind every basket, chip, digit and mark
-        auto& mark = baskets_->add<eng::Image>(right ? "yes.png" : "no.png").at(b.x, b.y).scale(0.65f * SCALE);
+        baskets->insert(m.shared_from_this(), 0);  // behind every basket, chip, digit and mark
+        auto& mark = baskets->add<eng::Image>(right ? "yes.png" : "no.png").at(b.x, b.y).scale(0.65f * SCALE);
         mark.alpha = 1;
         mark.KILL = 0;
         shell::playSound(right ? sndCoin : sndGudok);

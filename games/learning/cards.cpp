@@ -38,17 +38,16 @@ private:
     RoundCountdown roundCountdown{10};
     RoundCountdown memoriseCountdown{countdownIdle};
     PieceDrag drag{*this, pausePanelOpen};
-    eng::Group* topRow_ = nullptr;
-    eng::Group* hand_ = nullptr;
+    eng::Group* topRow = nullptr;
+    eng::Group* hand = nullptr;
 
-protected:
     void build() override {
         eng::Group& v = view();
         shell::newBackground(v, "fonCards.jpg");
-        topRow_ = &v.add<eng::Group>().named("topRow");
-        hand_ = &v.add<eng::Group>().named("hand");
+        topRow = &v.add<eng::Group>().named("topRow");
+        hand = &v.add<eng::Group>().named("hand");
 
-        drag.rules.targets = targetsIn(*topRow_);
+        drag.rules.targets = targetsIn(*topRow);
         drag.rules.dropRadius = 60 * SCALE;
         drag.rules.growth = 0.1f;
         drag.rules.onHit = [this](eng::DisplayObject&, eng::DisplayObject& target) {
@@ -61,7 +60,7 @@ protected:
 
     // The board is empty during the effect back to the chooser.
     void stop() override {
-        for (eng::Group* g : {hand_, topRow_})
+        for (eng::Group* g : {hand, topRow})
             for (eng::DisplayObject* c : g->childList()) c->removeSelf();
     }
 
@@ -69,17 +68,16 @@ protected:
         countdownStep(slotsToFill, roundCountdown, 20, [this] { newCardsRound(); });
         drag.follow();
         memoriseCountdown.step([this] { dealHand(); });
-        sweepKilled(*hand_);
-        sweepKilled(*topRow_);
+        sweepKilled(*hand);
+        sweepKilled(*topRow);
     }
 
-private:
     float c() const { return realWIDTH / 8; }
     float r() const { return realHEIGHT / 9; }
 
     void newCard(const std::string& key, eng::Point place, eng::Group& group) {
         auto& card = group.add<Card>(cardKind, key);
-        bool inHand = &group == hand_;
+        bool inHand = &group == hand;
         card.rest(key, place.x, place.y, (inHand ? 0.5f : 0.7f) * SCALE);
         if (inHand) card.onTouch(drag.handler());
         flyHome(transitions(), card, {WIDTH / 2, inHand ? realHEIGHT : realHEIGHT / 9}, 1000);
@@ -93,7 +91,7 @@ private:
 
     void newCardsRound() {
         ++cardsRound;
-        for (eng::Group* g : {hand_, topRow_})
+        for (eng::Group* g : {hand, topRow})
             for (eng::DisplayObject* card : g->childList()) card->KILL = 1;
         const float y = 3 * r();
         std::vector<eng::Point> places;
@@ -107,17 +105,17 @@ private:
             places = {{1.8f * c(), y}, {3.25f * c(), y}, {4.75f * c(), y}, {6.2f * c(), y}};
             memoriseCountdown.arm(200);
         }
-        deal(places, *topRow_);
+        deal(places, *topRow);
         slotsToFill = static_cast<int>(places.size());
     }
 
     // The top row turns face down and the hand holds every picture once, in random order.
     void dealHand() {
-        for (eng::DisplayObject* card : topRow_->childList()) static_cast<Card*>(card)->setSequence("8");
+        for (eng::DisplayObject* card : topRow->childList()) static_cast<Card*>(card)->setSequence("8");
         shell::playSound(sndTic);
         std::vector<eng::Point> places;
         for (int i = 1; i <= 7; ++i) places.push_back({i * c(), 7 * r()});
-        deal(places, *hand_);
+        deal(places, *hand);
     }
 };
 

@@ -35,7 +35,7 @@ const eng::SpriteKindRef hookKind =
 
 enum class FishingState { Pokoi, Klev, Visit, Fishout, Success };
 
-class Fishing : public GameScene {
+class Fishing final : public GameScene {
 public:
     Fishing() : GameScene(GameOptions{.music = "fon_ogg.ogg", .zoomBack = true, .multitouch = false}) {
         // Seeded before the first wait is drawn, so a cold start does not always bite on the same frame.
@@ -43,21 +43,32 @@ public:
         biteCountdown = RANDOM(100) + 100;
     }
 
-protected:
+private:
+    float wx = 0, wy = 0;
+    FishingState fishingState = FishingState::Pokoi;
+    int biteCountdown = 0;  // drawn once the generator is seeded
+    Deck<std::string> colours{namedTintNames()};
+    PieceDrag fishDrag{*this, pausePanelOpen};
+    PieceDrag wormDrag{*this, pausePanelOpen};
+    eng::Group* buckets = nullptr;
+    eng::Group* catchGroup = nullptr;
+    eng::Ref<eng::Image> duck, wolf0, wolf1, can;
+    eng::Ref<eng::Sprite> paplavok, kruchok;
+
     void build() override {
         wx = WIDTH / 2 + 230 * SCALE;
         wy = HEIGHT / 2 - 70 * SCALE;
         eng::Group& v = view();
         shell::newBackground(v, "fonFishing.jpg");
 
-        buckets_ = &v.add<eng::Group>().named("buckets");
+        buckets = &v.add<eng::Group>().named("buckets");
         const float spots[5][2] = {{-280, -50}, {-150, -100}, {-280, 150}, {-350, 50}, {-150, 180}};
         for (auto& s : spots) {
-            auto& b = buckets_->add<Bucket>("vedro.png", 115.0f, 135.0f);
+            auto& b = buckets->add<Bucket>("vedro.png", 115.0f, 135.0f);
             b.at(WIDTH / 2 + s[0] * SCALE, HEIGHT / 2 + s[1] * SCALE).scale(0.6f * SCALE);
             paintBucket(b);
         }
-        for (eng::DisplayObject* b : buckets_->childList())
+        for (eng::DisplayObject* b : buckets->childList())
             v.add<eng::Image>("voda.png", 95, 35).at(b->x, b->y - 25 * SCALE).scale(0.6f * SCALE);
 
         auto& d = v.add<eng::Image>("duck.png", 100, 105);
@@ -83,9 +94,9 @@ protected:
         c.at(WIDTH / 2 + 340 * SCALE, HEIGHT / 2 + 150 * SCALE).scale(0.7f * SCALE).named("worms");
         can = &c;
 
-        catch_ = &v.add<eng::Group>().named("catch");
+        catchGroup = &v.add<eng::Group>().named("catch");
 
-        fishDrag.rules.targets = targetsIn(*buckets_);
+        fishDrag.rules.targets = targetsIn(*buckets);
         fishDrag.rules.matches = sameField(&Fish::color, &Bucket::color);
         fishDrag.rules.dropRadius = 50 * SCALE;
         fishDrag.rules.growth = 0.1f;
@@ -121,7 +132,7 @@ protected:
     void onEnterFrame() override {
         fishDrag.follow();
         wormDrag.follow();
-        sweepKilled(*catch_);
+        sweepKilled(*catchGroup);
         if (fishingState == FishingState::Pokoi && --biteCountdown <= 0) {
             if (paplavok) {
                 paplavok->setSequence("kluet");
@@ -132,7 +143,6 @@ protected:
         }
     }
 
-private:
     void paintBucket(Bucket& b) {
         std::string name = colours.draw().value_or(namedTintName(1));
         b.tint = namedTint(name).value_or(eng::Color{});
@@ -140,7 +150,7 @@ private:
     }
 
     void newFish(float x, float y) {
-        auto& fish = catch_->add<Fish>("colorfish.png");
+        auto& fish = catchGroup->add<Fish>("colorfish.png");
         fish.rest("fish", x, y, 0.6f * SCALE);
         int i = RANDOM(5);
         fish.tint = namedTint(i);
@@ -149,7 +159,7 @@ private:
     }
 
     eng::Image& newWorm(float x, float y) {
-        auto& worm = catch_->add<eng::Image>("worm.png").named("worm").restingScale(0.8f * SCALE).at(x, y);
+        auto& worm = catchGroup->add<eng::Image>("worm.png").named("worm").restingScale(0.8f * SCALE).at(x, y);
         worm.KILL = 0;
         return worm;
     }
@@ -201,17 +211,6 @@ private:
                                          },
                                          .onRelease = [d] { d->rotation = 0; }});
     }
-
-    float wx = 0, wy = 0;
-    FishingState fishingState = FishingState::Pokoi;
-    int biteCountdown = 0;  // drawn once the generator is seeded
-    Deck<std::string> colours{namedTintNames()};
-    PieceDrag fishDrag{*this, pausePanelOpen};
-    PieceDrag wormDrag{*this, pausePanelOpen};
-    eng::Group* buckets_ = nullptr;
-    eng::Group* catch_ = nullptr;
-    eng::Ref<eng::Image> duck, wolf0, wolf1, can;
-    eng::Ref<eng::Sprite> paplavok, kruchok;
 };
 
 WOBBLE_SCENE("fishing", Fishing);

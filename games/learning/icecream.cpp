@@ -16,18 +16,25 @@ namespace {
 
 using Part = Piece<eng::Sprite>;
 
-class IceCream : public GameScene {
+class IceCream final : public GameScene {
 public:
     IceCream() : GameScene(GameOptions{.music = "", .zoomBack = true, .multitouch = false}) { shell::seedRandomFromClock(); }
 
-protected:
+private:
+    int slotsToFill = 3;
+    RoundCountdown roundCountdown{10};
+    PieceDrag drag{*this, pausePanelOpen};
+    eng::SpriteKindRef kind;  // this round's ice cream
+    eng::Group* slots = nullptr;
+    eng::Group* pieces = nullptr;
+
     void build() override {
         eng::Group& v = view();
         shell::newBackground(v, "fonIcecream.jpg");
-        slots_ = &v.add<eng::Group>().named("slots");
-        pieces_ = &v.add<eng::Group>().named("pieces");
+        slots = &v.add<eng::Group>().named("slots");
+        pieces = &v.add<eng::Group>().named("pieces");
 
-        drag.rules.targets = targetsIn(*slots_);
+        drag.rules.targets = targetsIn(*slots);
         drag.rules.dropRadius = 60 * SCALE;
         drag.rules.growth = 0.1f;
         drag.rules.onHit = [this](eng::DisplayObject&, eng::DisplayObject& slot) {
@@ -40,14 +47,13 @@ protected:
     void onEnterFrame() override {
         countdownStep(slotsToFill, roundCountdown, 25, [this] { newRound(); });
         drag.follow();
-        sweepKilled(*pieces_);
-        sweepKilled(*slots_);
+        sweepKilled(*pieces);
+        sweepKilled(*slots);
     }
 
-private:
     void newPiece(float x, float y, int frame, eng::Group& group) {
-        bool slot = &group == slots_;
-        auto& p = group.add<Part>(kind_);
+        bool slot = &group == slots;
+        auto& p = group.add<Part>(kind);
         p.setSequence(std::to_string(frame));
         p.rest(std::to_string(frame), x, y, 0.5f * SCALE);
         if (slot && frame >= 2 && frame <= 4) {
@@ -61,26 +67,19 @@ private:
     void newRound() {
         slotsToFill = 3;
         int n = RANDOM(10);
-        kind_ = eng::spriteKind({"icecream" + std::to_string(n) + "_strip5.png", 87, 244, 5, 5}, eng::numberedFrames(5));
-        for (eng::DisplayObject* c : pieces_->childList()) c->KILL = 1;
-        for (eng::DisplayObject* c : slots_->childList()) c->KILL = 1;
+        kind = eng::spriteKind({"icecream" + std::to_string(n) + "_strip5.png", 87, 244, 5, 5}, eng::numberedFrames(5));
+        for (eng::DisplayObject* c : pieces->childList()) c->KILL = 1;
+        for (eng::DisplayObject* c : slots->childList()) c->KILL = 1;
 
         const float slotDx[] = {-250, -125, 0, 125, 250};
-        for (int i = 0; i < 5; ++i) newPiece(WIDTH / 2 + slotDx[i] * SCALE, realHEIGHT / 9 * 2.5f, i + 1, *slots_);
+        for (int i = 0; i < 5; ++i) newPiece(WIDTH / 2 + slotDx[i] * SCALE, realHEIGHT / 9 * 2.5f, i + 1, *slots);
 
         // Five shuffles of the three pieces; the solved order 2, 3, 4 is never dealt.
         static const int orders[5][3] = {{3, 2, 4}, {3, 4, 2}, {4, 2, 3}, {4, 3, 2}, {2, 4, 3}};
         const int* order = orders[RANDOM(5) - 1];
         const float pieceDx[] = {-140, 0, 140};
-        for (int i = 0; i < 3; ++i) newPiece(WIDTH / 2 + pieceDx[i] * SCALE, realHEIGHT / 9 * 6.5f, order[i], *pieces_);
+        for (int i = 0; i < 3; ++i) newPiece(WIDTH / 2 + pieceDx[i] * SCALE, realHEIGHT / 9 * 6.5f, order[i], *pieces);
     }
-
-    int slotsToFill = 3;
-    RoundCountdown roundCountdown{10};
-    PieceDrag drag{*this, pausePanelOpen};
-    eng::SpriteKindRef kind_;  // this round's ice cream
-    eng::Group* slots_ = nullptr;
-    eng::Group* pieces_ = nullptr;
 };
 
 WOBBLE_SCENE("icecream", IceCream);

@@ -43,30 +43,35 @@ const PigRows& pigRows(int count) {
     return rows[std::clamp(count, 1, 10) - 1];
 }
 
-class PigGame : public GameScene {
+class PigGame final : public GameScene {
 public:
     PigGame() : GameScene(GameOptions{.music = "", .zoomBack = true, .multitouch = false}) {}
 
-protected:
+private:
+    Bag<int> countBag{{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}};
+    int pigCount = 0;
+    eng::Group* pigs = nullptr;
+    eng::Group* numbers = nullptr;
+
     void build() override {
         eng::Group& v = view();
         shell::newBackground(v, "fonPig.jpg");
-        pigs_ = &v.add<eng::Group>().named("pigs");
+        pigs = &v.add<eng::Group>().named("pigs");
         newPigRound();
-        numbers_ = &v.add<eng::Group>().named("numbers");
+        numbers = &v.add<eng::Group>().named("numbers");
         for (int i = 1; i <= 10; ++i) {
-            auto& b = numbers_->add<eng::Sprite>(numberKind, std::to_string(i));
+            auto& b = numbers->add<eng::Sprite>(numberKind, std::to_string(i));
             b.named(std::to_string(i)).restingScale(0.5f * SCALE).at(realWIDTH / 11 * i, realHEIGHT / 9 * 7);
         }
     }
 
     void start() override {
-        for (eng::DisplayObject* b : numbers_->childList())
+        for (eng::DisplayObject* b : numbers->childList())
             b->onTouch([this](const eng::Touch& t) { return onNumberTouch(t); });
     }
 
     void onEnterFrame() override {
-        for (eng::DisplayObject* c : pigs_->childList()) {
+        for (eng::DisplayObject* c : pigs->childList()) {
             auto* pig = dynamic_cast<Pig*>(c);
             if (!pig || pig->removed()) continue;
             if (pig->timePressPig > 0) {
@@ -82,7 +87,6 @@ protected:
         }
     }
 
-private:
     static void playFrom(Pig& pig, int frame) {
         pig.setSequence("play");
         pig.setFrame(frame);
@@ -90,7 +94,7 @@ private:
     }
 
     void newPig(float x, float y) {
-        auto& pig = pigs_->add<Pig>(pigKind);
+        auto& pig = pigs->add<Pig>(pigKind);
         pig.named("pig").restingScale(0.6f * SCALE).at(x, y);
         pig.KILL = 0;
         playFrom(pig, RANDOM(12));
@@ -134,14 +138,9 @@ private:
             return;
         }
         shell::playSound(sndCoin);
-        for (eng::DisplayObject* p : pigs_->childList()) p->KILL = 1;
+        for (eng::DisplayObject* p : pigs->childList()) p->KILL = 1;
         newPigRound();
     }
-
-    Bag<int> countBag{{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}};
-    int pigCount = 0;
-    eng::Group* pigs_ = nullptr;
-    eng::Group* numbers_ = nullptr;
 };
 
 WOBBLE_SCENE("pig", PigGame);

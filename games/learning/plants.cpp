@@ -52,26 +52,25 @@ public:
     Plants() : GameScene(GameOptions{.music = "", .zoomBack = true, .multitouch = true}) {}
 
 private:
-    Bag<std::string> bags_[3] = {Bag<std::string>(kPictures), Bag<std::string>(kPictures), Bag<std::string>(kPictures)};
+    Bag<std::string> bags[3] = {Bag<std::string>(kPictures), Bag<std::string>(kPictures), Bag<std::string>(kPictures)};
     PieceDrag drag{*this, pausePanelOpen};
-    eng::Group* places_ = nullptr;
-    eng::Group* items_ = nullptr;
+    eng::Group* places = nullptr;
+    eng::Group* items = nullptr;
 
-protected:
     void build() override {
         eng::Group& v = view();
         auto& bg = shell::newBackgroundRect(v);
         bg.setFill(0.7f, 0.9f, 0.7f);
 
-        places_ = &v.add<eng::Group>().named("places");
+        places = &v.add<eng::Group>().named("places");
         for (const Kind& k : kKinds) {
-            auto& p = places_->add<Place>(k.place);
+            auto& p = places->add<Place>(k.place);
             p.at(WIDTH / 2 + k.dx * SCALE, realHEIGHT / 9 * 2.2f).scale(0.5f * SCALE);
             p.type = k.type;
         }
-        items_ = &v.add<eng::Group>().named("items");
+        items = &v.add<eng::Group>().named("items");
 
-        drag.rules.targets = targetsIn(*places_);
+        drag.rules.targets = targetsIn(*places);
         drag.rules.matches = sameField(&Item::type, &Place::type);
         drag.rules.dropRadius = 100 * SCALE;
         drag.rules.growth = 0.3f;
@@ -83,14 +82,13 @@ protected:
 
     void onEnterFrame() override {
         drag.follow();
-        sweepKilled(*items_, [this](eng::DisplayObject&) { newPlantItem(); });
+        sweepKilled(*items, [this](eng::DisplayObject&) { newPlantItem(); });
     }
 
-private:
     void newPlantItem() {
         int kind = RANDOM(3);
-        std::string picture = drawFromBag(bags_[kind - 1]);
-        auto& item = items_->add<Item>(itemKind(kind), picture);
+        std::string picture = drawFromBag(bags[kind - 1]);
+        auto& item = items->add<Item>(itemKind(kind), picture);
         item.rest(picture, WIDTH / 2, realHEIGHT / 9 * 6.5f, 0.45f * SCALE);
         item.type = kKinds[kind - 1].type;
         item.onTouch(drag.handler());

@@ -27,19 +27,18 @@ private:
     Deck<std::string> puzzleBag;  // its emptiness marks the last piece of a round
     RoundCountdown roundCountdown{5};
     PieceDrag drag{*this, pausePanelOpen};
-    eng::Group* silhouettes_ = nullptr;
-    eng::Group* pieceLayer_ = nullptr;
+    eng::Group* silhouettes = nullptr;
+    eng::Group* pieceLayer = nullptr;
 
-protected:
     void build() override {
         eng::Group& v = view();
         shell::newBackground(v, "fonPuzzle.jpg");
-        silhouettes_ = &v.add<eng::Group>().named("silhouettes");
-        pieceLayer_ = &v.add<eng::Group>().named("pieceLayer");
+        silhouettes = &v.add<eng::Group>().named("silhouettes");
+        pieceLayer = &v.add<eng::Group>().named("pieceLayer");
 
         // The piece is taken while it is held, by the hit test of the per-frame handler; a release
         // only sends it back to the centre.
-        drag.rules.targets = targetsIn(*silhouettes_);
+        drag.rules.targets = targetsIn(*silhouettes);
         drag.rules.dropRadius = 20 * SCALE;
         drag.rules.growth = 0.3f;
         drag.rules.judgeAtRelease = false;
@@ -47,7 +46,7 @@ protected:
 
     void onEnterFrame() override {
         roundCountdown.step([this] { newPuzzleRound(); });
-        sweepKilled(*silhouettes_);
+        sweepKilled(*silhouettes);
         drag.follow();
         drag.takeHeldHits([this](eng::DisplayObject& piece, eng::DisplayObject& silhouette) {
             silhouette.setTint(1, 1, 1);
@@ -62,11 +61,10 @@ protected:
         });
     }
 
-private:
     void newPuzzlePicture(const std::string& name, eng::Point at, eng::Group& group) {
         auto& p = group.add<Picture>(name + ".png");
         p.rest(name, at.x, at.y, 0.6f * SCALE);
-        if (&group == pieceLayer_)
+        if (&group == pieceLayer)
             p.onTouch(drag.handler());
         else
             p.setTint(0.15f, 0, 0);
@@ -74,11 +72,11 @@ private:
 
     void newPiece() {
         if (std::optional<std::string> name = puzzleBag.draw())
-            newPuzzlePicture(*name, {WIDTH / 2, HEIGHT / 2}, *pieceLayer_);
+            newPuzzlePicture(*name, {WIDTH / 2, HEIGHT / 2}, *pieceLayer);
     }
 
     void newPuzzleRound() {
-        for (eng::DisplayObject* s : silhouettes_->childList()) s->KILL = 1;
+        for (eng::DisplayObject* s : silhouettes->childList()) s->KILL = 1;
         const float r = realHEIGHT / 10, mid = WIDTH / 2;
         const std::vector<eng::Point> places = {
             {mid - 300 * SCALE, 3.8f * r}, {mid - 150 * SCALE, 2.8f * r}, {mid, 1.8f * r},
@@ -87,7 +85,7 @@ private:
             {mid + 300 * SCALE, 6.2f * r}};
         puzzleBag.fill(kPictures);
         dealFromDeck<std::string>(puzzleBag, places, [this](const std::string& name, eng::Point p) {
-            newPuzzlePicture(name, p, *silhouettes_);
+            newPuzzlePicture(name, p, *silhouettes);
         });
         puzzleBag.fill(kPictures);
         newPiece();

@@ -102,19 +102,18 @@ private:
     RoundCountdown roundCountdown{10};
     PaletteRefill palette;  // the shape just used, made anew in the next frame
     PieceDrag drag{*this, pausePanelOpen};
-    eng::Group* slotRow_ = nullptr;
-    eng::Group* equationRow_ = nullptr;
-    eng::Group* palette_ = nullptr;
+    eng::Group* slotRow = nullptr;
+    eng::Group* equationRow = nullptr;
+    eng::Group* paletteGroup = nullptr;
 
-protected:
     void build() override {
         eng::Group& v = view();
         shell::newBackground(v, "fonShapemath.jpg");
-        slotRow_ = &v.add<eng::Group>().named("slotRow");
-        equationRow_ = &v.add<eng::Group>().named("equationRow");
-        palette_ = &v.add<eng::Group>().named("palette");
+        slotRow = &v.add<eng::Group>().named("slotRow");
+        equationRow = &v.add<eng::Group>().named("equationRow");
+        paletteGroup = &v.add<eng::Group>().named("palette");
 
-        drag.rules.targets = targetsIn(*slotRow_);
+        drag.rules.targets = targetsIn(*slotRow);
         drag.rules.matches = [](eng::DisplayObject& piece, eng::DisplayObject& target) {
             auto* slot = dynamic_cast<Symbol*>(&target);
             return slot && slot->success != 1 && piece.name == slot->name;
@@ -133,49 +132,48 @@ protected:
 
     // The board is empty during the effect back to the chooser.
     void stop() override {
-        for (eng::Group* g : {palette_, slotRow_, equationRow_})
+        for (eng::Group* g : {paletteGroup, slotRow, equationRow})
             for (eng::DisplayObject* c : g->childList()) c->removeSelf();
     }
 
     void onEnterFrame() override {
         countdownStep(slotsToFill, roundCountdown, 20, [this] { newExercise(); });
         drag.follow();
-        sweepKilled(*equationRow_);
+        sweepKilled(*equationRow);
         palette.refill([this](const std::string& shape) { newPaletteShape(shape); });
-        sweepKilled(*palette_);
-        sweepKilled(*slotRow_);
+        sweepKilled(*paletteGroup);
+        sweepKilled(*slotRow);
     }
 
-private:
     void newMathSymbol(float x, float y, const std::string& name, float factor, eng::Group& group) {
         auto& s = group.add<Symbol>(symbolKind);
         s.rest(name, x, y, factor * SCALE);
-        if (&group == palette_) {
+        if (&group == paletteGroup) {
             s.setSequence(name);
             s.onTouch(drag.handler());
             flyHome(transitions(), s, {WIDTH / 2, BOTTOM + 300 * SCALE}, 500);
             return;
         }
-        s.setSequence(&group == slotRow_ ? "target" : name);
+        s.setSequence(&group == slotRow ? "target" : name);
         s.alpha = 0;
         transitions().to(s, {.alpha = 1}, 1000);
     }
 
     void newPaletteShape(const std::string& shape) {
         const float dx = shape == "circle" ? -200 : shape == "rect" ? 0 : 200;
-        newMathSymbol(WIDTH / 2 + dx * SCALE, HEIGHT / 2 + 110 * SCALE, shape, 0.7f, *palette_);
+        newMathSymbol(WIDTH / 2 + dx * SCALE, HEIGHT / 2 + 110 * SCALE, shape, 0.7f, *paletteGroup);
     }
 
     void newExercise() {
         exerciseNumber = exerciseNumber % 18 + 1;
-        for (eng::Group* g : {palette_, slotRow_, equationRow_})
+        for (eng::Group* g : {paletteGroup, slotRow, equationRow})
             for (eng::DisplayObject* c : g->childList()) c->KILL = 1;
 
         Exercise e = makeExercise(exerciseNumber);
         const float y = HEIGHT / 2 - 130 * SCALE;
         for (auto& [name, dx] : e.equation)
-            newMathSymbol(WIDTH / 2 + dx * SCALE, y, name, isShape(name) ? 0.6f : 0.3f, *equationRow_);
-        for (auto& [name, dx] : e.slots) newMathSymbol(WIDTH / 2 + dx * SCALE, y, name, 0.6f, *slotRow_);
+            newMathSymbol(WIDTH / 2 + dx * SCALE, y, name, isShape(name) ? 0.6f : 0.3f, *equationRow);
+        for (auto& [name, dx] : e.slots) newMathSymbol(WIDTH / 2 + dx * SCALE, y, name, 0.6f, *slotRow);
         slotsToFill = static_cast<int>(e.slots.size());
         for (const std::string& shape : kShapes) newPaletteShape(shape);
     }

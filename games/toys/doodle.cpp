@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/gesture.h"
 #include "games/common/game_scene.h"
 #include "games/toys/doodle_creature.h"
 #include "shell/globals.h"
@@ -152,35 +153,32 @@ private:
     bool onDoodleTouch(const eng::Touch& t) {
         if (!t.target) return true;
         auto& d = static_cast<Doodle&>(*t.target);
-        eng::Stage& st = eng::stage();
         // While paused a press and a pull are ignored, but a release always puts the creature back.
         const bool paused = pausePanelOpen != 0;
-        switch (t.phase) {
-            case eng::Phase::Began:
-                if (paused) break;
-                st.setFocus(&d, t.id);
-                d.toFront();
-                break;
-            case eng::Phase::Moved: {
-                if (paused || st.focus(t.id) != &d || d.status != "ready") break;
-                const float dist = std::hypot(t.x - d.x, t.y - d.y);
-                d.rotation = static_cast<float>(angleBetween(d.x, d.y, t.x, t.y));
-                const float k = dist / (0.9f * d.unscaledHeight());
-                if (k > d.startSCALE) d.setBase(d.xBase, k);
-                if (dist > 200 * SCALE) fling(d, t.x, t.y);
-                break;
-            }
-            case eng::Phase::Ended:
-            case eng::Phase::Cancelled:
-                d.setBase(d.xBase, d.startSCALE);
-                if (d.status == "ready") {
-                    sortByDepth();
-                    d.rotation = d.startROTATION;
-                }
-                if (st.focus(t.id) == &d) st.setFocus(nullptr, t.id);
-                break;
-        }
-        return true;
+        return eng::pressAndHold(d, t, {.enabled = !paused,
+                                        .onPress = [&d] { d.toFront(); },
+                                        .onRelease =
+                                            [this, &d] {
+                                                d.setBase(d.xBase, d.startSCALE);
+                                                if (d.status == "ready") {
+                                                    sortByDepth();
+                                                    d.rotation = d.startROTATION;
+                                                }
+                                            },
+                                        .onMove =
+                                            [this, &d, paused](const eng::Touch& m) {
+                                                if (!paused && d.status == "ready") pull(d, m.x, m.y);
+                                            },
+                                        .releaseUnheld = true});
+    }
+
+    // The held creature leans to the finger and stretches; pulled far enough, it is flung.
+    void pull(Doodle& d, float x, float y) {
+        const float dist = std::hypot(x - d.x, y - d.y);
+        d.rotation = static_cast<float>(angleBetween(d.x, d.y, x, y));
+        const float k = dist / (0.9f * d.unscaledHeight());
+        if (k > d.startSCALE) d.setBase(d.xBase, k);
+        if (dist > 200 * SCALE) fling(d, x, y);
     }
 
     void fling(Doodle& d, float fx, float fy) {

@@ -2,11 +2,11 @@
 // top. A pressed key grows, sounds its note and sends up a stream of tinted stars, balloons, hearts
 // and notes; a finger slid along the row plays every key it enters; a melody button plays a tune on
 // the keys by itself.
-#include <cmath>
 #include <string>
 #include <vector>
 
 #include "engine/audio.h"
+#include "engine/gesture.h"
 #include "games/common/game_scene.h"
 #include "games/common/sweep.h"
 #include "shell/globals.h"
@@ -150,45 +150,39 @@ private:
     bool onKeyTouch(const eng::Touch& t) {
         if (!t.target) return true;
         Key& k = static_cast<Key&>(*t.target);
-        eng::Stage& st = eng::stage();
-        switch (t.phase) {
-            case eng::Phase::Began:
-                if (pausePanelOpen != 0) break;
-                st.setFocus(&k, t.id);
-                hold(k);
-                audio().setMasterVolume(1);
-                sound(k);
-                break;
-            case eng::Phase::Moved:
-                // A finger slid onto this key from elsewhere plays it, panel open or not.
-                if (st.focus(t.id) != &k) {
-                    audio().stopAll();
-                    audio().setMasterVolume(1);
-                    sound(k);
-                }
-                st.setFocus(&k, t.id);
-                hold(k);
-                // A circle about the centre: a finger high on the tall key lets go at its first move.
-                if (std::hypot(t.x - k.x, t.y - k.y) > keyW / 2) {
-                    st.setFocus(nullptr, t.id);
-                    k.scale(1);
-                    k.keyLit = 0;
-                    audio().setMasterVolume(0);
-                }
-                break;
-            case eng::Phase::Ended:
-            case eng::Phase::Cancelled:
-                if (st.focus(t.id) != &k) break;
-                k.scale(1);
-                st.setFocus(nullptr, t.id);
-                timers().after(k, kUnlightMs, [this, &k, pressed = k.presses] {
-                    if (k.presses != pressed) return;  // pressed again since: its own release decides
-                    k.keyLit = 0;
-                    audio().stopAll();
-                });
-                break;
-        }
-        return true;
+        // A circle about the centre: a finger high on the tall key lets go at its first move.
+        return eng::pressAndHold(k, t, {.enabled = pausePanelOpen == 0,
+                                        .dragOff = keyW / 2,
+                                        .onPress =
+                                            [this, &k] {
+                                                hold(k);
+                                                audio().setMasterVolume(1);
+                                                sound(k);
+                                            },
+                                        .onDragOff =
+                                            [&k] {
+                                                k.scale(1);
+                                                k.keyLit = 0;
+                                                audio().setMasterVolume(0);
+                                            },
+                                        .onRelease =
+                                            [this, &k] {
+                                                k.scale(1);
+                                                timers().after(k, kUnlightMs, [this, &k, pressed = k.presses] {
+                                                    // Pressed again since: its own release decides.
+                                                    if (k.presses != pressed) return;
+                                                    k.keyLit = 0;
+                                                    audio().stopAll();
+                                                });
+                                            },
+                                        // A finger slid onto this key from elsewhere plays it, panel open or not.
+                                        .onSlideIn =
+                                            [this, &k] {
+                                                audio().stopAll();
+                                                audio().setMasterVolume(1);
+                                                sound(k);
+                                            },
+                                        .onMove = [this, &k](const eng::Touch&) { hold(k); }});
     }
 
     bool onMelodyButtonTouch(const eng::Touch& t) {

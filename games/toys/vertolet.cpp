@@ -54,7 +54,7 @@ private:
 
         auto& heli = v.add<eng::Group>().named("helicopterGroup").at(180 * SCALE, HEIGHT * 0.5f);
         heli.rotation = 8;
-        auto& body = heli.add<eng::Image>("vertolet.png", 250, 180).restingScale(0.6f * SCALE);
+        heli.add<eng::Image>("vertolet.png", 250, 180).restingScale(0.6f * SCALE);
         auto& rotor = heli.add<eng::Sprite>(rotorKind, "play");
         rotor.at(10 * SCALE, -50 * SCALE).restingScale(0.6f * SCALE).named("rotor");
         rotor.play();

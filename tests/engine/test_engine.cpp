@@ -794,6 +794,59 @@ TEST_F(EngineTest, PressAndHoldTakesTheFocusLetsGoOnDragOffAndReleasesPerFinger)
     }
 }
 
+// The per-finger forms of the gesture: a finger slid onto the object takes it as a press, moves
+// while it holds are heard before the drag-off, and a lift over it can release it unheld.
+TEST_F(EngineTest, PressAndHoldTakesASlidingFingerHearsItsMovesAndCanReleaseUnheld) {
+    struct Move { Phase phase; float x, y; };
+    struct Case {
+        const char* what;
+        bool enabled, slideIn, releaseUnheld;
+        float dragOff;
+        std::vector<Move> moves;
+        std::string heard;
+    };
+    // The object is 100 x 100 at (300, 300); the finger goes down at (100, 100) where nothing is.
+    const std::vector<Move> slideOn = {{Phase::Began, 100, 100}, {Phase::Moved, 300, 300}, {Phase::Moved, 310, 300},
+                                       {Phase::Ended, 310, 300}};
+    const Case cases[] = {
+        {"a finger slid onto it takes it as a press", true, true, false, -1, slideOn, "slideIn move move release "},
+        {"and does so while presses are not taken", false, true, false, -1, slideOn, "slideIn move move release "},
+        {"without a slide-in a sliding finger takes nothing", true, false, false, -1, slideOn, ""},
+        {"a lift over it releases it unheld", true, false, true, -1, slideOn, "unheld "},
+        {"moves while held come before the drag-off", true, false, false, 50,
+         {{Phase::Began, 300, 300}, {Phase::Moved, 320, 300}, {Phase::Moved, 380, 300}, {Phase::Ended, 380, 300}},
+         "press move move dragOff "},
+        {"a slide-in measures its drag-off at once", true, true, false, 50,
+         {{Phase::Began, 100, 100}, {Phase::Moved, 340, 300}, {Phase::Moved, 390, 300}, {Phase::Ended, 390, 300}},
+         "slideIn move move dragOff "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Harness h(bare());
+        h.goTo("p_one");
+        std::string heard;
+        auto& r = h.current()->view().add<Rect>(100, 100).at(300, 300);
+        r.onTouch([&](const Touch& t) {
+            PressHold g{.enabled = c.enabled,
+                        .dragOff = c.dragOff,
+                        .onPress = [&] { heard += "press "; },
+                        .onDragOff = [&] { heard += "dragOff "; },
+                        .onRelease = [&] { heard += stage().focus(1) == &r ? "release " : "unheld "; },
+                        .onMove = [&](const Touch&) { heard += "move "; },
+                        .releaseUnheld = c.releaseUnheld};
+            if (c.slideIn) g.onSlideIn = [&] { heard += "slideIn "; };
+            return pressAndHold(r, t, g);
+        });
+        for (const Move& m : c.moves) {
+            h.touchOnly(m.phase, 1, m.x, m.y);
+            h.step();
+        }
+        EXPECT_EQ(heard, c.heard);
+        EXPECT_EQ(stage().focus(1), nullptr);
+        EXPECT_FALSE(r.isFocus);
+    }
+}
+
 // A frame that would draw what is already on the screen is not drawn again; anything that changes
 // the picture (a move, new text, an animated sprite) is drawn on the frame it happens.
 TEST_F(EngineTest, AStillPictureIsNotDrawnAgainAndEveryChangeIs) {

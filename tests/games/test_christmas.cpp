@@ -5,6 +5,7 @@
 #include <cmath>
 #include <set>
 #include <string>
+#include <utility>
 
 #include "engine/display.h"
 #include "games/common/game_scene.h"
@@ -122,6 +123,26 @@ TEST(ChristmasTest, ThePanelStopsAHeldDecorationWhereItIsAndItsReleaseStillPlace
     h.step();
     EXPECT_FALSE(piece);
     EXPECT_FLOAT_EQ(own.alpha, 1);
+}
+
+// A held decoration grows by 0.3 on every screen (not times SCALE) and is back at its own scale once
+// let go away from its place.
+TEST(ChristmasTest, AHeldDecorationGrowsByAThirdOfAUnitOnEveryScreenAndShrinksBackWhenLetGo) {
+    for (auto [w, hgt] : {std::pair{960, 640}, std::pair{1920, 1280}}) {
+        SCOPED_TRACE(w);
+        Harness h(Harness::withLanguage(2, w, hgt));
+        ASSERT_TRUE(h.goTo("christmas"));
+        DisplayObject* d = onOffer(h);
+        ASSERT_NE(d, nullptr);
+        const float rest = d->startScale;
+        EXPECT_FLOAT_EQ(d->xScale, rest);
+        h.finger(1).down(d->x, d->y);
+        EXPECT_FLOAT_EQ(d->xScale, rest + 0.3f);
+        EXPECT_FLOAT_EQ(d->yScale, rest + 0.3f);
+        h.finger(1).move(d->x + 10, d->y + 10).up();
+        EXPECT_FLOAT_EQ(d->xScale, rest) << "a miss";
+        EXPECT_FLOAT_EQ(d->yScale, rest);
+    }
 }
 
 TEST(ChristmasTest, TheTreeTopRingsAndStepsItsLookOnlyOncePlacedAndBellsSwingWhileHeld) {

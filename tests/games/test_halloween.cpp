@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "engine/display.h"
 #include "shell/globals.h"
@@ -34,10 +35,29 @@ void holdAt(Harness& h, DisplayObject& t, float x, float y, int frames, int fing
 // Holds the sun (its ray shown) for the given frames.
 void holdSun(Harness& h, int frames) { holdAt(h, tool(h, "sun"), tool(h, "sun").x, tool(h, "sun").y, frames); }
 
+float distanceTo(const DisplayObject& o, eng::Point p) { return std::hypot(o.x - p.x, o.y - p.y); }
+
 int drops(Harness& h) {
     std::vector<DisplayObject*> out;
     h.stage().overlay().findAll("kap", out);
     return static_cast<int>(out.size());
+}
+
+// Plays the first seven stages (dig, sow, cover, water, sun, water, sun) to the net and its four bugs.
+void toTheBugs(Harness& h) {
+    const eng::Point hole = holePlace();
+    holdAt(h, tool(h, "lopata"), hole.x, hole.y, 2);
+    h.runFor(1000);
+    holdAt(h, tool(h, "semechka"), hole.x, hole.y, 2);
+    h.runFor(1000);
+    holdAt(h, tool(h, "lopata"), hole.x, hole.y, 2);
+    h.runFor(1000);
+    for (int i = 0; i < 2; ++i) {
+        holdAt(h, tool(h, "cloud"), WIDTH / 2, 200, 45);
+        h.runFor(1000);
+        holdSun(h, 45);
+        h.runFor(1000);
+    }
 }
 
 }  // namespace
@@ -210,4 +230,58 @@ TEST(HalloweenTest, RainFallsFromTheHeldCloudAboveTheSceneAndEachDropGoesAtTheEn
     h.current()->transitions().cancelAll();
     h.runFor(1300);
     EXPECT_EQ(drops(h), 0);
+}
+
+// The net catches a bug whose centre is closer than 50 content units to its own, on every screen
+// (the distance is not times SCALE).
+TEST(HalloweenTest, TheNetCatchesABugCloserThanFiftyUnitsOnEveryScreen) {
+    struct Case {
+        int w, h;
+        float units;  // from the bug's centre, not scaled
+        bool caught;
+    } cases[] = {{960, 640, 49, true}, {960, 640, 51, false}, {1920, 1280, 49, true}, {1920, 1280, 51, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.w) + " at " + std::to_string(c.units));
+        Harness h(Harness::withLanguage(2, c.w, c.h));
+        ASSERT_TRUE(h.goTo("halloween"));
+        toTheBugs(h);
+        DisplayObject& net = tool(h, "sachek");
+        ASSERT_TRUE(net.isVisible);
+        auto bugs = h.findAll("bug");
+        ASSERT_EQ(bugs.size(), 4u);
+        // A point at the distance from the first bug, well away from the others.
+        eng::Point at{};
+        bool found = false;
+        for (int deg = 0; deg < 360 && !found; deg += 15) {
+            at = {bugs[0]->x + c.units * std::cos(deg * 0.0174533f), bugs[0]->y + c.units * std::sin(deg * 0.0174533f)};
+            found = true;
+            for (size_t i = 1; i < bugs.size(); ++i) found = found && distanceTo(*bugs[i], at) > 60;
+        }
+        ASSERT_TRUE(found);
+        const int coins = h.timesPlayed("sndCoin");
+        h.finger(1).down(net.x, net.y).move(at.x, at.y);
+        h.step(2);
+        ASSERT_NEAR(net.x, at.x, 0.5f);
+        ASSERT_NEAR(net.y, at.y, 0.5f);
+        EXPECT_EQ(h.timesPlayed("sndCoin") - coins, c.caught ? 1 : 0);
+    }
+}
+
+// A rain drop falls for 1200 ms (36 frames) and goes when its fall ends, low below the screen.
+TEST(HalloweenTest, ARainDropFallsForThirtySixFramesAndGoesBelowTheScreen) {
+    Harness h(Harness::withLanguage(1));
+    ASSERT_TRUE(h.goTo("halloween"));
+    DisplayObject& cloud = *h.find("cloud");
+    h.touchOnly(eng::Phase::Began, 1, cloud.x, cloud.y);
+    h.step();
+    std::vector<DisplayObject*> made;
+    h.stage().overlay().findAll("kap", made);
+    ASSERT_EQ(made.size(), 1u) << "one drop in the frame of the grab";
+    eng::Ref<DisplayObject> drop(made[0]);
+    h.finger(1).up(cloud.x, cloud.y);
+    h.step(34);
+    ASSERT_TRUE(drop) << "35 frames after it was made";
+    EXPECT_GT(drop->y, BOTTOM);
+    h.step(2);
+    EXPECT_FALSE(drop) << "gone 37 frames after";
 }

@@ -138,6 +138,38 @@ TEST(LeafsTest, HeldPieceKeepsTheJointOfItsFirstFinger) {
     EXPECT_EQ(world(h).jointCount(), 0) << "a cancel lets go as a lift does";
 }
 
+// Another finger on a held leaf, whatever its phases, neither moves it nor lets it go: only the
+// finger that took it does.
+TEST(LeafsTest, AnotherFingersPhasesOnAHeldLeafNeitherMoveNorReleaseIt) {
+    struct Case {
+        const char* what;
+        eng::Phase last;  // the other finger's last phase after its moves
+    } cases[] = {{"moves only", eng::Phase::Moved}, {"moves and lifts", eng::Phase::Ended},
+                 {"moves and is cancelled", eng::Phase::Cancelled}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Harness h(app());
+        firstLayout(h);
+        eng::Group& leaves = h.group("leafGroup");
+        eng::DisplayObject& top = leaves.child(leaves.numChildren() - 1);
+        const eng::Point p = top.contentPosition();
+        h.finger(1).down(p.x, p.y);
+        auto& held = dynamic_cast<games::PieceFields&>(top);
+        ASSERT_TRUE(held.tempJoint);
+        h.touchOnly(eng::Phase::Began, 2, p.x + 4, p.y + 4);
+        for (int i = 1; i <= 4; ++i) h.touchOnly(eng::Phase::Moved, 2, p.x + 4 + 4 * i, p.y + 4 + 3 * i);
+        if (c.last != eng::Phase::Moved) h.touchOnly(c.last, 2, p.x + 20, p.y + 16);
+        h.step(15);
+        EXPECT_TRUE(held.tempJoint) << "still held";
+        EXPECT_EQ(world(h).jointCount(), 1);
+        EXPECT_NEAR(top.x, p.x, 2) << "the leaf stays at its own finger";
+        EXPECT_NEAR(top.y, p.y, 2);
+        h.finger(1).move(p.x, p.y + 150);
+        h.step(30);
+        EXPECT_GT(top.y, p.y + 100) << "and follows it";
+    }
+}
+
 TEST(LeafsTest, RightNumberSoundsAndGoesAtOnceEvenWithTheFingerOnIt) {
     Harness h(app());
     firstLayout(h);

@@ -216,4 +216,24 @@ TEST_F(PianoTest, MutedKeysLeaveTheFrameButtonsHeardAndNothingReachesTheChooser)
     EXPECT_EQ(h->audio().streamPlaying, "music.ogg");
 }
 
+// A release 200 ms before the way back: its 600 ms run out while the screens change, after the
+// piano has started to leave. The delay is the scene's and goes with it: it silences nothing then,
+// nor later.
+TEST_F(PianoTest, ADelayThatWouldEndWhileThePianoLeavesNeverRuns) {
+    auto f = h->finger(1);
+    f.down(middle(4).x, middle(4).y);
+    f.up();
+    h->runFor(200);
+    h->tapObject(*h->find("btnMenuGame"));
+    eng::DisplayObject* menu = h->find("btnMenu");
+    ASSERT_NE(menu, nullptr);
+    h->tapObject(*menu);
+    ASSERT_TRUE(h->stage().transitionRunning()) << "the zoom back to the chooser";
+    const int stops = h->audio().stopAllCount;
+    ASSERT_TRUE(h->waitFor("choose", 3000));
+    h->runFor(1500);
+    EXPECT_EQ(h->audio().stopAllCount, stops);
+    EXPECT_EQ(h->audio().streamPlaying, "music.ogg");
+}
+
 }  // namespace

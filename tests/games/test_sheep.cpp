@@ -2,6 +2,7 @@
 // the glasses and their pivot, the idle twitches and the pause panel.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 
@@ -236,4 +237,40 @@ TEST(SheepTest, WhileThePanelIsOpenTapsAndGrabsChangeNothingAndThePartsTwitchOn)
             if (auto* s = dynamic_cast<eng::Sprite*>(o); s && s->isPlaying() && s->frame() > 1) played.insert(o);
     }
     EXPECT_GE(played.size(), 6u);  // head, eyes, two ears and at least two of the legs
+}
+
+// Each twitching part is stopped and set back to its first frame once it shows a frame above its
+// stop frame: it shows that one frame above once, never a later one, and rests on frame 1 after it.
+TEST(SheepTest, EachTwitchStopsOnTheFrameAfterItsStopFrameAndRestsOnFrameOne) {
+    struct Part {
+        const char* sheet;
+        int stopAbove;
+    } parts[] = {{"pnoga_strip13.png", 12}, {"headSheep_strip11.png", 9}, {"eyesSheep_strip10.png", 9},
+                 {"uho_strip11.png", 10}};
+    Harness h(Harness::withLanguage(7));
+    ASSERT_TRUE(h.goTo("sheep"));
+    for (const Part& part : parts) {
+        SCOPED_TRACE(part.sheet);
+        std::vector<eng::Sprite*> sprites;
+        for (auto* o : h.current()->view().childList())
+            if (auto* s = dynamic_cast<eng::Sprite*>(o); s && s->sheet().file == part.sheet) sprites.push_back(s);
+        ASSERT_FALSE(sprites.empty());
+        int highest = 0, stops = 0;
+        std::vector<int> last(sprites.size(), 1);
+        for (int f = 0; f < 1200; ++f) {
+            h.step();
+            for (size_t i = 0; i < sprites.size(); ++i) {
+                const int shown = sprites[i]->frame();
+                highest = std::max(highest, shown);
+                if (last[i] == part.stopAbove + 1) {
+                    ++stops;
+                    EXPECT_EQ(shown, 1) << "set back";
+                    EXPECT_FALSE(sprites[i]->isPlaying()) << "and stopped";
+                }
+                last[i] = shown;
+            }
+        }
+        EXPECT_EQ(highest, part.stopAbove + 1);
+        EXPECT_GE(stops, 2);
+    }
 }
