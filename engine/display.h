@@ -183,6 +183,8 @@ public:
     std::unique_ptr<Attachment> body;  // the physics body, destroyed with the object
 
     virtual bool isGroup() const { return false; }
+    // Whether a touch reaches the object's children only on its own shape (a scroll view's strip).
+    virtual bool clipsHits() const { return false; }
     virtual void draw(RenderContext& rc, const Affine& parentT, float parentAlpha, const Color& parentTint) const {}
     virtual void advanceFrame(double dtMs) {}  // sprite animation
 

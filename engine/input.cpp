@@ -1,43 +1,63 @@
-// Input: the touch and key queues, touch focus, hit testing and tap detection.
-#include "engine/stage.h"
+#include "engine/input.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "engine/scroll_view.h"
-#include "engine/internal/alert.h"
-
 namespace eng {
 
-// ---------------------------------------------------------------- input
+void Input::queueTouch(Phase phase, int id, float x, float y) { touchQueue_.push_back({phase, id, x, y}); }
 
-void Stage::queueTouch(Phase phase, int id, float x, float y) { touchQueue_.push_back({phase, id, x, y}); }
+void Input::queueKey(const std::string& name, KeyEvent::Phase phase) { keyQueue_.push_back({name, phase}); }
 
-void Stage::queueKey(const std::string& name, KeyEvent::Phase phase) { keyQueue_.push_back({name, phase}); }
+void Input::dispatchQueued() {
+    while (!keyQueue_.empty()) {
+        KeyEvent k = keyQueue_.front();
+        keyQueue_.pop_front();
+        dispatchKey(k);
+    }
+    while (!touchQueue_.empty()) {
+        PendingTouch t = touchQueue_.front();
+        touchQueue_.pop_front();
+        dispatchTouch(t);
+    }
+}
 
-void Stage::setFocus(DisplayObject* obj, int touchId) {
+void Input::releaseAll() {
+    for (auto& [id, f] : focus_)
+        if (DisplayObject* o = f.get()) o->isFocus = false;
+    focus_.clear();
+    touches_.clear();
+    firstFinger_ = -1;
+}
+
+void Input::endTouch(int id) {
+    touches_.erase(id);
+    focus_.erase(id);
+    if (firstFinger_ == id) firstFinger_ = -1;
+}
+
+void Input::setFocus(DisplayObject* obj, int touchId) {
     if (obj)
         focus_[touchId] = Ref<DisplayObject>(obj);
     else
         focus_.erase(touchId);
 }
 
-DisplayObject* Stage::focus(int touchId) const {
+DisplayObject* Input::focus(int touchId) const {
     auto it = focus_.find(touchId);
     return it == focus_.end() ? nullptr : it->second.get();
 }
 
-void Stage::cancelTap(int touchId) {
+void Input::cancelTap(int touchId) {
     auto it = touches_.find(touchId);
     if (it != touches_.end()) it->second.tapCancelled = true;
 }
 
-void Stage::collectHits(DisplayObject& obj, Point p, bool taps, std::vector<DisplayObject*>& out) const {
+void Input::collectHits(DisplayObject& obj, Point p, bool taps, std::vector<DisplayObject*>& out) const {
     if (!obj.isVisible || obj.alpha <= 0 || obj.removed()) return;
-    if (auto* g = dynamic_cast<Group*>(&obj)) {
-        auto* sv = dynamic_cast<ScrollView*>(&obj);
-        if (sv && !sv->hitTest(p)) return;
-        auto kids = g->childList();
+    if (obj.isGroup()) {
+        if (obj.clipsHits() && !obj.hitTest(p)) return;
+        auto kids = static_cast<Group&>(obj).childList();
         for (auto it = kids.rbegin(); it != kids.rend(); ++it) collectHits(**it, p, taps, out);
         bool listens = taps ? obj.hasTapListener() : obj.hasTouchListener();
         if (listens && obj.hitTest(p)) out.push_back(&obj);
@@ -47,10 +67,10 @@ void Stage::collectHits(DisplayObject& obj, Point p, bool taps, std::vector<Disp
     if (listens && obj.hitTest(p)) out.push_back(&obj);
 }
 
-void Stage::dispatchTouch(const PendingTouch& pt) {
+void Input::dispatchTouch(const PendingTouch& pt) {
     // No touch reaches a scene while the scenes change, or under an alert.
-    if (effect_.active || !pendingGotos_.empty()) return;
-    if (alert_) {
+    if (routes_.changingScenes()) return;
+    if (routes_.alertButtons() > 0) {
         alertTouch(pt);
         return;
     }
@@ -67,13 +87,10 @@ void Stage::dispatchTouch(const PendingTouch& pt) {
     bool lifted = pt.phase == Phase::Ended || pt.phase == Phase::Cancelled;
     bool tapCandidate = pt.phase == Phase::Ended && !ts.tapCancelled && ts.maxTravel <= tapSlop_;
 
-    Scene* sc = current_;
+    Scene* sc = routes_.shownScene();
     Ref<DisplayObject> consumer;
     auto finish = [&] {
-        if (!lifted) return;
-        touches_.erase(pt.id);
-        focus_.erase(pt.id);
-        if (firstFinger_ == pt.id) firstFinger_ = -1;
+        if (lifted) endTouch(pt.id);
     };
 
     auto fIt = focus_.find(pt.id);
@@ -91,8 +108,8 @@ void Stage::dispatchTouch(const PendingTouch& pt) {
         }
     } else {
         std::vector<DisplayObject*> hits;
-        collectHits(*overlay_, {pt.x, pt.y}, false, hits);
-        if (sc) collectHits(*sc->view_, {pt.x, pt.y}, false, hits);
+        collectHits(routes_.overlay(), {pt.x, pt.y}, false, hits);
+        if (sc) collectHits(routes_.viewOf(*sc), {pt.x, pt.y}, false, hits);
         std::vector<Ref<DisplayObject>> refs(hits.begin(), hits.end());
         bool handled = false;
         for (auto& r : refs) {
@@ -106,10 +123,9 @@ void Stage::dispatchTouch(const PendingTouch& pt) {
                 break;
             }
         }
-        if (!handled && sc && sc->screenTouch_ && scene(sc->name_) == sc) {
+        if (!handled && sc) {
             t.target = nullptr;
-            auto fn = sc->screenTouch_;
-            fn(t);
+            routes_.screenTouch(*sc, t);
         }
     }
     {
@@ -118,10 +134,10 @@ void Stage::dispatchTouch(const PendingTouch& pt) {
     }
     finish();
 
-    if (tapCandidate && current_ == sc && !effect_.active && pendingGotos_.empty()) {
+    if (tapCandidate && routes_.shownScene() == sc && !routes_.changingScenes()) {
         std::vector<DisplayObject*> hits;
-        collectHits(*overlay_, {pt.x, pt.y}, true, hits);
-        if (sc) collectHits(*sc->view_, {pt.x, pt.y}, true, hits);
+        collectHits(routes_.overlay(), {pt.x, pt.y}, true, hits);
+        if (sc) collectHits(routes_.viewOf(*sc), {pt.x, pt.y}, true, hits);
         std::vector<Ref<DisplayObject>> refs(hits.begin(), hits.end());
         for (auto& r : refs) {
             DisplayObject* o = r.get();
@@ -134,33 +150,29 @@ void Stage::dispatchTouch(const PendingTouch& pt) {
     }
 }
 
-void Stage::alertTouch(const PendingTouch& pt) {
-    if (pt.phase == Phase::Ended || pt.phase == Phase::Cancelled) {
-        // A finger lifted under the alert ends its touch, so it does not block the next one.
-        touches_.erase(pt.id);
-        focus_.erase(pt.id);
-        if (firstFinger_ == pt.id) firstFinger_ = -1;
-    }
+void Input::alertTouch(const PendingTouch& pt) {
+    // A finger lifted under the alert ends its touch, so it does not block the next one.
+    if (pt.phase == Phase::Ended || pt.phase == Phase::Cancelled) endTouch(pt.id);
     if (pt.phase != Phase::Ended) return;
-    int index = alert_->buttonAt({pt.x, pt.y});
-    if (index != 0) answerAlert(index);
+    int index = routes_.alertButtonAt({pt.x, pt.y});
+    if (index != 0) routes_.answerAlert(index);
 }
 
-void Stage::dispatchKey(const KeyEvent& k) {
+void Input::dispatchKey(const KeyEvent& k) {
     bool handled = false;
-    if (alert_ && k.name == "back") {
+    const int alertButtons = routes_.alertButtons();
+    if (alertButtons > 0 && k.name == "back") {
         // As on a phone, the back key closes an alert of one button with that button's answer; the
         // press is taken too, so neither half reaches the scene beneath.
         handled = true;
-        if (k.phase == KeyEvent::Phase::Up && alert_->buttons.size() == 1) answerAlert(1);
-    } else if (effect_.active || !pendingGotos_.empty() || alert_) {
+        if (k.phase == KeyEvent::Phase::Up && alertButtons == 1) routes_.answerAlert(1);
+    } else if (routes_.changingScenes() || alertButtons > 0) {
         // The back key never leaves the app while the screens change or an alert is up.
         handled = k.name == "back";
-    } else if (current_ && current_->key_) {
-        auto fn = current_->key_;
-        handled = fn(k);
+    } else {
+        handled = routes_.sceneKey(k);
     }
-    if (!handled && onUnhandledKey) onUnhandledKey(k);
+    if (!handled) routes_.unhandledKey(k);
 }
 
 }  // namespace eng

@@ -136,8 +136,6 @@ struct TouchJointOptions {
     float dampingRatio = 0.7f;
 };
 
-enum class DrawMode { Normal };  // the world draws nothing of its own
-
 class PhysicsWorld : public SceneSystem {
 public:
     enum class State { Paused, Running, Stopped };
@@ -149,8 +147,6 @@ public:
     Point gravity() const;
     void setScale(float pixelsPerMetre);  // before the first body
     float scale() const;
-    void setDrawMode(DrawMode m) { drawMode_ = m; }
-    DrawMode drawMode() const { return drawMode_; }
 
     void start() override;  // running
     void pause();
@@ -170,7 +166,6 @@ public:
 
 private:
     std::shared_ptr<physics_detail::WorldImpl> impl_;
-    DrawMode drawMode_ = DrawMode::Normal;
 };
 
 }  // namespace eng

@@ -15,6 +15,8 @@ public:
     float height() const override { return h_; }
     Bounds boundsUnder(const Affine& m) const override;
     bool hitTest(Point content) const override;
+    // Content scrolled out of the strip takes no touches.
+    bool clipsHits() const override { return true; }
     // Only what lies inside the strip's rectangle is drawn, whatever its transform.
     void draw(RenderContext& rc, const Affine& parentT, float parentAlpha, const Color& parentTint) const override;
     float scrollX() const;

@@ -121,11 +121,11 @@ const std::vector<std::string>& SceneRegistry::clashes() { return clashList(); }
 
 Stage::Stage(Services services, float contentWidth, float contentHeight)
     : services_(services), contentW_(contentWidth), contentH_(contentHeight), overlay_(std::make_shared<Group>()),
+      input_(*this, std::max(8.0f, std::min(contentWidth, contentHeight) / 60)),
       context_(std::make_unique<StageContext>(*this)) {
     assert(!gStage);
     gStage = this;
     DisplayContext::setCurrent(context_.get());
-    tapSlop_ = std::max(8.0f, std::min(contentW_, contentH_) / 60);
     if (services_.assets) services_.assets->setCurrentOwner([this] { return currentName(); });
 }
 
@@ -236,12 +236,7 @@ void Stage::runGoto(const Pending& p) {
     Scene* target = build(p.name);
     if (!target || target == current_) return;
     Scene* old = current_;
-    // Every touch in progress ends here: the new scene starts with no finger held.
-    for (auto& [id, f] : focus_)
-        if (DisplayObject* o = f.get()) o->isFocus = false;
-    focus_.clear();
-    touches_.clear();
-    firstFinger_ = -1;
+    input_.releaseAll();
 
     if (old) old->willHide();
     if (scene(p.name) != target) return;  // the old scene removed the target while hiding
@@ -327,11 +322,33 @@ void Stage::closeAlertOf(const Scene* owner) {
     box->group->removeAll();
 }
 
+int Stage::alertButtons() const { return alert_ ? static_cast<int>(alert_->buttons.size()) : 0; }
+
+int Stage::alertButtonAt(Point p) const { return alert_ ? alert_->buttonAt(p) : 0; }
+
 void Stage::answerAlert(int button) {
     auto box = std::move(alert_);
     if (!box) return;
     box->group->removeAll();
     if (box->done) box->done(button);
+}
+
+// ---------------------------------------------------------------- where input goes
+
+void Stage::screenTouch(Scene& sc, const Touch& t) {
+    if (!sc.screenTouch_ || scene(sc.name_) != &sc) return;
+    auto fn = sc.screenTouch_;
+    fn(t);
+}
+
+bool Stage::sceneKey(const KeyEvent& k) {
+    if (!current_ || !current_->key_) return false;
+    auto fn = current_->key_;
+    return fn(k);
+}
+
+void Stage::unhandledKey(const KeyEvent& k) {
+    if (onUnhandledKey) onUnhandledKey(k);
 }
 
 // ---------------------------------------------------------------- frame
@@ -341,16 +358,7 @@ void Stage::step() {
     const double now = nowMs();
 
     // 1. input
-    while (!keyQueue_.empty()) {
-        KeyEvent k = keyQueue_.front();
-        keyQueue_.pop_front();
-        dispatchKey(k);
-    }
-    while (!touchQueue_.empty()) {
-        PendingTouch t = touchQueue_.front();
-        touchQueue_.pop_front();
-        dispatchTouch(t);
-    }
+    input_.dispatchQueued();
 
     // 2. timers (of every built scene: a preloaded scene's delays count from its building)
     {
@@ -403,11 +411,6 @@ void Stage::step() {
 }
 
 // ---------------------------------------------------------------- drawing
-
-void Stage::drawGroup(void* r, Group& g) {
-    RenderContext rc(static_cast<SDL_Renderer*>(r), services_.assets, services_.text);
-    g.draw(rc, Affine{}, 1, Color{1, 1, 1, 1});
-}
 
 bool Stage::draw(void* r, bool onlyIfChanged) {
     auto* sdl = static_cast<SDL_Renderer*>(r);

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "engine/display.h"
+#include "engine/input.h"
 
 namespace eng {
 
@@ -108,12 +109,6 @@ private:
     std::vector<Item> items_;
 };
 
-struct KeyEvent {
-    std::string name;  // "back", or the key's own name
-    enum class Phase { Down, Up } phase = Phase::Down;
-};
-using KeyListener = std::function<bool(const KeyEvent&)>;
-
 // A subsystem of a scene that steps with the frame (the physics world).
 struct SceneSystem {
     virtual ~SceneSystem() = default;
@@ -190,7 +185,7 @@ struct Services {
     TextRenderer* text = nullptr;
 };
 
-class Stage {
+class Stage : private InputRoutes {
 public:
     Stage(Services services, float contentWidth, float contentHeight);
     ~Stage();
@@ -227,20 +222,20 @@ public:
     std::vector<std::string> builtScenes() const;
 
     // --- objects outside every scene, with their own timers and transitions
-    Group& overlay() { return *overlay_; }
+    Group& overlay() override { return *overlay_; }
     TimerSet& appTimers() { return appTimers_; }
     TransitionSet& appTransitions() { return appTransitions_; }
 
-    // --- input
-    void queueTouch(Phase phase, int id, float x, float y);
-    void queueKey(const std::string& name, KeyEvent::Phase phase);
-    void setMultitouch(bool on) { multitouch_ = on; }
-    bool multitouch() const { return multitouch_; }
-    void setFocus(DisplayObject* obj, int touchId);
-    DisplayObject* focus(int touchId) const;
-    // A touch that has been turned into scrolling reports no tap.
-    void cancelTap(int touchId);
-    float tapSlop() const { return tapSlop_; }
+    // --- input (the stage's own, in the first slot of the frame)
+    Input& input() { return input_; }
+    void queueTouch(Phase phase, int id, float x, float y) { input_.queueTouch(phase, id, x, y); }
+    void queueKey(const std::string& name, KeyEvent::Phase phase) { input_.queueKey(name, phase); }
+    void setMultitouch(bool on) { input_.setMultitouch(on); }
+    bool multitouch() const { return input_.multitouch(); }
+    void setFocus(DisplayObject* obj, int touchId) { input_.setFocus(obj, touchId); }
+    DisplayObject* focus(int touchId) const { return input_.focus(touchId); }
+    void cancelTap(int touchId) { input_.cancelTap(touchId); }
+    float tapSlop() const { return input_.tapSlop(); }
     // Which key the platform's own handling got (not consumed by any scene).
     std::function<void(const KeyEvent&)> onUnhandledKey;
 
@@ -266,12 +261,6 @@ public:
     void* renderer() const { return renderer_; }
 
 private:
-    struct PendingTouch { Phase phase; int id; float x, y; };
-    struct TouchState {
-        float xStart, yStart, maxTravel = 0;
-        bool tapCancelled = false;
-        Ref<DisplayObject> consumer;  // what took the touch: no tap reaches what lies beneath it
-    };
     struct Pending { std::string name; Effect effect; double ms; };
     struct EffectState {
         bool active = false;
@@ -281,18 +270,22 @@ private:
         Scene* to = nullptr;
     };
 
-    void dispatchTouch(const PendingTouch& t);
-    void alertTouch(const PendingTouch& t);
-    void answerAlert(int button);  // closes the alert, then gives its callback the button
+    // What the stage's input reaches.
+    bool changingScenes() const override { return effect_.active || !pendingGotos_.empty(); }
+    Scene* shownScene() const override { return current_; }
+    Group& viewOf(Scene& scene) override { return *scene.view_; }
+    void screenTouch(Scene& scene, const Touch& t) override;
+    bool sceneKey(const KeyEvent& k) override;
+    void unhandledKey(const KeyEvent& k) override;
+    int alertButtons() const override;
+    int alertButtonAt(Point p) const override;
+    void answerAlert(int button) override;  // closes the alert, then gives its callback the button
     void closeAlertOf(const Scene* owner);
-    void dispatchKey(const KeyEvent& k);
-    void collectHits(DisplayObject& obj, Point p, bool taps, std::vector<DisplayObject*>& out) const;
     void runGoto(const Pending& p);
     void stepEffect();
     void finishEffect();
     void resetView(Scene* s);
     Scene* build(const std::string& name);
-    void drawGroup(void* renderer, Group& g);
 
     Services services_;
     float contentW_, contentH_;
@@ -317,13 +310,7 @@ private:
     TimerSet appTimers_;
     TransitionSet appTransitions_;
 
-    std::deque<PendingTouch> touchQueue_;
-    std::deque<KeyEvent> keyQueue_;
-    std::map<int, Ref<DisplayObject>> focus_;
-    std::map<int, TouchState> touches_;
-    int firstFinger_ = -1;
-    bool multitouch_ = false;
-    float tapSlop_ = 10;
+    Input input_;
 
     std::shared_ptr<AlertBox> alert_;
     void* renderer_ = nullptr;

@@ -71,34 +71,33 @@ TREE_X, TREE_Y = TREE_W / 2, TREE_H / 2
 
 
 def meadow_strip(c, x0, x1, top, bottom, seed=5):
+    """A strip of calm meadow from x0 to x1: its left end a rounded shoulder (where the right tree's
+    strip starts over the left one's it reads as one more gentle rise), its top a soft wave."""
     rnd = random.Random(seed)
-    pts = [(x0, bottom)]
-    x = x0
-    while x < x1:
-        pts.append((x, top + rnd.uniform(-6, 6)))
+    edge = [(x0, top + 90), (x0 + 40, top + 14)]
+    x = x0 + 110
+    while x < x1 - 20:
+        edge.append((x, top + rnd.uniform(-6, 6)))
         x += rnd.uniform(60, 110)
-    pts.append((x1, top))
-    pts.append((x1, bottom))
-    ground = smooth(pts[1:-1], closed=False) + " L%s %s L%s %s Z" % (fmt(float(x1)), fmt(float(bottom)),
-                                                                    fmt(float(x0)), fmt(float(bottom)))
-    fade = c.uid("f")
-    c.defs.append('<linearGradient id="%s" x1="0" y1="0" x2="1" y2="0"><stop offset="0" stop-color="#fff" '
-                  'stop-opacity="0"/><stop offset="%s" stop-color="#fff"/><stop offset="1" stop-color="#fff"/>'
-                  '</linearGradient><mask id="%s_m"><rect x="%s" y="0" width="%s" height="%s" fill="url(#%s)"/></mask>'
-                  % (fade, fmt(40.0 / (x1 - x0)), fade, fmt(float(x0)), fmt(float(x1 - x0)), fmt(float(c.h)), fade))
-    g = Sub(c)
-    path(c, ground, fill=c.vertical([(0, "#9bd36a"), (0.35, "#86c35a"), (1, "#6aa84a")]), outline=False)
-    path(c, smooth(pts[1:-1], closed=False), stroke="#5f9a42", stroke_width=c.line * 0.5, outline=False)
+    edge.append((x1, top))
+    ground = smooth(edge, closed=False) + " L%s %s L%s %s Z" % (fmt(float(x1)), fmt(float(bottom)),
+                                                               fmt(float(x0)), fmt(float(bottom)))
+    # The shade runs by height in the picture's own units, not by each strip's box: the two trees stand
+    # at one height, so the right tree's strip matches the left one's where it lies over it.
+    gid = c.uid("l")
+    c.defs.append('<linearGradient id="%s" gradientUnits="userSpaceOnUse" x1="0" y1="%s" x2="0" y2="%s">'
+                  '<stop offset="0" stop-color="#9bd36a"/><stop offset="0.35" stop-color="#86c35a"/>'
+                  '<stop offset="1" stop-color="#6aa84a"/></linearGradient>' % (gid, fmt(float(top)), fmt(float(bottom))))
+    path(c, ground, fill="url(#%s)" % gid, outline=False)
+    path(c, smooth(edge, closed=False), stroke="#5f9a42", stroke_width=c.line * 0.5, outline=False)
     for k in range(int((x1 - x0) / 26)):
-        gx = rnd.uniform(x0 + 20, x1 - 10)
+        gx = rnd.uniform(x0 + 60, x1 - 10)
         gy = rnd.uniform(top + 18, bottom - 10)
         grass(c, gx, gy, rnd.uniform(14, 24), blades=3, colour=rnd.choice(("#5f9a42", "#6fae4c")), seed=k)
     for k in range(int((x1 - x0) / 90)):
-        flower(c, rnd.uniform(x0 + 20, x1 - 10), rnd.uniform(top + 30, bottom - 20), rnd.uniform(6, 9),
+        flower(c, rnd.uniform(x0 + 60, x1 - 10), rnd.uniform(top + 30, bottom - 20), rnd.uniform(6, 9),
                petals=rnd.choice(("#fff4dc", "#ffd9a0", "#f5c6e0")), centre="#ffc94a", outline=False,
                rotate=rnd.uniform(0, 72))
-    g.wrap()
-    c.items[-1] = c.items[-1].replace("<g ", '<g mask="url(#%s_m)" ' % fade, 1)
 
 
 @picture("tree.png", shown=0.6, density=1)

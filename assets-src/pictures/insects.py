@@ -80,8 +80,11 @@ def dragonfly(c, i, n):
         line(c, [(52 + k * 10, y - 3.5), (52 + k * 10, y + 3.5)], width=c.line * 0.3, colour="dark_grey")
     ellipse(c, 34, y, 10, 8, tint_fill(c), stroke_width=c.line * 0.7)
     circle(c, 17, y, 12.5, tint_fill(c), stroke_width=c.line * 0.7)
+    # A dragonfly's two big round eyes: dark globes, each with a big white glint that stays clear
+    # under any tint (a white ball with a small pupil turns into a smudge at this size).
     for side in (-1, 1):
-        eye(c, 14, y + side * 6.2, 6, look=(-0.5, 0), glint=0.36, width=c.line * 0.3)
+        circle(c, 13, y + side * 6.4, 6.6, c.shaded("#3a3342", light=0.35, shade=0.2), stroke_width=c.line * 0.3)
+        circle(c, 11.2, y + side * 6.4 - 2.2, 2.5, "#ffffff", outline=False)
     path(c, "M%s %s Q%s %s %s %s" % tuple(fmt(float(v)) for v in (7, y - 2, 5, y, 7, y + 2)),
          stroke_width=c.line * 0.4)
 

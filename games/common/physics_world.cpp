@@ -6,7 +6,6 @@ namespace games {
 
 eng::PhysicsWorld& physicsWorld(eng::Scene& scene, float gravityX, float gravityY, std::optional<float> pixelsPerMetre) {
     auto world = std::make_unique<eng::PhysicsWorld>();
-    world->setDrawMode(eng::DrawMode::Normal);
     world->start();
     world->pause();
     if (pixelsPerMetre) world->setScale(*pixelsPerMetre);

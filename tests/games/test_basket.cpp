@@ -112,6 +112,8 @@ TEST(BasketTest, RightAndWrongDropsStayInTheirBasketsAndTheNextRoundComesFiftyFr
     EXPECT_EQ(h.group("baskets").indexOf(*right), 0) << "behind the basket and its mark";
     EXPECT_FLOAT_EQ(right->x, bs[0].basket->x);
     EXPECT_FLOAT_EQ(right->xScale, 0.65f);
+    h.step(60);
+    EXPECT_TRUE(oldBasket) << "one basket of two filled: the round goes on";
 
     // A mushroom in a basket cannot be picked up again.
     h.finger(1).down(right->x, right->y).move(100, 100).up();

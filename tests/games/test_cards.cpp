@@ -79,7 +79,12 @@ TEST(CardsTest, RoundsGrowAndTurnFaceDownOnTheirFrameAndAreMatchedFromTheHand) {
         EXPECT_EQ(hand, (std::set<std::string>{"1", "2", "3", "4", "5", "6", "7"}));
         h.runFor(1100);
 
+        eng::Ref<eng::DisplayObject> row(top[0]);
         for (auto* c : top) {
+            if (c == top.back()) {
+                h.step(25);
+                EXPECT_TRUE(row) << "one card short, the round stays";
+            }
             eng::Sprite* mine = handCard(h, c->name);
             ASSERT_NE(mine, nullptr);
             eng::Ref<eng::DisplayObject> ref(mine);

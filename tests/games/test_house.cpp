@@ -111,6 +111,34 @@ TEST(HouseTest, FoundPairStaysOpenAndTheTenthDealsANewBoardASecondLater) {
     for (auto& c : next) EXPECT_EQ(c.shutter->sequence(), "closed");
 }
 
+// The board is done after exactly its ten pairs: nine found, with misses between, leave it standing.
+TEST(HouseTest, NinePairsAndTheMissesBetweenLeaveTheBoardAndOnlyTheTenthEndsIt) {
+    Harness h(app());
+    ASSERT_TRUE(h.goTo("house"));
+    auto cells = board(h);
+    auto ps = pairs(cells);
+    ASSERT_EQ(ps.size(), 10u);
+    h.audio().clear();
+    for (int i = 0; i < 9; ++i) {
+        // A miss first: the next pair's first picture with this pair's first.
+        touch(h, cells[ps[i].first]);
+        touch(h, cells[ps[i + 1].first]);
+        h.runFor(1000);
+        touch(h, cells[ps[i].first]);
+        touch(h, cells[ps[i].second]);
+        h.runFor(200);
+    }
+    EXPECT_EQ(h.timesPlayed("sndCoin"), 9);
+    h.runFor(1500);
+    EXPECT_FALSE(h.played("sndComplete")) << "nine pairs of ten";
+    for (auto& c : cells) EXPECT_TRUE(c.shutter) << "the board stays";
+    touch(h, cells[ps[9].first]);
+    touch(h, cells[ps[9].second]);
+    EXPECT_EQ(h.timesPlayed("sndComplete"), 1);
+    h.runFor(1000);
+    for (auto& c : cells) EXPECT_FALSE(c.shutter) << "a new board";
+}
+
 TEST(HouseTest, PanelBlocksTouchesButNotAPendingClose) {
     Harness h(app());
     ASSERT_TRUE(h.goTo("house"));

@@ -90,6 +90,31 @@ TEST(IceCreamTest, PiecesGoOntoTheirOwnShadowsAndTheSolvedRowStaysTwentyFiveFram
     EXPECT_EQ(h.count("pieces"), 3);
 }
 
+// A row with one piece still to place stays as long as it takes; the last piece ends it.
+TEST(IceCreamTest, ARowOnePieceShortStaysAndTheLastPieceEndsIt) {
+    Harness h(app());
+    ASSERT_TRUE(h.goTo("icecream"));
+    h.step(11);
+    h.runFor(1100);
+    eng::Group& slots = h.group("slots");
+    eng::Group& pieces = h.group("pieces");
+    eng::Ref<eng::DisplayObject> row(slots.childList()[0]);
+    for (int k : {2, 4}) {
+        auto* p = childNamed(pieces, std::to_string(k));
+        auto* s = childNamed(slots, std::to_string(k));
+        ASSERT_TRUE(p && s);
+        drag(h, *p, s->x, s->y);
+    }
+    h.step(60);
+    EXPECT_TRUE(row) << "one piece short";
+    EXPECT_EQ(h.count("pieces"), 1);
+    auto* s3 = childNamed(slots, "3");
+    drag(h, *childNamed(pieces, "3"), s3->x, s3->y);
+    h.step(25);
+    EXPECT_FALSE(row) << "the last piece ends the row";
+    EXPECT_EQ(h.count("pieces"), 3);
+}
+
 TEST(IceCreamTest, LowerRowIsAShuffleThatIsNeverInOrder) {
     std::set<std::vector<std::string>> orders;
     for (uint32_t seed = 1; seed <= 25; ++seed) {

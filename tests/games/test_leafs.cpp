@@ -90,6 +90,10 @@ TEST(LeafsTest, NumbersFoundInOrderWhileAnotherFingerDragsALeafThenANewLayout) {
         EXPECT_EQ(h.timesPlayed("sndCoin"), digit);
         h.finger(1).up();
         EXPECT_FALSE(found) << "found numbers go on the next frame";
+        if (digit < 10) {
+            EXPECT_FALSE(h.played("sndComplete")) << "the layout waits for its tenth number";
+            EXPECT_TRUE(held);
+        }
     }
     EXPECT_TRUE(h.played("sndComplete"));
     for (auto& o : old) EXPECT_FALSE(o) << "nothing of the old layout stays";

@@ -150,6 +150,43 @@ TEST(PaintTest, ColoursArePickedFromThePaletteAsDrawnForTheBrushAndThePage) {
     EXPECT_LE(channelDistance(h.pixel(700, 400) & 0xFFFFFF, corner), 1);
 }
 
+// Stamps take the colour picked for the brush. On a black page a stamp shows the brush picture
+// times its tint: each channel of a stamp in a picked colour is the white stamp's times that colour.
+TEST(PaintTest, StampsAreInTheColourPickedForTheBrush) {
+    Harness h(Harness::withLanguage(2));
+    ASSERT_TRUE(h.goTo("paint"));
+    roundBrushOnDarkPage(h);
+    page(h).tint = {0, 0, 0, 1};
+    h.tap(150, 400);
+    const uint32_t white = h.pixel(150, 400) & 0xFFFFFF;
+    ASSERT_GT(channelDistance(white, 0), 120) << "the white stamp shows";
+    DisplayObject& colourButton = *h.find("btnColorBrush");
+    DisplayObject& palette = *h.find("palitra");
+    struct Pick {
+        float dx, dy;  // on the palette, from its centre
+        float x, y;    // where the stamp goes
+    } picks[] = {{-20, 15, 300, 400}, {40, -40, 450, 450}, {0, 0, 600, 400}};
+    std::vector<uint32_t> colours;
+    for (const Pick& p : picks) {
+        SCOPED_TRACE(std::to_string(p.dx) + "," + std::to_string(p.dy));
+        h.tapObject(colourButton);
+        ASSERT_TRUE(palette.isVisible);
+        const uint32_t picked = h.pixel(int(palette.x + p.dx), int(palette.y + p.dy)) & 0xFFFFFF;
+        ASSERT_GT(channelDistance(picked, 0xFFFFFF), 60) << "a colour that white does not pass for";
+        colours.push_back(picked);
+        h.tap(palette.x + p.dx, palette.y + p.dy);
+        h.tapObject(*h.find("btnClosePalitra"));
+        ASSERT_FALSE(palette.isVisible);
+        h.tap(p.x, p.y);
+        const uint32_t stamped = h.pixel(int(p.x), int(p.y)) & 0xFFFFFF;
+        uint32_t expected = 0;
+        for (int shift : {0, 8, 16})
+            expected |= (((white >> shift) & 0xFF) * ((picked >> shift) & 0xFF) / 255) << shift;
+        EXPECT_LE(channelDistance(stamped, expected), 6) << std::hex << stamped << " for " << picked;
+    }
+    EXPECT_GT(channelDistance(colours[0], colours[1]), 40) << "the picks differ";
+}
+
 TEST(PaintTest, AStampInTheBrushColourIsInThePhoto) {
     Harness h(Harness::withLanguage(4));
     ASSERT_TRUE(h.goTo("paint"));

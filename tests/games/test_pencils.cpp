@@ -154,6 +154,11 @@ TEST(PencilsTest, EmptiedHeapShowsTheMarkWhoseTapDropsTheNextHeap) {
     h.audio().clear();
     while (!heap(h).empty()) {
         auto pencils = heap(h);
+        if (pencils.size() == 1) {
+            h.step(15);
+            EXPECT_FALSE(h.played("sndComplete")) << "one pencil left";
+            EXPECT_FLOAT_EQ(yes->alpha, 0);
+        }
         auto spot = uppermostPointOf(pencils, static_cast<int>(pencils.size()) - 1);
         ASSERT_TRUE(spot);
         h.tap(spot->x, spot->y);

@@ -56,6 +56,10 @@ TEST(PuzzleTest, TenPiecesAreTakenOnTheirSilhouettesAndANewRoundFollowsFiftyOneF
         EXPECT_TRUE(h.played(i < 10 ? "sndCoin" : "sndComplete")) << "piece " << i;
         EXPECT_FALSE(h.played(i < 10 ? "sndComplete" : "sndCoin")) << "piece " << i;
         f.up();
+        if (i == 9) {
+            h.step(55);
+            EXPECT_TRUE(oldSilhouette) << "nine pieces of ten: the board stays";
+        }
     }
     EXPECT_EQ(came.size(), 10u);
     EXPECT_EQ(piece(h), nullptr) << "the finished board shows no piece";

@@ -2,6 +2,7 @@
 // and its refill, the cycle of eighteen, and a shape held when the next exercise begins.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include "engine/display.h"
@@ -61,9 +62,16 @@ struct Expected {
     Names equation, slots;
 };
 
+// The exercises come in six kinds, each named after its first number: 1, 3, 5 are of kind 1, 2, 4, 6
+// of kind 2, 7, 9, 11 of kind 7, and so on.
+int kindOf(int number) {
+    const int firstOfRow = (number - 1) / 6 * 6 + 1;
+    return firstOfRow + (number - firstOfRow) % 2;
+}
+
 Expected expectedFor(int number, uint32_t seed) {
     Draws d(seed);
-    switch (number) {
+    switch (kindOf(number)) {
         case 1: {
             auto p = d.shape(), q = d.shape();
             return {{p, "plus", q, "ravno"}, {p, q}};
@@ -105,7 +113,6 @@ TEST(ShapeMathTest, EveryKindOfExerciseIsBuiltFromItsDrawsInOrderAndTheCycleWrap
     ASSERT_TRUE(h.goTo("shapemath"));
     h.step(10);
     EXPECT_EQ(h.group("slotRow").numChildren(), 0);
-    const std::set<int> checked = {1, 2, 7, 8, 13, 14};
     for (int n = 1; n <= 19; ++n) {
         SCOPED_TRACE("exercise " + std::to_string(n));
         const int number = (n - 1) % 18 + 1;
@@ -113,8 +120,8 @@ TEST(ShapeMathTest, EveryKindOfExerciseIsBuiltFromItsDrawsInOrderAndTheCycleWrap
         eng::rng().seed(seed);
         h.step(1);  // the exercise is built in this frame
         Names equation = row(h, "equationRow"), slots = row(h, "slotRow");
-        if (checked.count(number)) {
-            Expected e = expectedFor(number, seed);
+        {
+            Expected e = expectedFor(number, seed);  // every exercise against its own draws
             EXPECT_EQ(equation, e.equation);
             EXPECT_EQ(slots, e.slots);
         }
@@ -213,4 +220,40 @@ TEST(ShapeMathTest, AShapeHeldWhenTheNextExerciseBeginsGoesAndTheFingerHoldsNoth
     auto slots = h.group("slotRow").childList();
     drag(h, *paletteShape(h, slots[0]->name), slots[0]->x, slots[0]->y);
     EXPECT_EQ(dynamic_cast<eng::Sprite*>(slots[0])->sequence(), slots[0]->name) << "the next shape can be taken";
+}
+
+// One slot short the exercise stays: a shape dropped on a filled slot goes home with no coin and the
+// board waits; the last slot filled ends the exercise.
+TEST(ShapeMathTest, ADropOnAFilledSlotGoesHomeSilentlyAndOnlyTheLastSlotEndsTheExercise) {
+    Harness h(Harness::withLanguage());
+    ASSERT_TRUE(h.goTo("shapemath"));
+    h.step(11);
+    h.runFor(600);
+    auto slots = h.group("slotRow").childList();
+    std::sort(slots.begin(), slots.end(), [](auto* a, auto* b) { return a->x < b->x; });
+    ASSERT_EQ(slots.size(), 2u);
+    auto shows = [](eng::DisplayObject* slot) { return dynamic_cast<eng::Sprite*>(slot)->sequence(); };
+    eng::Ref<eng::DisplayObject> symbol(h.group("equationRow").childList()[0]);
+    drag(h, *paletteShape(h, slots[0]->name), slots[0]->x, slots[0]->y);
+    ASSERT_EQ(shows(slots[0]), slots[0]->name);
+    h.runFor(600);  // the fresh shape has slid in
+
+    eng::DisplayObject* again = paletteShape(h, slots[0]->name);
+    ASSERT_NE(again, nullptr);
+    const float hx = again->x, hy = again->y;
+    h.audio().clear();
+    drag(h, *again, slots[0]->x, slots[0]->y);
+    h.runFor(150);
+    EXPECT_FLOAT_EQ(again->x, hx) << "home";
+    EXPECT_FLOAT_EQ(again->y, hy);
+    EXPECT_FALSE(h.played("sndCoin"));
+    EXPECT_EQ(shows(slots[0]), slots[0]->name);
+    EXPECT_EQ(shows(slots[1]), "target");
+    h.step(40);
+    EXPECT_TRUE(symbol) << "one slot short, the exercise stays";
+
+    drag(h, *paletteShape(h, slots[1]->name), slots[1]->x, slots[1]->y);
+    EXPECT_TRUE(h.played("sndCoin"));
+    h.step(25);
+    EXPECT_FALSE(symbol) << "the last slot ends it";
 }
