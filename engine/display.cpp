@@ -437,9 +437,7 @@ std::string& textLanguage() {
     return lang;
 }
 
-Text::Text(std::string text, FontSpec font) : text_(std::move(text)), font_(font) {
-    if (font_.align == TextAnchor::Left) anchorX = 0;
-}
+Text::Text(std::string text, TextStyle style) : text_(std::move(text)), style_(std::move(style)) {}
 
 Text::~Text() = default;
 
@@ -454,7 +452,7 @@ void Text::measure() const {
     if (w_ >= 0 && image_) return;
     if (DisplayContext* app = DisplayContext::current()) {
         Size size;
-        if (auto img = app->renderText(text_, font_, size)) {
+        if (auto img = app->renderText(text_, style_, size)) {
             w_ = size.w;
             h_ = size.h;
             image_ = std::move(img);
@@ -463,9 +461,9 @@ void Text::measure() const {
     }
     // No text renderer (a test without fonts): a rough size so that layout still works.
     size_t lines = 1 + static_cast<size_t>(std::count(text_.begin(), text_.end(), '\n'));
-    w_ = font_.size * 0.55f * static_cast<float>(text_.size()) / lines;
-    if (font_.wrapWidth > 0) w_ = std::min(w_, font_.wrapWidth);
-    h_ = font_.size * 1.3f * lines;
+    w_ = style_.size * 0.55f * static_cast<float>(text_.size()) / lines;
+    if (style_.wrapWidth > 0) w_ = std::min(w_, style_.wrapWidth);
+    h_ = style_.size * 1.3f * lines;
 }
 
 float Text::width() const {

@@ -70,7 +70,7 @@ struct Attachment {
 
 class RenderContext;
 struct ImageSheet;
-struct FontSpec;
+struct TextStyle;
 struct TextImage;  // a rasterised text, the engine's own
 
 struct Size {
@@ -94,7 +94,7 @@ public:
     // its pixels cannot be read).
     virtual bool pictureOpaqueAt(const std::string& file, float fx, float fy) = 0;
     // The text rasterised in the app's language, and its size; null when no text can be drawn.
-    virtual std::shared_ptr<TextImage> renderText(const std::string& text, const FontSpec& font, Size& size) = 0;
+    virtual std::shared_ptr<TextImage> renderText(const std::string& text, const TextStyle& style, Size& size) = 0;
     // Holds a removed object until the end of the frame step, so that code still running on it can
     // finish.
     virtual void bury(std::shared_ptr<DisplayObject> obj) = 0;
@@ -409,22 +409,28 @@ private:
     mutable std::shared_ptr<InvertedLook> invertedLook_;  // made when first drawn inverted
 };
 
-enum class TextAnchor { Center, Left };
-
-// The language whose fonts text is drawn with ("" lets the characters decide).
+// The app's language, whose fonts a Text is drawn with ("" lets the characters decide).
 std::string& textLanguage();
 
-struct FontSpec {
-    float size = 16;
+enum class TextAlign { Left, Center, Right };
+
+// How a text is drawn.
+struct TextStyle {
+    float size = 16;      // in output pixels
     bool bold = false;
-    float wrapWidth = 0;   // 0: no wrapping
-    TextAnchor align = TextAnchor::Center;
+    float wrapWidth = 0;  // in output pixels; 0: no wrapping (an explicit "\n" always breaks)
+    // The lines within the text's box. Where the box itself sits is the object's anchor.
+    TextAlign align = TextAlign::Center;
+    // The language whose fonts draw it: "en", "ru", "ge", "sp", "fr", "hi", "ja", "ko", "it", "po",
+    // "ch", "ta", "tu", "vi", or "" to let the characters decide. A Text left at "" is drawn in the
+    // app's language, textLanguage().
+    std::string lang;
 };
 
 // A line (or wrapped lines) of text in the system font. Its colour is its `fill`.
 class Text : public Fluent<Text> {
 public:
-    Text(std::string text, FontSpec font);
+    Text(std::string text, TextStyle style);
     ~Text() override;
     void setText(std::string t);
     const std::string& text() const { return text_; }
@@ -433,14 +439,14 @@ public:
     float width() const override;
     float height() const override;
     void draw(RenderContext& rc, const Affine& parentT, float parentAlpha, const Color& parentTint) const override;
-    const FontSpec& font() const { return font_; }
+    const TextStyle& style() const { return style_; }
     // Embossed text draws a light highlight below and a shadow above the text.
     std::optional<Color> embossHighlight, embossShadow;
 
 private:
     void measure() const;
     std::string text_;
-    FontSpec font_;
+    TextStyle style_;
     mutable float w_ = -1, h_ = 0;
     mutable std::shared_ptr<TextImage> image_;
     mutable float imageScale_ = 0;

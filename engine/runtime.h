@@ -22,6 +22,9 @@ public:
     MediaSession& operator=(const MediaSession&) = delete;
     bool ok() const { return ok_; }
     const std::string& error() const { return error_; }
+    // The largest display's size in pixels, the most a window can show; false when no display
+    // tells its size.
+    bool largestDisplay(int& w, int& h) const;
 
 private:
     bool ok_ = false;

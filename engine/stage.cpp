@@ -20,15 +20,6 @@ namespace eng {
 
 namespace {
 Stage* gStage = nullptr;
-TextStyle styleOf(const FontSpec& f, const std::string& lang) {
-    TextStyle s;
-    s.size = f.size;
-    s.bold = f.bold;
-    s.wrapWidth = static_cast<int>(f.wrapWidth);
-    s.align = f.align == TextAnchor::Left ? TextAlign::Left : TextAlign::Center;
-    s.lang = lang;
-    return s;
-}
 }  // namespace
 
 // What the display tree reaches of the stage: its pictures, its texts, its clock, its removals and
@@ -56,10 +47,12 @@ public:
         const int py = std::clamp(static_cast<int>(fy * mask->h), 0, mask->h - 1);
         return mask->alpha[static_cast<size_t>(py) * mask->w + px] > 0;
     }
-    std::shared_ptr<TextImage> renderText(const std::string& text, const FontSpec& font, Size& size) override {
+    std::shared_ptr<TextImage> renderText(const std::string& text, const TextStyle& style, Size& size) override {
         TextRenderer* tr = stage_.services().text;
         if (!tr) return nullptr;
-        std::unique_ptr<TextImage> img = tr->render(text, styleOf(font, textLanguage()));
+        TextStyle drawn = style;
+        if (drawn.lang.empty()) drawn.lang = textLanguage();
+        std::unique_ptr<TextImage> img = tr->render(text, drawn);
         if (!img) return nullptr;
         size = {static_cast<float>(img->w), static_cast<float>(img->h)};
         return img;

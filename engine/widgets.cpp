@@ -2,10 +2,10 @@
 
 namespace eng {
 
-LabelButton::LabelButton(float width, float height, float cornerRadius, std::string label, FontSpec font) {
+LabelButton::LabelButton(float width, float height, float cornerRadius, std::string label, TextStyle style) {
     shape_ = &add<Rect>(width, height, cornerRadius);
-    font.align = TextAnchor::Center;
-    label_ = &add<Text>(std::move(label), font);
+    style.align = TextAlign::Center;
+    label_ = &add<Text>(std::move(label), std::move(style));
     show(false);
     onOwnTouch([this](const Touch& t) { return onTouchEvent(t); });
 }

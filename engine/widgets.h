@@ -25,7 +25,8 @@ public:
 
     using Listener = std::function<void(LabelButton&, const Touch&)>;
 
-    LabelButton(float width, float height, float cornerRadius, std::string label, FontSpec font);
+    // The label's lines are centred whatever the style says.
+    LabelButton(float width, float height, float cornerRadius, std::string label, TextStyle style);
 
     void setLook(ButtonLook rest, ButtonLook pressed);
     void setListener(Listener l) { listener_ = std::move(l); }

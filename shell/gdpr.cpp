@@ -25,7 +25,7 @@ public:
         bg.setGradient({0.2f, 0.62f, 1, 1}, {0.45f, 0.47f, 0.7f, 1});
 
         auto text = [&](const char* s, float size, bool bold, float y, const char* name) -> eng::Text& {
-            auto& t = v.add<eng::Text>(s, eng::FontSpec{size, bold, wrap});
+            auto& t = v.add<eng::Text>(s, eng::TextStyle{size, bold, wrap});
             t.fill = kTextColour;
             t.at(WIDTH / 2, y).named(name);
             return t;
@@ -35,7 +35,7 @@ public:
         y += 100 * S;
         text(tx.consentBody, 20 * S, false, y, "consentBody");
         y += 100 * S;
-        link_ = &v.add<eng::LabelButton>(wrap, 30 * S, 2, tx.consentLink, eng::FontSpec{18 * S});
+        link_ = &v.add<eng::LabelButton>(wrap, 30 * S, 2, tx.consentLink, eng::TextStyle{18 * S});
         link_->at(WIDTH / 2, y).named("btnPrivacyLink");
         y += 40 * S;
         text(tx.consentConfirm, 20 * S, false, y, "consentConfirm");
@@ -56,7 +56,7 @@ public:
 private:
     eng::LabelButton& answer(const char* label, float y, eng::Color fill, const char* tip) {
         const float S = SCALE;
-        auto& b = view().add<eng::LabelButton>(WIDTH - 50 * S, 50 * S, 2, label, eng::FontSpec{25 * S, true});
+        auto& b = view().add<eng::LabelButton>(WIDTH - 50 * S, 50 * S, 2, label, eng::TextStyle{25 * S, true});
         b.at(WIDTH / 2, y);
         // The answers keep their colours when pressed.
         eng::ButtonLook look{fill, {0, 0, 0, 1}};

@@ -16,7 +16,8 @@ namespace {
 void usage() {
     std::fprintf(stderr,
                  "usage: wobblenook [--window WxH] [--documents DIR] [--assets DIR]\n"
-                 "  --window WxH     a window of that size (64 to 16384 each way) instead of full screen\n"
+                 "  --window WxH     a window of that size (from 64 each way up to the display's size) instead of\n"
+                 "                   full screen\n"
                  "  --documents DIR  where the settings and photos go (default ~/.local/share/wobblenook)\n"
                  "  --assets DIR     the pictures and sounds (default: assets/ beside the program)\n");
 }
@@ -58,6 +59,14 @@ int main(int argc, char** argv) {
     if (!media.ok()) {
         std::fprintf(stderr, "wobblenook: cannot start the display: %s\n", media.error().c_str());
         return 1;
+    }
+    // A window larger than any display is never seen whole, and its pictures take gigabytes.
+    int maxW = 0, maxH = 0;
+    if (cl->window && media.largestDisplay(maxW, maxH) && (opt.width > maxW || opt.height > maxH)) {
+        std::fprintf(stderr, "wobblenook: a %dx%d window is larger than the display (%dx%d)\n", opt.width, opt.height,
+                     maxW, maxH);
+        usage();
+        return 2;
     }
     auto platform = eng::makeDesktopPlatform(cl->documents, assets);
     opt.decodeFirst = shell::picturesBeforeStart(platform->documentsDir());

@@ -26,7 +26,8 @@ public:
         auto& title = v.add<eng::Image>("tittle.png", 482, 279);
         title.at(WIDTH / 2, 2 * u).restingScale(0.6f * S).named("tittle");
 
-        auto& caption = v.add<eng::Text>(shell::buildSettings().caption, eng::FontSpec{12 * S, false, 0, eng::TextAnchor::Left});
+        auto& caption = v.add<eng::Text>(shell::buildSettings().caption, eng::TextStyle{12 * S, false, 0, eng::TextAlign::Left});
+        caption.anchorX = 0;  // its left edge at its position
         caption.setFill(1, 1, 1);
         caption.at(LEFT + 22 * S, BOTTOM - 15 * S).named("caption");
 
@@ -82,7 +83,7 @@ private:
     eng::DisplayObject& newFramedButton(eng::Group& into, const char* name, float x, float y, const char* text) {
         const float S = SCALE;
         auto& frame = into.add<eng::Image>("ramka.png", 500, 129).named(name).at(x, y).restingScale(0.45f * S);
-        auto& label = into.add<eng::Text>(text, eng::FontSpec{14 * S, true, 500}).at(x, y - 1 * S);
+        auto& label = into.add<eng::Text>(text, eng::TextStyle{14 * S, true, 500}).at(x, y - 1 * S);
         label.setFill(0, 0, 0);
         label.embossHighlight = eng::Color{1, 1, 1, 1};
         label.embossShadow = eng::Color{0.9f, 0.9f, 0.9f, 1};

@@ -18,10 +18,10 @@ AlertBox::AlertBox(float cw, float ch, const std::string& title, const std::stri
     auto& box = g.add<Rect>(w, h, 14 * u);
     box.at(cw / 2, ch / 2);
     box.setFill(0.97f, 0.97f, 0.97f).setStroke(2 * u, {0.3f, 0.3f, 0.3f, 1});
-    auto& t1 = g.add<Text>(title, FontSpec{24 * u, true, w - 40 * u});
+    auto& t1 = g.add<Text>(title, TextStyle{24 * u, true, w - 40 * u});
     t1.setFill(0.1f, 0.1f, 0.1f);
     t1.at(cw / 2, ch / 2 - 70 * u);
-    auto& t2 = g.add<Text>(text, FontSpec{17 * u, false, w - 40 * u});
+    auto& t2 = g.add<Text>(text, TextStyle{17 * u, false, w - 40 * u});
     t2.setFill(0.2f, 0.2f, 0.2f);
     t2.at(cw / 2, ch / 2 - 10 * u);
     if (labels.empty()) labels.push_back("OK");
@@ -30,7 +30,7 @@ AlertBox::AlertBox(float cw, float ch, const std::string& title, const std::stri
     float bw = std::min(160 * u, (w - 40 * u) / labels.size() - 10 * u);
     for (size_t i = 0; i < labels.size(); ++i) {
         float bx = cw / 2 + (static_cast<float>(i) - (labels.size() - 1) / 2.0f) * (bw + 16 * u);
-        auto& b = g.add<LabelButton>(bw, 48 * u, 10 * u, labels[i], FontSpec{20 * u, true});
+        auto& b = g.add<LabelButton>(bw, 48 * u, 10 * u, labels[i], TextStyle{20 * u, true});
         b.setLook(look, look);
         b.at(bx, ch / 2 + 75 * u);
         buttons.push_back(&b);

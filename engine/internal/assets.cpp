@@ -11,7 +11,9 @@
 #include <cctype>
 #include <cmath>
 #include <condition_variable>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <mutex>
 #include <sstream>
 #include <system_error>
@@ -137,7 +139,7 @@ SDL_Surface* newSurface(int w, int h) {
 }  // namespace
 
 Assets::Assets(SDL_Renderer* r, std::string assetsDir, std::function<void(const std::string&)> log)
-    : renderer_(r), dir_(std::move(assetsDir)), log_(std::move(log)),
+    : renderer_(r), dir_(std::move(assetsDir)), log_(std::move(log)), largest_(largestSide(r)),
       turned_(r ? std::make_unique<TurnedCache>(r) : nullptr) {
   // A wrong --assets folder is said once by its name, before the files it lacks are listed.
   namespace fs = std::filesystem;
@@ -211,6 +213,14 @@ void Assets::setRenderer(SDL_Renderer* r) {
     }
   }
   renderer_ = r;
+  largest_ = largestSide(r);
+}
+
+int Assets::largestSide(SDL_Renderer* r) {
+  SDL_RendererInfo info;
+  if (r && SDL_GetRendererInfo(r, &info) == 0 && info.max_texture_width > 0 && info.max_texture_height > 0)
+    return std::min({kLargestSide, info.max_texture_width, info.max_texture_height});
+  return kLargestSide;
 }
 
 SDL_Texture* Assets::gradient(uint32_t top, uint32_t bottom, int height, bool translucent) {
@@ -314,9 +324,60 @@ SDL_Surface* bleedEdges(SDL_Surface* loaded) {
   return s;
 }
 
-// The file as it is uploaded, or null when it cannot be read. Safe on any thread: it touches
-// nothing but the file and the surfaces it makes.
-SDL_Surface* decode(const std::string& path) {
+// The size a PNG or JPEG says it has in its header, read without decoding it; false when the file
+// is neither or its header is cut short.
+bool headerSize(const std::string& path, long& w, long& h) {
+  std::FILE* f = std::fopen(path.c_str(), "rb");
+  if (!f) return false;
+  auto byte = [f] { return std::fgetc(f); };
+  auto big = [](const unsigned char* b, int n) {
+    long v = 0;
+    for (int i = 0; i < n; ++i) v = v << 8 | b[i];
+    return v;
+  };
+  unsigned char b[24];
+  bool ok = false;
+  if (std::fread(b, 1, 2, f) == 2 && b[0] == 0x89 && b[1] == 'P') {
+    // The signature, then the first chunk, IHDR: width and height, four bytes each.
+    if (std::fread(b + 2, 1, 22, f) == 22 && std::memcmp(b + 12, "IHDR", 4) == 0) {
+      w = big(b + 16, 4);
+      h = big(b + 20, 4);
+      ok = true;
+    }
+  } else if (b[0] == 0xFF && b[1] == 0xD8) {
+    // Segments up to the first start of frame, which holds the height and the width.
+    for (;;) {
+      int c = byte();
+      while (c != EOF && c != 0xFF) c = byte();
+      while (c == 0xFF) c = byte();
+      if (c == EOF || c == 0xD9 || c == 0xDA) break;
+      if (c == 0x01 || (c >= 0xD0 && c <= 0xD7)) continue;  // markers without a segment
+      unsigned char len[2];
+      if (std::fread(len, 1, 2, f) != 2 || big(len, 2) < 2) break;
+      if (c >= 0xC0 && c <= 0xCF && c != 0xC4 && c != 0xC8 && c != 0xCC) {
+        if (std::fread(b, 1, 5, f) != 5) break;
+        h = big(b + 1, 2);
+        w = big(b + 3, 2);
+        ok = true;
+        break;
+      }
+      if (std::fseek(f, big(len, 2) - 2, SEEK_CUR) != 0) break;
+    }
+  }
+  std::fclose(f);
+  return ok;
+}
+
+bool tooLarge(const std::string& path, int largest, long& w, long& h) {
+  return headerSize(path, w, h) && (w > largest || h > largest);
+}
+
+// The file as it is uploaded, or null when it cannot be read or is larger than `largest` pixels
+// either way. A picture too large is refused from its header: decoding it first would take seconds
+// and gigabytes. Safe on any thread: it touches nothing but the file and the surfaces it makes.
+SDL_Surface* decode(const std::string& path, int largest) {
+  long w = 0, h = 0;
+  if (tooLarge(path, largest, w, h)) return nullptr;
   SDL_Surface* s = IMG_Load(path.c_str());
   return s ? bleedEdges(s) : nullptr;
 }
@@ -327,6 +388,7 @@ SDL_Surface* decode(const std::string& path) {
 struct Assets::Batch {
   std::vector<std::string> paths;
   std::vector<SDL_Surface*> surfaces;  // set when done; null when unreadable or already taken
+  int largest = 0;                     // the largest side a picture may have
   std::vector<char> done;
   size_t taken = 0;
   std::atomic<size_t> next{0};
@@ -338,7 +400,7 @@ struct Assets::Batch {
   bool work() {
     const size_t i = next.fetch_add(1);
     if (i >= paths.size()) return false;
-    SDL_Surface* s = decode(paths[i]);
+    SDL_Surface* s = decode(paths[i], largest);
     std::lock_guard<std::mutex> lock(m);
     surfaces[i] = s;
     done[i] = 1;
@@ -370,6 +432,7 @@ void Assets::decodeAhead(const std::vector<std::string>& files) {
   }
   if (batch->paths.empty()) return;
   batch->surfaces.assign(batch->paths.size(), nullptr);
+  batch->largest = largest_;
   batch->done.assign(batch->paths.size(), 0);
   // The decoders are set up here, once, before several threads use them.
   IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
@@ -428,8 +491,13 @@ void Assets::preload(const std::vector<std::string>& files) {
 }
 
 bool Assets::load(const std::string& file, Texture& t) {
+  const std::string path = dir_.empty() ? file : dir_ + "/" + file;
   SDL_Surface* s = nullptr;
-  if (!takeDecoded(file, s)) s = decode(dir_.empty() ? file : dir_ + "/" + file);
+  if (!takeDecoded(file, s)) s = decode(path, largest_);
+  long w = 0, h = 0;
+  if (!s && tooLarge(path, largest_, w, h) && missing_.insert(file).second && log_)
+    log_("picture too large, shown as a placeholder: " + file + " is " + std::to_string(w) + "x" + std::to_string(h) +
+         ", the renderer takes at most " + std::to_string(largest_) + " pixels a side");
   return fromSurface(s, density(file), t);
 }
 
@@ -450,7 +518,7 @@ const AlphaMask* Assets::alphaMask(const std::string& file) {
   auto it = masks_.find(file);
   if (it != masks_.end()) return it->second.get();
   std::unique_ptr<AlphaMask> mask;
-  SDL_Surface* raw = missing_.count(file) ? nullptr : decode(dir_.empty() ? file : dir_ + "/" + file);
+  SDL_Surface* raw = missing_.count(file) ? nullptr : decode(dir_.empty() ? file : dir_ + "/" + file, largest_);
   SDL_Surface* s = raw ? SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
   if (raw) SDL_FreeSurface(raw);
   if (s) {
@@ -538,12 +606,24 @@ const Texture& Assets::sheet(const std::string& file, int frameW, int frameH, in
   Texture& real = pictures_[file];
   if (renderer_) noteOwner(file);
   real.file = file;
-  if (!renderer_ || (real.sdl && !real.placeholder)) return real;
-  if (!real.placeholder && !missing_.count(file) && load(file, real)) return real;
-  noteMissing(file);
-
+  if (!renderer_) return real;
   const int fw = std::max(1, frameW), fh = std::max(1, frameH);
   const int count = std::max(1, frameCount), cols = std::max(1, columns);
+  if ((real.sdl && !real.placeholder) || (!real.placeholder && !missing_.count(file) && load(file, real))) {
+    // Frames are read row by row, as many to a row as the picture is wide. A picture too small for
+    // them would be drawn with texture coordinates past its edge, which SDL refuses: it is shown
+    // as the placeholder grid instead.
+    const int perRow = real.w / fw;
+    if (perRow >= 1 && (count + perRow - 1) / perRow * fh <= real.h) return real;
+    const std::string layout = file + "|" + std::to_string(fw) + "x" + std::to_string(fh) + "x" + std::to_string(count);
+    if (shortSheets_.insert(layout).second && log_)
+      log_("sheet too small for its frames, shown as a placeholder: " + file + " is " + std::to_string(real.w) + "x" +
+           std::to_string(real.h) + ", " + std::to_string(count) + " frames of " + std::to_string(fw) + "x" +
+           std::to_string(fh) + " do not fit");
+  } else {
+    noteMissing(file);
+  }
+
   const int rows = (count + cols - 1) / cols;
   const std::string key = file + "|" + std::to_string(fw) + "x" + std::to_string(fh) + "x" +
                           std::to_string(count) + "/" + std::to_string(cols);

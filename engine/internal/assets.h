@@ -56,11 +56,13 @@ public:
 
   // A picture (PNG/JPG) by file name in the asset folder, loaded once and cached; the reference stays
   // valid for the life of this object. Missing, unreadable or truncated: a placeholder box with the
-  // file name in it, and "missing picture: NAME" is logged once.
+  // file name in it, and "missing picture: NAME" is logged once. A picture wider or taller than the
+  // renderer's largest texture is refused from its header, before it is decoded, and said once.
   const Texture& picture(const std::string& file);
   // The same file used as an image sheet of frameCount frames of frameW x frameH, read row by row.
-  // A real file is returned as it is. Missing: a placeholder of `columns` x rows cells of the frame
-  // size, each showing the file name and its 1-based frame number.
+  // A real file that holds its frames is returned as it is. Missing, or too small for its frames
+  // (said once): a placeholder of `columns` x rows cells of the frame size, each showing the file
+  // name and its 1-based frame number.
   const Texture& sheet(const std::string& file, int frameW, int frameH, int frameCount, int columns);
   // Every layout each sheet was asked for with: {frame width, frame height, frame count, columns}.
   // The build's table gives each file one layout; this is what the code asked, to compare.
@@ -114,6 +116,7 @@ private:
   TextRenderer& text();
   SDL_Texture* upload(SDL_Surface* s);
   void noteOwner(const std::string& file);
+  static int largestSide(SDL_Renderer* r);
 
   SDL_Renderer* renderer_;
   std::string dir_;
@@ -123,6 +126,11 @@ private:
   std::map<std::string, std::set<SheetLayout>> layouts_;
   std::map<std::string, std::unique_ptr<AlphaMask>> masks_;  // null: the file cannot be read
   std::set<std::string> missing_;
+  std::set<std::string> shortSheets_;  // file and layout of each sheet refused, said once
+  // The largest side of a picture: the renderer's largest texture, and never more than kLargestSide
+  // (a gigabyte of pixels already; the software renderer names no limit of its own).
+  static constexpr int kLargestSide = 16384;
+  int largest_ = kLargestSide;
   int density_ = 1;
   std::map<std::string, int> densities_;  // the pictures at a factor of their own
   std::function<std::string()> currentOwner_;

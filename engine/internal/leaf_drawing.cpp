@@ -200,7 +200,7 @@ void Text::draw(RenderContext& rc, const Affine& parentT, float parentAlpha, con
     auto col = [&](const Color& c) {
         return Color{c.r * tint.r * parentTint.r, c.g * tint.g * parentTint.g, c.b * tint.b * parentTint.b, c.a * a};
     };
-    float off = std::max(1.0f, font_.size / 16);
+    float off = std::max(1.0f, style_.size / 16);
     if (embossHighlight) rc.quad(img->sdl, m, l, tp + off, l + w_, tp + h_ + off, 0, 0, 1, 1, col(*embossHighlight));
     if (embossShadow) rc.quad(img->sdl, m, l, tp - off, l + w_, tp + h_ - off, 0, 0, 1, 1, col(*embossShadow));
     rc.quad(img->sdl, m, l, tp, l + w_, tp + h_, 0, 0, 1, 1, col(fill));

@@ -193,8 +193,15 @@ void RenderContext::submit() {
                 turned_->drawMapped(b);
                 continue;
             }
-            SDL_RenderGeometry(renderer, b.texture, list_.verts.data(), static_cast<int>(list_.verts.size()),
-                               list_.indices.data() + b.firstIndex, b.indexCount);
+            // SDL refuses a whole call when any vertex it is handed has a texture coordinate outside
+            // [0, 1], used or not: each call gets only its own batch's vertices, so one bad quad can
+            // blank only itself.
+            const int* idx = list_.indices.data() + b.firstIndex;
+            const auto [lo, hi] = std::minmax_element(idx, idx + b.indexCount);
+            rebased_.resize(static_cast<size_t>(b.indexCount));
+            for (int i = 0; i < b.indexCount; ++i) rebased_[static_cast<size_t>(i)] = idx[i] - *lo;
+            SDL_RenderGeometry(renderer, b.texture, list_.verts.data() + *lo, *hi - *lo + 1, rebased_.data(),
+                               b.indexCount);
         }
         if (clipOn) SDL_RenderSetClipRect(renderer, nullptr);
     }

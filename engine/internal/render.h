@@ -62,6 +62,7 @@ private:
     bool clipped_ = false;
     SDL_Rect clip_{};
     DrawList list_;
+    std::vector<int> rebased_;  // a batch's indices from its first vertex, as SDL is handed them
     TurnedCache* turned_ = nullptr;
 };
 

@@ -48,6 +48,17 @@ MediaSession::MediaSession() {
 
 MediaSession::~MediaSession() { SDL_Quit(); }
 
+bool MediaSession::largestDisplay(int& w, int& h) const {
+    w = h = 0;
+    SDL_Rect r;
+    for (int i = 0; ok_ && i < SDL_GetNumVideoDisplays(); ++i)
+        if (SDL_GetDisplayBounds(i, &r) == 0 && r.w * r.h > w * h) {
+            w = r.w;
+            h = r.h;
+        }
+    return w > 0 && h > 0;
+}
+
 struct Runtime::Impl {
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;

@@ -560,7 +560,7 @@ struct TextRenderer::Impl {
       size_t to = text.find(U'\n', from);
       if (to == std::u32string::npos) to = text.size();
       const std::vector<Cluster> cl = clusters(text, from, to, primary, lang, style, px);
-      for (auto [a, b] : wrap(text, cl, style.wrapWidth, px)) {
+      for (auto [a, b] : wrap(text, cl, static_cast<int>(style.wrapWidth), px)) {
         Line line;
         line.ascent = TTF_FontAscent(primaryFont);
         line.height = TTF_FontLineSkip(primaryFont);

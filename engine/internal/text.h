@@ -9,22 +9,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/display.h"
+
 // The library's own types, named here only through pointers.
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
 
 namespace eng {
-
-enum class TextAlign { Left, Center, Right };
-
-struct TextStyle {
-  float size = 16;       // in output pixels
-  bool bold = false;
-  int wrapWidth = 0;     // in output pixels; 0 = no wrapping (an explicit "\n" always breaks)
-  TextAlign align = TextAlign::Center;  // of the lines within the image
-  std::string lang;      // the app's language code: "en","ru","ge","sp","fr","hi","ja","ko","it","po","ch","ta","tu","vi" or ""
-};
 
 // A rendered text. Owns its texture; move-only. `sdl` is null when no renderer was set.
 struct TextImage {

@@ -199,6 +199,9 @@ private:
         auto& g = view().add<Glasses>("ochki.png", 165, 65);
         g.at(head->x + 10 * SCALE, head->y - 30 * SCALE).scale(0.6f * SCALE).named("OCHKI");
         pull.addPiece(g, -1);
+        // A quick tap on the glasses where they lie over the head is a tap on the head: glasses torn
+        // off and falling past the head would otherwise take it as a grab and fall on.
+        g.onTap([this](const eng::Tap& t) { return head && head->hitTest({t.x, t.y}) && onHeadTap(); });
         JointOchki = world.newPivotJoint(*body, g, g.x, g.y, {true, 0, 0});
         glasses = &g;
     }

@@ -70,7 +70,7 @@ private:
 
     // The score lies over the frame, faint, and takes no touches.
     void buildAboveFrame() override {
-        auto& t = view().add<eng::Text>("0", eng::FontSpec{.size = 222 * SCALE, .bold = true});
+        auto& t = view().add<eng::Text>("0", eng::TextStyle{.size = 222 * SCALE, .bold = true});
         t.at(WIDTH * 0.5f, HEIGHT * 0.5f);
         t.setFill(0.2f, 0.2f, 0);
         t.alpha = 0.15f;

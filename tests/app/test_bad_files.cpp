@@ -12,6 +12,7 @@
 #include <sys/statvfs.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -130,6 +131,14 @@ void firstScenes(App& app, const std::string& firstScene) {
     }
     if (!registered("menu")) return;
     ASSERT_TRUE(app.waitFor("menu")) << "in " << app.scene();
+    {
+        // Whatever is damaged, the menu is on the screen (one bad picture once blanked every one).
+        std::vector<uint32_t> px;
+        int w = 0, h = 0;
+        ASSERT_TRUE(app.runtime->readPixels(px, w, h));
+        const auto lit = std::count_if(px.begin(), px.end(), [](uint32_t c) { return (c & 0xFFFFFF) != 0; });
+        EXPECT_GT(lit, static_cast<long>(px.size()) / 2) << "the menu is drawn black";
+    }
     if (!registered("choose")) return;
     ASSERT_TRUE(app.press("btnPlay"));
     ASSERT_TRUE(app.waitFor("choose")) << "in " << app.scene();
@@ -326,15 +335,6 @@ void corruptFile(Paths& p) {
     writeFile(p.db(), junk);
 }
 
-// The built pictures and sounds, with the density note replaced by `note` (none when null).
-void builtAssetsWithNote(Paths& p, const char* note) {
-    const fs::path built = p.assets;
-    p.ownAssets();
-    for (auto& e : fs::directory_iterator(built))
-        if (e.path().filename() != "density.txt") fs::create_symlink(e.path(), p.assets / e.path().filename());
-    if (note) writeFile(p.assets / "density.txt", note);
-}
-
 // The documents on a disk of their own with 16 KB left: the store fits, a photo does not.
 void nearlyFullDisk(Paths& p) {
     const fs::path disk = p.root / "small-disk";
@@ -349,6 +349,44 @@ void nearlyFullDisk(Paths& p) {
     const size_t left = static_cast<size_t>(st.f_bavail) * st.f_frsize;
     ASSERT_GT(left, 16384u);
     writeFile(disk / "filler", std::string(left - 16384, 'x'));
+}
+
+// The built assets (linked, not copied) with one file made by `write` in place of the built one.
+void builtAssetsWith(Paths& p, const std::string& file, const std::function<void(const fs::path&)>& write) {
+    const fs::path built = p.assets;
+    p.ownAssets();
+    for (auto& e : fs::directory_iterator(built))
+        if (e.path().filename() != file) fs::create_symlink(e.path(), p.assets / e.path().filename());
+    write(p.assets / file);
+}
+
+// The built assets with the density note replaced by `note` (none when null).
+void builtAssetsWithNote(Paths& p, const char* note) {
+    builtAssetsWith(p, "density.txt", [note](const fs::path& f) {
+        if (note) writeFile(f, note);
+    });
+}
+
+void shortSheet(Paths& p) {
+    builtAssetsWith(p, "buttons_strip11.png", [](const fs::path& f) {
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
+        ASSERT_NE(s, nullptr);
+        SDL_FillRect(s, nullptr, 0xFF3366CC);
+        ASSERT_EQ(IMG_SavePNG(s, f.string().c_str()), 0) << IMG_GetError();
+        SDL_FreeSurface(s);
+    });
+}
+
+// The menu's background as a whole picture 20000 pixels wide, more than any renderer takes.
+const char kHugePicture[] = "fonMainMenu.jpg";
+void hugePicture(Paths& p) {
+    builtAssetsWith(p, kHugePicture, [](const fs::path& f) {
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 20000, 8, 32, SDL_PIXELFORMAT_ARGB8888);
+        ASSERT_NE(s, nullptr);
+        SDL_FillRect(s, nullptr, 0xFF88AA44);
+        ASSERT_EQ(IMG_SavePNG(s, f.string().c_str()), 0) << IMG_GetError();
+        SDL_FreeSurface(s);
+    });
 }
 
 void truncatedPictures(Paths& p) {
@@ -405,6 +443,10 @@ INSTANTIATE_TEST_SUITE_P(
                 "logo", false, "ja", nullptr, {"density.txt", "does not start with a factor", "density 1"}},
         BadCase{"nearly full disk", nearlyFullDisk, "ja", "logo", false, "ja", nullptr,
                 {"cannot save the photo", "ss_", "No space left"}, false},
+        BadCase{"sheet smaller than its frames", shortSheet, "ja", "logo", false, "ja", nullptr,
+                {"buttons_strip11.png", "too small"}},
+        BadCase{"picture larger than the renderer takes", hugePicture, "ja", "logo", false, "ja", nullptr,
+                {kHugePicture, "20000x8"}},
         BadCase{"truncated pictures", truncatedPictures, "ja", "logo", false, "ja", nullptr},
         BadCase{"truncated sounds", truncatedSounds, "ja", "logo", true, "ja", nullptr}),
     [](const auto& info) {

@@ -202,6 +202,75 @@ TEST_F(AssetsTest, RealSheetIsThePictureItself) {
   EXPECT_TRUE(log_.empty());
 }
 
+// Frames are read row by row, as many to a row as the picture is wide. A sheet too small for its
+// frames (a picture saved at the wrong size, a frame short) is its placeholder grid, said once: drawn,
+// it would ask for texture coordinates past its edge.
+TEST_F(AssetsTest, ASheetTooSmallForItsFramesIsItsPlaceholderSaidOnce) {
+  struct Case {
+    const char* what;
+    int w, h;
+    bool holds;
+  };
+  const Case cases[] = {
+      {"the grid exactly", 440, 330, true},
+      {"all frames in one row", 1210, 110, true},
+      {"larger than the grid", 450, 340, true},
+      {"a small picture", 64, 64, false},
+      {"a row short", 440, 220, false},
+      {"narrower than a frame", 100, 1210, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    writePicture("strip.png", c.w, c.h);
+    log_.clear();
+    eng::Assets assets(renderer_, dir_.string(), logger());
+    const eng::Texture& t = assets.sheet("strip.png", 110, 110, 11, 4);
+    EXPECT_EQ(&assets.sheet("strip.png", 110, 110, 11, 4), &t);
+    EXPECT_EQ(t.placeholder, !c.holds);
+    if (c.holds) {
+      EXPECT_EQ(t.w, c.w);
+      EXPECT_TRUE(log_.empty());
+    } else {
+      EXPECT_EQ(t.w, 440);
+      EXPECT_EQ(t.h, 330);
+      ASSERT_EQ(log_.size(), 1u);
+      EXPECT_NE(log_[0].find("strip.png"), std::string::npos) << log_[0];
+      EXPECT_NE(log_[0].find("too small"), std::string::npos) << log_[0];
+    }
+  }
+}
+
+// A picture wider or taller than the renderer takes is refused from its header, before it is
+// decoded: a placeholder, said once with its size.
+TEST_F(AssetsTest, APictureLargerThanTheRendererTakesIsRefusedFromItsHeader) {
+  // A header that says 20000 x 20000 and no pixels after it: only the header can tell its size.
+  std::string png("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\x4e\x20\0\0\x4e\x20\x08\x06\0\0\0\0\0\0\0", 33);
+  writeBytes("huge.png", png);
+  writePicture("wide.png", 16385, 2);
+  writePicture("tall.jpg", 8, 16385);
+  writePicture("largest.png", 16384, 2);
+  eng::Assets assets(renderer_, dir_.string(), logger());
+  struct Case {
+    const char* file;
+    const char* size;  // nullptr: taken
+  };
+  for (const Case& c : {Case{"huge.png", "20000x20000"}, Case{"wide.png", "16385x2"}, Case{"tall.jpg", "8x16385"},
+                        Case{"largest.png", nullptr}}) {
+    SCOPED_TRACE(c.file);
+    log_.clear();
+    const eng::Texture& t = assets.picture(c.file);
+    assets.picture(c.file);
+    EXPECT_EQ(t.placeholder, c.size != nullptr);
+    if (!c.size) {
+      EXPECT_TRUE(log_.empty());
+      continue;
+    }
+    ASSERT_EQ(log_.size(), 1u);
+    EXPECT_NE(log_[0].find(std::string(c.file) + " is " + c.size), std::string::npos) << log_[0];
+    EXPECT_NE(log_[0].find("too large"), std::string::npos) << log_[0];
+  }
+}
+
 TEST_F(AssetsTest, NothingLoadsUntilThereIsARenderer) {
   writePicture("tittle.png", 48, 28);
   eng::Assets assets(nullptr, dir_.string(), logger());

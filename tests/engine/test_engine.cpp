@@ -880,7 +880,7 @@ TEST_F(EngineTest, AStillPictureIsNotDrawnAgainAndEveryChangeIs) {
     EXPECT_FLOAT_EQ(box.x, 300);
     EXPECT_EQ(presentedOver(5), 0) << "and once it has ended the picture is still";
 
-    auto& label = h.current()->view().add<Text>("1", FontSpec{30});
+    auto& label = h.current()->view().add<Text>("1", TextStyle{30});
     label.at(600, 300);
     EXPECT_EQ(presentedOver(2), 1);
     label.setText("2");  // same size, a new picture of it

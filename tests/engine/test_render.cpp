@@ -445,3 +445,36 @@ TEST(Render, ATurnedPictureKeepsItsOwnTintWhenTheSamePictureIsDrawnTintedElsewhe
         }
     }
 }
+
+namespace {
+
+// A picture asked for with texture coordinates past its edge, as a sheet smaller than its frames
+// once gave: SDL refuses the call that carries it.
+struct PastTheEdge : DisplayObject {
+    float width() const override { return 200; }
+    float height() const override { return 100; }
+    void draw(RenderContext& rc, const Affine& parentT, float, const Color&) const override {
+        const Texture& t = rc.assets->picture("elsewhere.png");  // a placeholder: a texture of its own
+        rc.quad(t.sdl, parentT * localTransform(), -100, -50, 100, 50, 0, 0, 1.7f, 1.7f, Color{1, 1, 1, 1});
+    }
+};
+
+TEST(Render, AQuadPastItsPictureBlanksNothingElseOfTheFrame) {
+    const Pose ramp{480, 200, 0, 1, 1, {1, 1, 1, 1}, 1};
+    Harness h(options());
+    Group& v = onPage(h);
+    place(v, ramp);
+    const std::vector<uint32_t> without = drawn(h);
+    auto& bad = v.add<PastTheEdge>();
+    bad.at(480, 500);
+    const std::vector<uint32_t> with = drawn(h);
+    ASSERT_EQ(with.size(), without.size());
+    // Everything above the bad quad is as it was: the page and the picture.
+    const size_t above = static_cast<size_t>(440) * 960;  // the rows above the bad quad
+    const Difference d = compare(std::vector<uint32_t>(with.begin(), with.begin() + above),
+                                 std::vector<uint32_t>(without.begin(), without.begin() + above));
+    EXPECT_EQ(d.pixels, 0) << "largest difference " << d.largest;
+    EXPECT_NE(with[static_cast<size_t>(200) * 960 + 480] & 0xFFFFFF, 0u) << "the picture is drawn";
+}
+
+}  // namespace

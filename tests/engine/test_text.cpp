@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/display.h"
 #include "engine/internal/text.h"
 
 namespace {
@@ -261,6 +262,19 @@ TEST(TextRender, TextureMatchesTheSurfaceAndNeedsARenderer) {
   }
   SDL_DestroyRenderer(r);
   SDL_FreeSurface(target);
+}
+
+// The style lines a text's lines up within its box; where the box stands is the object's anchor,
+// whatever the alignment.
+TEST(TextObject, AlignmentMovesTheLinesAndLeavesTheBoxOnItsAnchor) {
+  for (TextAlign align : {TextAlign::Left, TextAlign::Center, TextAlign::Right}) {
+    eng::Group root;
+    auto& t = root.add<eng::Text>("two\nlines", TextStyle{20, false, 0, align});
+    t.at(100, 50);
+    const eng::Bounds b = t.contentBounds();
+    EXPECT_FLOAT_EQ((b.xMin + b.xMax) / 2, 100) << static_cast<int>(align);
+    EXPECT_FLOAT_EQ(t.anchorX, 0.5f);
+  }
 }
 
 }  // namespace

@@ -107,6 +107,30 @@ TEST(CarsTest, SolvedPictureRingsOnceAndTheNextFollowsThirtyOneFramesLater) {
     EXPECT_EQ(tiles(h).size(), 6u);
 }
 
+// One quarter turn short the picture waits: no coin and no next picture; the last turn solves it.
+TEST(CarsTest, APictureOneQuarterTurnShortWaitsAndTheLastTurnSolvesIt) {
+    Harness h(app());
+    ASSERT_TRUE(h.goTo("cars"));
+    untilPlay(h, untilPicture(h));
+    auto old = tiles(h);
+    ASSERT_EQ(old.size(), 6u);
+    h.audio().clear();
+    for (size_t i = 0; i < old.size(); ++i) {
+        auto& t = old[i];
+        const float stop = i + 1 < old.size() ? 0 : 270;  // the last tile a quarter short of upright
+        while (t && std::fmod(t->rotation, 360.0f) != stop) {
+            h.tapObject(*t);
+            waitTurn(h);
+        }
+    }
+    h.step(40);
+    EXPECT_FALSE(h.played("sndCoin")) << "one quarter turn short";
+    for (auto& t : old) EXPECT_TRUE(t);
+    h.tapObject(*old.back());
+    waitTurn(h);
+    EXPECT_EQ(h.timesPlayed("sndCoin"), 1);
+}
+
 TEST(CarsTest, TappedTileNeedsFourTurnsToComeBackAndTurningTilesIgnoreTaps) {
     Harness h(app());
     ASSERT_TRUE(h.goTo("cars"));

@@ -1,5 +1,5 @@
 // The sheep game: growths of 24 tufts, recolouring and regrowing, taps on the body through the tufts,
-// the glasses and their pivot, the idle twitches and the pause panel.
+// the glasses and their pivot, a head tap on falling glasses, the idle twitches and the pause panel.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -273,4 +273,41 @@ TEST(SheepTest, EachTwitchStopsOnTheFrameAfterItsStopFrameAndRestsOnFrameOne) {
         EXPECT_EQ(highest, part.stopAbove + 1);
         EXPECT_GE(stops, 2);
     }
+}
+
+// Glasses torn up to the top edge and let go fall back slowly past the head. A tap on the head where
+// they fall is a head tap: the falling pair goes and new glasses hang in their place, rather than the
+// tap taking the falling pair into the finger and letting it fall on.
+TEST(SheepTest, ATapOnTheHeadWhereTornGlassesFallPutsNewGlassesOn) {
+    Harness h(Harness::withLanguage(6, 1920, 1080));
+    ASSERT_TRUE(h.goTo("sheep"));
+    eng::Ref<DisplayObject> old(h.find("OCHKI"));
+    ASSERT_TRUE(old);
+    const eng::Point place = old->contentPosition();
+    DisplayObject* head = nullptr;
+    for (auto* o : h.current()->view().childList())
+        if (o->hasTapListener() && o->drawnAbove(body(h)) && dynamic_cast<eng::Sprite*>(o)) head = o;
+    ASSERT_NE(head, nullptr);
+
+    h.finger(1).down(place.x, place.y).move(place.x, 2);
+    ASSERT_EQ(world(h).jointCount(), 24 + 1) << "torn, held by the finger's joint";
+    h.step(20);
+    h.finger(1).up(place.x, 2);
+    // Falling back: the first frame on which the pair's centre lies on the head, below the nose.
+    eng::Point at{};
+    for (int i = 0; i < 900 && old; ++i) {
+        h.step();
+        at = old->contentPosition();
+        if (at.y > place.y + 40 && head->hitTest(at)) break;
+    }
+    ASSERT_TRUE(old);
+    ASSERT_TRUE(head->hitTest(at));
+    h.tap(at.x, at.y);
+    EXPECT_FALSE(old) << "the falling pair goes";
+    DisplayObject* fresh = h.find("OCHKI");
+    ASSERT_NE(fresh, nullptr);
+    h.step(30);
+    EXPECT_NEAR(fresh->x, place.x, 0.5);
+    EXPECT_NEAR(fresh->y, place.y, 0.5) << "new glasses hang on the nose";
+    EXPECT_EQ(world(h).jointCount(), 24 + 1) << "their pivot, and no finger's joint";
 }
