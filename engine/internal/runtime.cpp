@@ -4,6 +4,9 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <cctype>
 #include <map>
 
@@ -43,6 +46,13 @@ RendererChoice chooseRenderer(const std::string& asked, const std::string& drive
 }
 
 MediaSession::MediaSession() {
+#ifdef __GLIBC__
+    // Pictures are big blocks made and freed scene by scene, many on decoding threads. Left to
+    // itself the allocator raises its threshold for giving such blocks their own pages to the
+    // biggest one freed so far, and the later ones then stay in the threads' heaps after they are
+    // freed: the memory held grows with every screen seen. A fixed threshold returns each one.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
     ok_ = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
     if (!ok_) error_ = SDL_GetError();
 }
