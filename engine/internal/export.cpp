@@ -1,4 +1,5 @@
-// Saving a group's picture to a file.
+// The stage's photos (Stage::saveJPEG): a group drawn as it stands into a picture of the screen's
+// size and saved as a JPEG file.
 #include <SDL.h>
 #include <SDL_image.h>
 

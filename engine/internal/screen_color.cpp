@@ -1,5 +1,6 @@
-// Reading the colour on the screen at a point: the frame is drawn again into a one-pixel target at
-// that point, so the answer does not depend on whether the window's own frame was presented.
+// The stage's colour reads (Stage::readColor), answered after the frame step: the frame is drawn
+// again into a one-pixel target at the point, so the answer does not depend on whether the window's
+// own frame was presented.
 #include <SDL.h>
 
 #include <cmath>
