@@ -2,10 +2,11 @@
 // input (input.h), answers the display tree's DisplayContext, and shows the alert box.
 //
 // The engine's face is the headers in engine/: the shell, the games and the games' tests include
-// only these, and no SDL or Box2D name is in them. What talks to the libraries (the draw list and
-// the turned-quad mapper, the leaves' drawing, pictures, text, the alert, photos, colour reads, the
-// SDL runtime, mixer audio, the Box2D world) is in engine/internal/, whose headers stop the compile
-// of anything outside the engine and the tests of its layers.
+// only these, and no type of the media or physics libraries is named in them. What talks to those
+// libraries (the draw list and the turned-quad mapper, the leaves' drawing, pictures, text, the
+// alert, photos, colour reads, the window's runtime, mixer audio, the physics world) is in
+// engine/internal/, whose headers stop the compile of anything outside the engine and the tests of
+// its layers.
 //
 // One frame, in this order (30 a second):
 //   1. input (queued touches, taps and keys are dispatched)
