@@ -44,6 +44,7 @@
 #include "engine/stage.h"
 #include "engine/internal/assets.h"
 #include "engine/internal/render.h"
+#include "engine/internal/screen.h"
 #include "games/common/game_scene.h"
 #include "shell/globals.h"
 #include "shell/helpers.h"
@@ -85,7 +86,7 @@ double medianRun(const std::function<void()>& fn, double minMs, int minRuns) {
     return median(runs);
 }
 
-void flush(eng::Stage& st) { SDL_RenderFlush(static_cast<SDL_Renderer*>(st.renderer())); }
+void flush(eng::Stage& st) { SDL_RenderFlush(st.screen()->renderer); }
 
 // A renderer the window-sized sections run on: SDL_RENDER_DRIVER set to `driver` ("" : headless).
 struct Path {
@@ -111,7 +112,7 @@ Harness::Options pathOptions(const Path& p, Harness::Options o) {
 // The frame on the screen and the driver done with it: what a frame of the app costs.
 void present(Harness& h, const Path& p) {
     if (p.window()) {
-        SDL_RenderPresent(static_cast<SDL_Renderer*>(h.stage().renderer()));
+        SDL_RenderPresent(h.stage().screen()->renderer);
         h.runtime().finish();
     } else {
         flush(h.stage());
@@ -161,7 +162,7 @@ void rendererOverhead() {
     }
     Harness h(Harness::Options{.width = 1280, .height = 800, .assets = assets, .start = false});
     eng::Stage& st = h.stage();
-    auto* renderer = static_cast<SDL_Renderer*>(st.renderer());
+    auto* renderer = st.screen()->renderer;
     eng::Assets& art = *st.services().assets;
     SDL_Texture* tex = art.picture("sprite.png").sdl;
 

@@ -1,3 +1,5 @@
+// Sound: the Audio interface that the shell and the games play through, the mixer's implementation
+// of it (engine/internal/audio.cpp) and a recording one for tests.
 #pragma once
 #include <functional>
 #include <map>

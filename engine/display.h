@@ -1,6 +1,7 @@
 // The display tree: groups, pictures, rectangles, sprites, text; transforms, hit tests and weak handles.
 // Everything a scene draws is a DisplayObject owned by its parent group; other code refers to objects
-// through Ref<T>, which reads as empty once the object has been removed.
+// through Ref<T>, which reads as empty once the object has been removed. The tree reaches the running
+// app only through DisplayContext; how its leaves draw is the engine's own (internal/leaf_drawing.cpp).
 #pragma once
 
 #include <cmath>

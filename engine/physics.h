@@ -27,6 +27,7 @@ namespace eng {
 namespace physics_detail {
 struct WorldImpl;
 struct JointRec;
+struct NativeBody;  // the simulation's own body
 }  // namespace physics_detail
 
 // Two bodies meet only when each one's category lies in the other's mask.
@@ -94,13 +95,13 @@ private:
     friend class PhysicsWorld;
     friend struct physics_detail::WorldImpl;
     Body(std::weak_ptr<physics_detail::WorldImpl> world, DisplayObject& obj, BodyType type, uint64_t id);
-    void* live() const;  // the Box2D body while its world is there, else null
+    physics_detail::NativeBody* live() const;  // the simulation's body while its world is there, else null
 
     std::weak_ptr<physics_detail::WorldImpl> world_;
     DisplayObject* obj_;  // owns this body
     BodyType type_;
     uint64_t id_;
-    void* b2body_ = nullptr;
+    physics_detail::NativeBody* native_ = nullptr;
     CollisionListener listener_;
     float lastX_ = 0, lastY_ = 0, lastRotation_ = 0;  // as the world last wrote them
 };

@@ -1,3 +1,5 @@
+// The system the app runs on: its folders, preferences, links, share sheet, alerts, clock and log,
+// with the desktop's implementation and a recording one for tests.
 #pragma once
 #include <cstddef>
 #include <functional>

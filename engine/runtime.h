@@ -1,4 +1,5 @@
-// The app's window (or a headless surface), its services and its real-time frame loop.
+// The app's window (or a headless surface), its services and its real-time frame loop: the one
+// place that starts the media libraries (engine/internal/runtime.cpp).
 #pragma once
 
 #include <cstdint>

@@ -13,6 +13,7 @@
 #include "engine/internal/assets.h"
 #include "engine/internal/canvas_pixels.h"
 #include "engine/internal/render.h"
+#include "engine/internal/screen.h"
 #include "engine/internal/text.h"
 #include "engine/internal/turned_quads.h"
 
@@ -405,8 +406,8 @@ void Stage::step() {
 
 // ---------------------------------------------------------------- drawing
 
-bool Stage::draw(void* r, bool onlyIfChanged) {
-    auto* sdl = static_cast<SDL_Renderer*>(r);
+bool Stage::draw(Screen& screen, bool onlyIfChanged) {
+    SDL_Renderer* sdl = screen.renderer;
     CanvasStamps::renderPending(sdl, services_.assets, services_.text);  // counted as a texture change
     if (services_.assets && services_.assets->turnedCache()) services_.assets->turnedCache()->newFrame();
     RenderContext rc(sdl, services_.assets, services_.text);

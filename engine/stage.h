@@ -1,4 +1,12 @@
-// Scenes, the scene manager, timers, transitions, input dispatch and the frame loop.
+// The stage: scenes and the scene manager, timers, transitions and the frame loop. It owns the app's
+// input (input.h), answers the display tree's DisplayContext, and shows the alert box.
+//
+// The engine's face is the headers in engine/: the shell, the games and the games' tests include
+// only these, and no type of the media or physics libraries is named in them. What talks to those
+// libraries (the draw list and the turned-quad mapper, the leaves' drawing, pictures, text, the
+// alert, photos, colour reads, the window's runtime, mixer audio, the physics world) is in
+// engine/internal/, whose headers stop the compile of anything outside the engine and the tests of
+// its layers.
 //
 // One frame, in this order (30 a second):
 //   1. input (queued touches, taps and keys are dispatched)
@@ -33,6 +41,7 @@ class TextRenderer;
 class Stage;
 struct AlertBox;
 struct DrawList;
+struct Screen;  // the renderer it draws with, the engine's own
 class StageContext;
 
 constexpr int kFramesPerSecond = 30;
@@ -205,7 +214,7 @@ public:
     uint64_t frameCount() const { return frame_; }
     // Draws the current picture. With onlyIfChanged, a picture whose draw list is the same as the
     // last one drawn is not drawn again and false is returned: the screen already shows it.
-    bool draw(void* sdlRenderer, bool onlyIfChanged = false);
+    bool draw(Screen& screen, bool onlyIfChanged = false);
     struct DrawStats { int drawCalls = 0; long quads = 0; };
     DrawStats lastDrawStats() const { return drawStats_; }
 
@@ -256,9 +265,9 @@ public:
     // Saves a picture of a group as drawn now as a JPEG file, written whole or not at all; false
     // (and the reason in *why) when it cannot be made or written.
     bool saveJPEG(Group& g, const std::string& path, std::string* why = nullptr);
-    // The renderer used for off-screen pictures; set by the app.
-    void setRenderer(void* sdlRenderer) { renderer_ = sdlRenderer; }
-    void* renderer() const { return renderer_; }
+    // What off-screen pictures are drawn with; set by the runtime.
+    void setScreen(Screen* screen) { screen_ = screen; }
+    Screen* screen() const { return screen_; }
 
 private:
     struct Pending { std::string name; Effect effect; double ms; };
@@ -313,7 +322,7 @@ private:
     Input input_;
 
     std::shared_ptr<AlertBox> alert_;
-    void* renderer_ = nullptr;
+    Screen* screen_ = nullptr;
     DrawStats drawStats_;
     std::unique_ptr<DrawList> lastFrame_;  // the list last sent to the screen
     std::unique_ptr<StageContext> context_;  // the display tree's view of the stage

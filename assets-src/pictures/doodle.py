@@ -23,7 +23,7 @@ def tinted(c, **kw):
 def tube(c, pts, width):
     """A limb: an ink tube with a white core, so it reads as one outlined form at any tint."""
     d = smooth(pts, closed=False)
-    path(c, d, stroke=INK, stroke_width=width + 2 * c.line * 0.45, outline=False, stroke_linecap="round")
+    path(c, d, stroke=INK, stroke_width=width + 2 * c.line * 0.38, outline=False, stroke_linecap="round")
     path(c, d, stroke="#ffffff", stroke_width=width, outline=False, stroke_linecap="round")
     path(c, d, stroke=TINT_SHADE, stroke_width=width * 0.3, outline=False, stroke_linecap="round",
          transform="translate(%s 0)" % fmt(width * 0.25))
@@ -199,13 +199,14 @@ def arm(c, i, n):
     cx, top = c.w / 2, c.h * 0.2
     bend = (i % 5 - 2) * c.w * 0.04
     hand_y = c.h * 0.7
-    w = c.w * (0.24 + 0.03 * (i % 3))
+    w = c.w * (0.34 + 0.03 * (i % 3))
     hx = cx - bend * 0.3
     tube(c, [(cx, top), (cx + bend, c.h * 0.42), (hx, hand_y - c.h * 0.06)], w)
-    r = c.w * 0.27
+    r = c.w * 0.3
     thumb = 1 if i % 2 else -1
-    circle(c, hx + thumb * r * 0.85, hand_y - r * 0.55, r * 0.45, tinted(c), stroke_width=c.line * 0.45)
-    circle(c, hx, hand_y, r, tinted(c), stroke_width=c.line * 0.45)
+    circle(c, hx + thumb * r * 0.8, hand_y - r * 0.5, r * 0.42, tinted(c), stroke_width=c.line * 0.38)
+    circle(c, hx, hand_y, r, tinted(c), stroke_width=c.line * 0.38)
+    circle(c, hx - r * 0.35, hand_y - r * 0.35, r * 0.22, "#ffffff", outline=False)
     line(c, [(hx - r * 0.35, hand_y + r * 0.45), (hx - r * 0.2, hand_y + r * 0.9)], width=c.line * 0.3)
     line(c, [(hx + r * 0.15, hand_y + r * 0.5), (hx + r * 0.25, hand_y + r * 0.92)], width=c.line * 0.3)
 

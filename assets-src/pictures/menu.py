@@ -59,15 +59,13 @@ def share(c):
 @picture("ramka.png", shown=0.45)
 def link_frame(c):
     # A chunky pale button, lit from the top left like the round ones, with a darker rim below: the
-    # dark label on it must read well in every language, so the face stays light and plain in the
-    # middle, with a small star at each end.
+    # dark label on it runs nearly from end to end in some languages, so the face stays light and
+    # plain all along.
     pad = c.line * 0.7
     w, h = c.w - 2 * pad, c.h - 2 * pad - c.line * 0.6
     rect(c, pad, pad + c.line * 0.6, w, h, darker(col("sun"), 0.25), r=h * 0.5)
     rect(c, pad, pad, w, h, c.shaded("#fff3c4", light=0.6, shade=0.08, cx=0.3, cy=0.2, r=1.2), r=h * 0.5)
-    ellipse(c, pad + w * 0.3, pad + h * 0.22, w * 0.2, h * 0.1, "#ffffff", outline=False, opacity=0.6)
-    for x in (pad + h * 0.5, pad + w - h * 0.5):
-        star(c, x, pad + h * 0.52, h * 0.22, fill="orange", rotate=10)
+    ellipse(c, pad + w * 0.3, pad + h * 0.2, w * 0.2, h * 0.08, "#ffffff", outline=False, opacity=0.6)
 
 
 @picture("HD ICON.png", shown=0.25)

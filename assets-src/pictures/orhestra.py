@@ -45,6 +45,9 @@ def stage(c):
         px = x0 + 14 + k * (x1 - x0 - 28) / 6
         rect(c, px + 6, RISER_FRONT + 9, (x1 - x0 - 28) / 6 - 12, RISER_FOOT - RISER_FRONT - 18, "none", r=4,
              stroke=lighter("#8e5a2e", 0.25), stroke_width=2, opacity=0.7)
+    # pools of warm light on the boards where the lower row stands
+    for k in range(5):
+        ellipse(c, 180 + 150 * k, 468, 78, 22, c.glow("#fff3c4", 0.45), outline=False)
     # the riser's soft shadow on the floor
     rect(c, x0, RISER_FOOT, x1 - x0, 14, c.vertical([(0, "#00000040"), (1, "#00000000")]), outline=False)
     # The proscenium: a red pelmet along the top.

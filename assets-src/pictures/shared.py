@@ -60,7 +60,7 @@ def buttons(c, i, n):
         # The chooser's board with a game tile in each corner: the way back to the games. Its middle
         # stays plain white, a large even patch (a photo's compression keeps it as it is).
         rect(c, cx - s * 0.74, cy - s * 0.74, s * 1.48, s * 1.48, "#ffffff", r=s * 0.32, stroke_width=c.line * 0.9)
-        q = s * 0.36
+        q = s * 0.48
         for k, tint in enumerate(("red", "yellow", "cyan", "green")):
             tx, ty = cx + (k % 2 - 0.5) * s * 0.8, cy + (k // 2 - 0.5) * s * 0.8
             rect(c, tx - q / 2, ty - q / 2, q, q, tint, r=q * 0.28, stroke_width=c.line * 0.6)

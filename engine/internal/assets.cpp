@@ -285,41 +285,58 @@ SDL_Surface* bleedEdges(SDL_Surface* loaded) {
   SDL_FreeSurface(loaded);
   auto* px = static_cast<uint32_t*>(s->pixels);
   const int w = s->w, h = s->h, pitch = s->pitch / 4;
-  // Only clear pixels change, and most pictures have few or none (a photo has none): visit only those.
-  std::vector<int> clear;
+  // Only clear pixels next to a known one change, and most pictures have few (a photo has none):
+  // whether a pixel has a known neighbour is found a row at a time, and only those pixels visit
+  // their neighbours. A sheet of small pictures is mostly clear.
+  const size_t n = static_cast<size_t>(w) * h;
+  std::vector<uint8_t> known(n);
+  bool anyClear = false;
   for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x)
-      if ((px[y * pitch + x] >> 24) == 0) clear.push_back(y * w + x);
-  if (clear.empty()) return s;
-  std::vector<uint8_t> known(static_cast<size_t>(w) * h, 1);
-  for (int i : clear) known[static_cast<size_t>(i)] = 0;
-  std::vector<int> still;
-  std::vector<std::pair<int, uint32_t>> filled;
-  for (int pass = 0; pass < 2 && !clear.empty(); ++pass) {
-    // A pass reads only pixels known before it, so what it fills is applied after it.
-    still.clear();
-    filled.clear();
-    for (int i : clear) {
-      const int x = i % w, y = i / w;
-      int r = 0, g = 0, b = 0, n = 0;
-      for (int dy = -1; dy <= 1; ++dy)
-        for (int dx = -1; dx <= 1; ++dx) {
-          const int nx = x + dx, ny = y + dy;
-          if (nx < 0 || ny < 0 || nx >= w || ny >= h || !known[static_cast<size_t>(ny) * w + nx]) continue;
-          const uint32_t q = px[ny * pitch + nx];
-          r += (q >> 16) & 0xFF, g += (q >> 8) & 0xFF, b += q & 0xFF, ++n;
-        }
-      if (n == 0) {
-        still.push_back(i);
-        continue;
-      }
-      filled.push_back({i, static_cast<uint32_t>((r / n) << 16 | (g / n) << 8 | (b / n))});
+    for (int x = 0; x < w; ++x) {
+      const uint8_t k = (px[y * pitch + x] >> 24) != 0;
+      known[static_cast<size_t>(y) * w + x] = k;
+      anyClear |= !k;
     }
+  if (!anyClear) return s;
+  // Rows of "a known pixel at x-1, x or x+1", for the row above, this one and the one below.
+  std::vector<uint8_t> rows(static_cast<size_t>(w) * 3);
+  auto across = [&](int y, uint8_t* a) {
+    const uint8_t* k = &known[static_cast<size_t>(y) * w];
+    for (int x = 0; x < w; ++x) a[x] = k[x] | (x > 0 ? k[x - 1] : 0) | (x + 1 < w ? k[x + 1] : 0);
+  };
+  std::vector<std::pair<size_t, uint32_t>> filled;
+  for (int pass = 0; pass < 2; ++pass) {
+    // A pass reads only pixels known before it, so what it fills is applied after it.
+    filled.clear();
+    uint8_t *up = &rows[0], *mid = &rows[static_cast<size_t>(w)], *down = &rows[2 * static_cast<size_t>(w)];
+    across(0, mid);
+    std::copy(mid, mid + w, up);
+    for (int y = 0; y < h; ++y) {
+      if (y + 1 < h)
+        across(y + 1, down);
+      else
+        std::copy(mid, mid + w, down);
+      for (int x = 0; x < w; ++x) {
+        const size_t i = static_cast<size_t>(y) * w + x;
+        if (known[i] || !(up[x] | mid[x] | down[x])) continue;
+        int r = 0, g = 0, b = 0, count = 0;
+        for (int dy = -1; dy <= 1; ++dy)
+          for (int dx = -1; dx <= 1; ++dx) {
+            const int nx = x + dx, ny = y + dy;
+            if (nx < 0 || ny < 0 || nx >= w || ny >= h || !known[static_cast<size_t>(ny) * w + nx]) continue;
+            const uint32_t q = px[ny * pitch + nx];
+            r += (q >> 16) & 0xFF, g += (q >> 8) & 0xFF, b += q & 0xFF, ++count;
+          }
+        filled.push_back({i, static_cast<uint32_t>((r / count) << 16 | (g / count) << 8 | (b / count))});
+      }
+      std::swap(up, mid);
+      std::swap(mid, down);
+    }
+    if (filled.empty()) break;
     for (auto [i, c] : filled) {
       px[(i / w) * pitch + i % w] = c;
-      known[static_cast<size_t>(i)] = 1;
+      known[i] = 1;
     }
-    clear.swap(still);
   }
   return s;
 }

@@ -1,4 +1,5 @@
-// Saving a group's picture to a file.
+// The stage's photos (Stage::saveJPEG): a group drawn as it stands into a picture of the screen's
+// size and saved as a JPEG file.
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -9,6 +10,7 @@
 #include "engine/stage.h"
 #include "engine/internal/canvas_pixels.h"
 #include "engine/internal/render.h"
+#include "engine/internal/screen.h"
 
 namespace eng {
 namespace {
@@ -54,7 +56,7 @@ bool Stage::saveJPEG(Group& g, const std::string& path, std::string* why) {
         if (why) *why = reason;
         return false;
     };
-    auto* r = static_cast<SDL_Renderer*>(renderer_);
+    SDL_Renderer* r = screen_ ? screen_->renderer : nullptr;
     if (!r) return fail("no renderer");
     int w = static_cast<int>(contentW_), h = static_cast<int>(contentH_);
     CanvasStamps::renderPending(r, services_.assets, services_.text);  // what was painted so far is in the picture

@@ -27,6 +27,10 @@ float rotationOf(const Affine& m) { return std::atan2(m.b, m.a) / kDegToRad; }
 
 float scaleOf(const Affine& m) { return std::sqrt(std::fabs(m.a * m.d - m.b * m.c)); }
 
+// A Body keeps its Box2D body as a pointer to a type its header only declares.
+b2Body* native(physics_detail::NativeBody* p) { return reinterpret_cast<b2Body*>(p); }
+physics_detail::NativeBody* handle(b2Body* b) { return reinterpret_cast<physics_detail::NativeBody*>(b); }
+
 }  // namespace
 
 namespace physics_detail {
@@ -92,7 +96,7 @@ struct WorldImpl : b2ContactListener, b2DestructionListener {
         for (auto& [id, body] : bodies) {
             DisplayObject& o = body->object();
             if (o.x == body->lastX_ && o.y == body->lastY_ && o.rotation == body->lastRotation_) continue;
-            auto* b = static_cast<b2Body*>(body->b2body_);
+            auto* b = native(body->native_);
             Affine pt = parentTransform(o);
             b->SetTransform(toWorld(pt.apply({o.x, o.y})), (o.rotation + rotationOf(pt)) * kDegToRad);
             b->SetAwake(true);
@@ -105,7 +109,7 @@ struct WorldImpl : b2ContactListener, b2DestructionListener {
     void writeBack() {
         for (auto& [id, body] : bodies) {
             if (body->type() == BodyType::Static) continue;
-            auto* b = static_cast<b2Body*>(body->b2body_);
+            auto* b = native(body->native_);
             DisplayObject& o = body->object();
             Affine pt = parentTransform(o);
             b2Vec2 p = b->GetPosition();
@@ -132,8 +136,8 @@ Body::Body(std::weak_ptr<WorldImpl> world, DisplayObject& obj, BodyType type, ui
 
 Body::~Body() {
     auto w = world_.lock();
-    if (!w || !b2body_) return;
-    auto* b = static_cast<b2Body*>(b2body_);
+    if (!w || !native_) return;
+    auto* b = native(native_);
     w->bodies.erase(id_);
     w->forgetJointsOf(b);
     if (w->world.IsLocked())
@@ -142,34 +146,34 @@ Body::~Body() {
         w->world.DestroyBody(b);
 }
 
-void* Body::live() const { return world_.expired() ? nullptr : b2body_; }
+physics_detail::NativeBody* Body::live() const { return world_.expired() ? nullptr : native_; }
 
 void Body::applyForce(float fx, float fy, float atX, float atY) {
     auto w = world_.lock();
-    if (!w || !b2body_) return;
-    static_cast<b2Body*>(b2body_)->ApplyForce(b2Vec2(fx, fy), w->toWorld({atX, atY}), true);
+    if (!w || !native_) return;
+    native(native_)->ApplyForce(b2Vec2(fx, fy), w->toWorld({atX, atY}), true);
 }
 
 void Body::setLinearVelocity(float vx, float vy) {
     auto w = world_.lock();
-    if (!w || !b2body_) return;
-    static_cast<b2Body*>(b2body_)->SetLinearVelocity(b2Vec2(vx / w->scale, vy / w->scale));
+    if (!w || !native_) return;
+    native(native_)->SetLinearVelocity(b2Vec2(vx / w->scale, vy / w->scale));
 }
 
 Point Body::linearVelocity() const {
     auto w = world_.lock();
-    if (!w || !b2body_) return {};
-    b2Vec2 v = static_cast<b2Body*>(b2body_)->GetLinearVelocity();
+    if (!w || !native_) return {};
+    b2Vec2 v = native(native_)->GetLinearVelocity();
     return {v.x * w->scale, v.y * w->scale};
 }
 
 float Body::mass() const {
-    auto* b = static_cast<b2Body*>(live());
+    auto* b = native(live());
     return b ? b->GetMass() : 0;
 }
 
 bool Body::isAwake() const {
-    auto* b = static_cast<b2Body*>(live());
+    auto* b = native(live());
     return b && b->IsAwake();
 }
 
@@ -345,7 +349,7 @@ Body& PhysicsWorld::addBody(DisplayObject& obj, const BodyOptions& o) {
     // Bodies that the game moves by hand would fall asleep and stop reporting what they touch.
     if (o.isSensor || o.type == BodyType::Kinematic) b->SetSleepingAllowed(false);
 
-    ref.b2body_ = b;
+    ref.native_ = handle(b);
     ref.lastX_ = obj.x;
     ref.lastY_ = obj.y;
     ref.lastRotation_ = obj.rotation;
@@ -363,7 +367,7 @@ Joint PhysicsWorld::newPivotJoint(DisplayObject& a, DisplayObject& b, float x, f
         w.world.IsLocked())
         return h;
     b2RevoluteJointDef def;
-    def.Initialize(static_cast<b2Body*>(ba->b2body_), static_cast<b2Body*>(bb->b2body_), w.toWorld({x, y}));
+    def.Initialize(native(ba->native_), native(bb->native_), w.toWorld({x, y}));
     def.enableLimit = o.limit;
     def.lowerAngle = std::min(o.lowerDegrees, o.upperDegrees) * kDegToRad;
     def.upperAngle = std::max(o.lowerDegrees, o.upperDegrees) * kDegToRad;
@@ -377,7 +381,7 @@ Joint PhysicsWorld::newTouchJoint(DisplayObject& obj, float x, float y, const To
     Body* body = bodyOf(obj);
     WorldImpl& w = *impl_;
     if (!body || !body->live() || body->world_.lock() != impl_ || w.world.IsLocked()) return h;
-    auto* b = static_cast<b2Body*>(body->b2body_);
+    auto* b = native(body->native_);
     b2MouseJointDef def;
     def.bodyA = w.ground;
     def.bodyB = b;

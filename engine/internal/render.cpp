@@ -95,7 +95,7 @@ void RenderContext::quad(SDL_Texture* tex, const Affine& m, float x0, float y0, 
     const SDL_Color col = toSDL(c);
     const Point p[4] = {m.apply({x0, y0}), m.apply({x1, y0}), m.apply({x1, y1}), m.apply({x0, y1})};
     const float uv[4][2] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
-    if (turned_ && (m.b != 0 || m.c != 0)) {
+    if (turned_ && (m.b != 0 || m.c != 0 || stretched(tex, p, uv))) {
         Point o;
         if (const auto* bands = turned_->find(tex, p, uv, o)) {
             const float quv[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
@@ -108,7 +108,9 @@ void RenderContext::quad(SDL_Texture* tex, const Affine& m, float x0, float y0, 
             return;
         }
         // Small ones too: mapped into one shared picture, a frame's turned quads cost an upright copy
-        // each, where the rasteriser walks every triangle's whole box pixel by pixel.
+        // each, where the rasteriser walks every triangle's whole box pixel by pixel, and a
+        // stretched copy that blends goes its slowest way (through a picture of the whole stretched
+        // size where it reaches past the screen's edge).
         if (turned_->usable() && !SDL_GetRenderTarget(renderer) && turned_->texels(tex)) {
             // Upright quads of the same picture just before it join it, so that a run of one
             // picture stays one call.
@@ -130,6 +132,14 @@ void RenderContext::quad(SDL_Texture* tex, const Affine& m, float x0, float y0, 
     }
     begin(tex);
     appendQuad(list_.verts, list_.indices, p, uv, col);
+}
+
+bool RenderContext::stretched(SDL_Texture* tex, const Point p[4], const float uv[4][2]) const {
+    int tw = 0, th = 0;
+    if (!turned_->usable() || !tex || SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th) != 0) return false;
+    const float w = p[1].x - p[0].x, h = p[3].y - p[0].y;
+    const float sw = (uv[1][0] - uv[0][0]) * static_cast<float>(tw), sh = (uv[3][1] - uv[0][1]) * static_cast<float>(th);
+    return std::fabs(w - sw) > 0.5f || std::fabs(h - sh) > 0.5f;
 }
 
 void RenderContext::mapped(SDL_Texture* tex, const Point p[4], const float uv[4][2], SDL_Color col) {

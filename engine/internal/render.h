@@ -54,7 +54,9 @@ private:
     void begin(SDL_Texture* tex, bool mapped = false);
     // Records a quad for the CPU mapper, in the mapped batch being filled.
     void mapped(SDL_Texture* tex, const Point p[4], const float uv[4][2], SDL_Color col);
-    bool plainQuads() const;  // the batch being filled is quads alone, four vertices each in order
+    bool plainQuads() const;
+    // An upright quad drawn at another size than its texels' (or mirrored), on the software renderer.
+    bool stretched(SDL_Texture* tex, const Point p[4], const float uv[4][2]) const;  // the batch being filled is quads alone, four vertices each in order
     void swapList(DrawList& other);  // trades buffers with the kept spare
     SDL_Texture* current_ = nullptr;
     bool hasBatch_ = false, currentMapped_ = false;

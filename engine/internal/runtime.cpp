@@ -4,12 +4,16 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <cctype>
 #include <map>
 
 #include "engine/audio.h"
 #include "engine/platform.h"
 #include "engine/internal/assets.h"
+#include "engine/internal/screen.h"
 #include "engine/internal/text.h"
 
 namespace eng {
@@ -42,6 +46,13 @@ RendererChoice chooseRenderer(const std::string& asked, const std::string& drive
 }
 
 MediaSession::MediaSession() {
+#ifdef __GLIBC__
+    // Pictures are big blocks made and freed scene by scene, many on decoding threads. Left to
+    // itself the allocator raises its threshold for giving such blocks their own pages to the
+    // biggest one freed so far, and the later ones then stay in the threads' heaps after they are
+    // freed: the memory held grows with every screen seen. A fixed threshold returns each one.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
     ok_ = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
     if (!ok_) error_ = SDL_GetError();
 }
@@ -62,12 +73,12 @@ bool MediaSession::largestDisplay(int& w, int& h) const {
 struct Runtime::Impl {
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
+    Screen screen;                   // the renderer as the stage sees it
     SDL_Surface* surface = nullptr;  // headless target
     std::unique_ptr<Assets> assets;
     std::unique_ptr<TextRenderer> text;
     bool quit = false;
     bool videoInit = false;
-    float pointScaleX = 1, pointScaleY = 1;  // window points -> content units
     std::map<SDL_FingerID, int> fingerIds;
     int nextFinger = 1;
     bool mouseDown = false;
@@ -149,12 +160,11 @@ Runtime::Runtime(Platform& platform, Audio& audio, RuntimeOptions o) : impl_(std
         }
         if (impl_->renderer) {
             SDL_GetRendererOutputSize(impl_->renderer, &w_, &h_);
-            int pw = 0, ph = 0;
-            SDL_GetWindowSize(impl_->window, &pw, &ph);
-            if (pw > 0 && ph > 0) {
-                impl_->pointScaleX = static_cast<float>(w_) / pw;
-                impl_->pointScaleY = static_cast<float>(h_) / ph;
-            }
+            // The content keeps the size the window had at start-up (SCALE was computed from it).
+            // A window made another size later (a tiling window manager, an X server that forces
+            // one) shows the whole picture scaled into it, letterboxed; SDL then gives the mouse
+            // and fingers in content units, window points and high-density pixels included.
+            SDL_RenderSetLogicalSize(impl_->renderer, w_, h_);
         } else {
             if (error_.empty()) error_ = *SDL_GetError() ? SDL_GetError() : "the video driver refused it";
             w_ = ww;
@@ -166,7 +176,8 @@ Runtime::Runtime(Platform& platform, Audio& audio, RuntimeOptions o) : impl_(std
     impl_->assets->setRenderer(impl_->renderer);
     Services sv{&platform, &audio, impl_->assets.get(), impl_->text.get()};
     stage_ = std::make_unique<Stage>(sv, static_cast<float>(w_), static_cast<float>(h_));
-    stage_->setRenderer(impl_->renderer);
+    impl_->screen.renderer = impl_->renderer;
+    stage_->setScreen(&impl_->screen);
     // The platform's own handling of a back key that no scene consumed: leave the app.
     stage_->onUnhandledKey = [&platform](const KeyEvent& k) {
         if (k.name == "back" && k.phase == KeyEvent::Phase::Up) platform.requestExit();
@@ -208,16 +219,16 @@ void Runtime::pumpEvents() {
             case SDL_MOUSEBUTTONDOWN:
                 if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
                 impl_->mouseDown = true;
-                stage_->queueTouch(Phase::Began, 0, e.button.x * impl_->pointScaleX, e.button.y * impl_->pointScaleY);
+                stage_->queueTouch(Phase::Began, 0, static_cast<float>(e.button.x), static_cast<float>(e.button.y));
                 break;
             case SDL_MOUSEMOTION:
                 if (e.motion.which == SDL_TOUCH_MOUSEID || !impl_->mouseDown) break;
-                stage_->queueTouch(Phase::Moved, 0, e.motion.x * impl_->pointScaleX, e.motion.y * impl_->pointScaleY);
+                stage_->queueTouch(Phase::Moved, 0, static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
                 break;
             case SDL_MOUSEBUTTONUP:
                 if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || !impl_->mouseDown) break;
                 impl_->mouseDown = false;
-                stage_->queueTouch(Phase::Ended, 0, e.button.x * impl_->pointScaleX, e.button.y * impl_->pointScaleY);
+                stage_->queueTouch(Phase::Ended, 0, static_cast<float>(e.button.x), static_cast<float>(e.button.y));
                 break;
             case SDL_FINGERDOWN:
             case SDL_FINGERMOTION:
@@ -255,7 +266,7 @@ void Runtime::pumpEvents() {
 
 void Runtime::drawOnly() {
     if (!impl_->renderer) return;
-    stage_->draw(impl_->renderer);
+    stage_->draw(impl_->screen);
 }
 
 void Runtime::finish() {
@@ -272,7 +283,7 @@ void Runtime::frame() {
         // unless the window lost what it showed.
         bool redraw = impl_->redraw;
         impl_->redraw = false;
-        if (stage_->draw(impl_->renderer, !redraw)) {
+        if (stage_->draw(impl_->screen, !redraw)) {
             SDL_RenderPresent(impl_->renderer);
             ++presented_;
         }
@@ -296,11 +307,17 @@ void Runtime::run() {
 }
 
 bool Runtime::readPixels(std::vector<uint32_t>& out, int& w, int& h) {
-    if (!impl_->renderer) return false;
-    w = w_;
-    h = h_;
+    SDL_Renderer* r = impl_->renderer;
+    if (!r) return false;
+    // The whole window, bars included: without the content's scaling for the read.
+    int lw = 0, lh = 0;
+    SDL_RenderGetLogicalSize(r, &lw, &lh);
+    if (lw > 0) SDL_RenderSetLogicalSize(r, 0, 0);
+    if (SDL_GetRendererOutputSize(r, &w, &h) != 0) w = w_, h = h_;
     out.assign(static_cast<size_t>(w) * h, 0);
-    return SDL_RenderReadPixels(impl_->renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, out.data(), w * 4) == 0;
+    const bool ok = SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, out.data(), w * 4) == 0;
+    if (lw > 0) SDL_RenderSetLogicalSize(r, lw, lh);
+    return ok;
 }
 
 bool Runtime::savePNG(const std::string& path) {

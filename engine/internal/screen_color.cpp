@@ -1,5 +1,6 @@
-// Reading the colour on the screen at a point: the frame is drawn again into a one-pixel target at
-// that point, so the answer does not depend on whether the window's own frame was presented.
+// The stage's colour reads (Stage::readColor), answered after the frame step: the frame is drawn
+// again into a one-pixel target at the point, so the answer does not depend on whether the window's
+// own frame was presented.
 #include <SDL.h>
 
 #include <cmath>
@@ -7,6 +8,7 @@
 #include "engine/stage.h"
 #include "engine/internal/canvas_pixels.h"
 #include "engine/internal/render.h"
+#include "engine/internal/screen.h"
 
 namespace eng {
 
@@ -17,7 +19,7 @@ void Stage::readColor(DisplayObject& owner, float x, float y, std::function<void
 void Stage::answerColorReads() {
     std::vector<ColorRead> reads;
     reads.swap(colorReads_);
-    auto* r = static_cast<SDL_Renderer*>(renderer_);
+    SDL_Renderer* r = screen_ ? screen_->renderer : nullptr;
     if (!r) return;  // nothing is drawn: nothing to read
     CanvasStamps::renderPending(r, services_.assets, services_.text);
     SDL_Texture* target = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, 1, 1);

@@ -124,6 +124,28 @@ void TurnedCache::newFrame() {
         if (!it->second.rendered && it->second.lastFrame + 1 < frame_) entries_.erase(it);
         it = next;
     }
+    // What has not been drawn for a while goes, so that the memory held is what the screens shown
+    // lately need, not the most that every screen ever seen took.
+    if (frame_ % 30 != 0) return;
+    const auto idle = [&](uint64_t last) { return last + kIdleFrames < frame_; };
+    for (auto it = entries_.begin(); it != entries_.end();) {
+        auto next = std::next(it);
+        if (it->second.rendered && idle(it->second.lastFrame)) drop(it);
+        it = next;
+    }
+    for (auto it = texels_.begin(); it != texels_.end();) {
+        auto next = std::next(it);
+        if (idle(it->second.lastFrame)) {
+            texelBytes_ -= it->second.px.size() * 4 * 21 / 16;
+            texels_.erase(it);
+        }
+        it = next;
+    }
+    if (atlas_ && idle(atlasFrame_)) {
+        retired_.push_back(atlas_);
+        atlas_ = nullptr;
+        atlasW_ = atlasH_ = 0;
+    }
 }
 
 void TurnedCache::drop(std::map<Key, Entry>::iterator it) {
@@ -396,6 +418,7 @@ void TurnedCache::mapGroup(size_t from, size_t most) {
         SDL_SetTextureBlendMode(atlas_, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(atlas_, SDL_ScaleModeNearest);  // always copied pixel for pixel
     }
+    atlasFrame_ = frame_;
     const SDL_Rect area{0, 0, atlasW_, used};
     void* locked = nullptr;
     int pitch = 0;

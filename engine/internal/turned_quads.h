@@ -50,6 +50,8 @@ public:
     const std::vector<Band>* find(SDL_Texture* tex, const Point p[4], const float uv[4][2], Point& origin);
     void forget(SDL_Texture* source) override;  // its pixels changed or it is being freed
     size_t bytes() const { return bytes_; }
+    // The texel copies and the shared picture of mapped quads.
+    size_t heldBytes() const { return texelBytes_ + static_cast<size_t>(atlasW_) * atlasH_ * 4; }
     bool usable() const { return usable_; }
     // The texels of a picture, read back once (null: it cannot be mapped here).
     struct Texels {
@@ -78,6 +80,8 @@ public:
 
     static constexpr size_t kCapBytes = size_t{48} << 20;
     static constexpr size_t kTexelCapBytes = size_t{64} << 20;
+    // Renders, texels and the shared picture not drawn for this many frames (five seconds) are freed.
+    static constexpr uint64_t kIdleFrames = 150;
     // Quads smaller than this on screen are cheap enough drawn directly, in one batch.
     static constexpr float kMinCachedArea = 128 * 128;
 
@@ -131,6 +135,7 @@ private:
     // coordinates are exact.
     SDL_Texture* atlas_ = nullptr;
     int atlasW_ = 0, atlasH_ = 0;
+    uint64_t atlasFrame_ = 0;  // the last frame mapped into it
     bool parallel_ = true;
     std::vector<Listed> listed_;
     std::vector<MapJob> jobs_;  // the strips of listed_[groupStart_...], as mapped now

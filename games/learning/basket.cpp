@@ -29,11 +29,10 @@ struct Mushroom : Piece<eng::Sprite> {
 
 const eng::SpriteKindRef chipKind = eng::spriteKind({"gribi_strip2.png", 100, 100, 2, 2}, eng::numberedFrames(2));
 
-const eng::SpriteKindRef& mushroomKind(int color) {
-    static const auto p = eng::spriteKind({"gribP_strip5.png", 150, 145, 5, 5}, eng::numberedFrames(5));
-    static const auto y = eng::spriteKind({"gribY_strip5.png", 150, 145, 5, 5}, eng::numberedFrames(5));
-    return color == 1 ? p : y;
-}
+const eng::SpriteKindRef purpleMushroomKind =
+    eng::spriteKind({"gribP_strip5.png", 150, 145, 5, 5}, eng::numberedFrames(5));
+const eng::SpriteKindRef yellowMushroomKind =
+    eng::spriteKind({"gribY_strip5.png", 150, 145, 5, 5}, eng::numberedFrames(5));
 
 // The digits 1 to 5 are the sheet's frames 2 to 6.
 const eng::SpriteKindRef digitKind = [] {
@@ -109,7 +108,7 @@ private:
     }
 
     Mushroom& newMushroom(float x, float y, int color) {
-        auto& m = mushrooms->add<Mushroom>(mushroomKind(color));
+        auto& m = mushrooms->add<Mushroom>(color == 1 ? purpleMushroomKind : yellowMushroomKind);
         m.Color = color;
         m.Number = decks[color - 1].draw().value_or(1);
         m.setSequence(std::to_string(m.Number));

@@ -205,6 +205,31 @@ TEST(Render, ARenderIsNotUsedOnceItsPictureChangedOrWasFreed) {
     EXPECT_EQ(cache->renders(), 0u);
 }
 
+// A render, the texels it came from and the shared picture of mapped quads are kept while they are
+// drawn, and freed once a while has gone by without them: a screen left behind holds no memory.
+TEST(Render, TurnedPicturesNotDrawnForAWhileAreFreed) {
+    Harness h(options());
+    Group& page = onPage(h);
+    TurnedCache* cache = h.stage().services().assets->turnedCache();
+    Image& still = place(page, {480, 320, 30, 4, 4, {1, 1, 1}, 1});
+    Image& turning = place(page, {200, 200, 10, 1, 1, {1, 1, 1}, 1});
+    drawn(h), drawn(h);
+    ASSERT_EQ(cache->renders(), 1u);
+    for (uint64_t f = 0; f < 2 * TurnedCache::kIdleFrames; ++f) {
+        turning.rotation += 1;
+        drawn(h);
+    }
+    EXPECT_EQ(cache->renders(), 1u) << "drawn on every frame: kept";
+    const auto before = drawn(h);
+    still.removeSelf();
+    turning.removeSelf();
+    for (uint64_t f = 0; f < 2 * TurnedCache::kIdleFrames; ++f) drawn(h);
+    EXPECT_EQ(cache->renders(), 0u);
+    EXPECT_EQ(cache->bytes(), 0u);
+    EXPECT_EQ(cache->heldBytes(), 0u) << "no texels and no shared picture left";
+    EXPECT_NE(before, drawn(h));
+}
+
 TEST(Render, AStillTurnedPictureIsNotDrawnAgainOnceItIsCopied) {
     Harness h(options());
     ASSERT_TRUE(h.goTo("render_probe"));
@@ -357,6 +382,8 @@ TEST(Render, ATurnedQuadMappedOnTheCpuLooksAsTheRasteriserDrawsIt) {
         {240, 160, 12, 0.2f, 0.2f, {200, 255, 100, 255}, 0, 1, 0.85, 8},  // a fifth of its size
         {240, 160, 160, 2, 2, {255, 255, 255, 255}, 0.25f, 0.75f},  // the middle of the picture
         {30, 20, 60, 3, 3, {255, 255, 255, 255}},                   // across the top-left edge
+        {240, 160, 0, 1.5f, 2.5f, {255, 255, 255, 255}},            // upright, stretched
+        {240, 160, 0, -2, 3, {255, 128, 51, 255}},                  // upright, mirrored, tinted
     };
     Page page;
     ASSERT_NE(page.renderer, nullptr);
