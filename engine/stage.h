@@ -183,9 +183,9 @@ struct SceneRegistry {
 };
 
 // Registers a scene class under a name at start-up: WOBBLE_SCENE("bugs", Bugs);
-#define WOBBLE_SCENE(NAME, CLASS)                                                                             \
-    static const bool wobble_registered_##CLASS =                                                             \
-        ::eng::SceneRegistry::declare(NAME, [] { return std::make_unique<CLASS>(); }, __FILE__)
+#define WOBBLE_SCENE(NAME, CLASS)                                                \
+    static const bool wobble_registered_##CLASS = ::eng::SceneRegistry::declare( \
+        NAME, [] { return std::make_unique<CLASS>(); }, __FILE__)
 
 struct Services {
     Platform* platform = nullptr;
@@ -209,13 +209,16 @@ public:
     void log(const std::string& line) const;
 
     // --- frame loop
-    void step();                     // one frame, without drawing
+    void step();  // one frame, without drawing
     double nowMs() const { return frame_ * kFrameMs; }
     uint64_t frameCount() const { return frame_; }
     // Draws the current picture. With onlyIfChanged, a picture whose draw list is the same as the
     // last one drawn is not drawn again and false is returned: the screen already shows it.
     bool draw(Screen& screen, bool onlyIfChanged = false);
-    struct DrawStats { int drawCalls = 0; long quads = 0; };
+    struct DrawStats {
+        int drawCalls = 0;
+        long quads = 0;
+    };
     DrawStats lastDrawStats() const { return drawStats_; }
 
     // --- scenes
@@ -270,7 +273,11 @@ public:
     Screen* screen() const { return screen_; }
 
 private:
-    struct Pending { std::string name; Effect effect; double ms; };
+    struct Pending {
+        std::string name;
+        Effect effect;
+        double ms;
+    };
     struct EffectState {
         bool active = false;
         Effect kind = Effect::None;
@@ -324,7 +331,7 @@ private:
     std::shared_ptr<AlertBox> alert_;
     Screen* screen_ = nullptr;
     DrawStats drawStats_;
-    std::unique_ptr<DrawList> lastFrame_;  // the list last sent to the screen
+    std::unique_ptr<DrawList> lastFrame_;    // the list last sent to the screen
     std::unique_ptr<StageContext> context_;  // the display tree's view of the stage
 };
 

@@ -36,7 +36,8 @@ void Stage::answerColorReads() {
             at.tx = -std::floor(read.x);
             at.ty = -std::floor(read.y);
             const Color white{1, 1, 1, 1};
-            if (effect_.active && effect_.from && effect_.from != current_) effect_.from->view().draw(rc, at, 1, white);
+            if (effect_.active && effect_.from && effect_.from != current_)
+                effect_.from->view().draw(rc, at, 1, white);
             if (current_) current_->view().draw(rc, at, 1, white);
             overlay_->draw(rc, at, 1, white);
             rc.flush();
@@ -46,7 +47,8 @@ void Stage::answerColorReads() {
         const bool ok = SDL_RenderReadPixels(r, &one, SDL_PIXELFORMAT_ARGB8888, &px, 4) == 0;
         SDL_SetRenderTarget(r, before);
         if (!ok || !read.owner) continue;
-        read.answer(Color{((px >> 16) & 0xFF) / 255.0f, ((px >> 8) & 0xFF) / 255.0f, (px & 0xFF) / 255.0f, 1});
+        read.answer(
+            Color{((px >> 16) & 0xFF) / 255.0f, ((px >> 8) & 0xFF) / 255.0f, (px & 0xFF) / 255.0f, 1});
     }
     SDL_DestroyTexture(target);
 }

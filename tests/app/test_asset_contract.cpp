@@ -160,7 +160,8 @@ TEST(SoundContract, EverySoundDecodesAndEveryLoopJoinsSmoothly) {
         Mix_Chunk* c = Mix_LoadWAV(path.c_str());
         ASSERT_NE(c, nullptr) << Mix_GetError();
         const std::vector<float> s = samples(c, format);
-        ASSERT_GT(s.size(), static_cast<size_t>(channels) * freq / 50) << "shorter than a fiftieth of a second";
+        ASSERT_GT(s.size(), static_cast<size_t>(channels) * freq / 50)
+            << "shorter than a fiftieth of a second";
         float peak = 0;
         for (float v : s) peak = std::max(peak, std::fabs(v));
         EXPECT_GT(peak, 0.1f) << "all but silent";
@@ -176,7 +177,8 @@ TEST(SoundContract, EverySoundDecodesAndEveryLoopJoinsSmoothly) {
             const float usual = steps[steps.size() * 999 / 1000];
             for (int ch = 0; ch < channels; ++ch) {
                 const float seam = std::fabs(s[ch] - s[(n - 1) * channels + ch]);
-                EXPECT_LE(seam, std::max(0.01f, 1.5f * usual)) << "a click where the loop joins, channel " << ch;
+                EXPECT_LE(seam, std::max(0.01f, 1.5f * usual))
+                    << "a click where the loop joins, channel " << ch;
             }
         }
         Mix_FreeChunk(c);
@@ -221,7 +223,8 @@ std::vector<double> channel(const std::vector<float>& s, int channels, int ch) {
 // its loudest 0.4 s (so a chime that rings out counts as loud as it sounds); a loop by its mean,
 // measured on its second time round, as it is heard.
 double loudness(const std::vector<float>& s, int channels, int rate, bool loop) {
-    const Biquad chain[] = {Biquad::highPass(150, 0.7071, rate), Biquad::highShelf(1681.97, 0.70718, 4.0, rate),
+    const Biquad chain[] = {Biquad::highPass(150, 0.7071, rate),
+                            Biquad::highShelf(1681.97, 0.70718, 4.0, rate),
                             Biquad::highPass(38.135, 0.50033, rate)};
     const size_t n = s.size() / channels;
     std::vector<double> power(n, 0.0);
@@ -288,10 +291,12 @@ TEST(SoundContract, EffectsShareOneLoudnessTheMusicSitsUnderThemAndNoneIsShrill)
     std::nth_element(levels.begin(), levels.begin() + levels.size() / 2, levels.end());
     const double median = levels[levels.size() / 2];
     for (const Measured& m : effects)
-        EXPECT_NEAR(m.lufs, median, 1.0) << m.row->table << ": " << m.row->file << " stands out of the effects";
+        EXPECT_NEAR(m.lufs, median, 1.0)
+            << m.row->table << ": " << m.row->file << " stands out of the effects";
     for (const Measured& m : loops) {
         EXPECT_LE(m.lufs, median - 1.5) << m.row->table << ": " << m.row->file << " would mask the effects";
-        EXPECT_GE(m.lufs, median - 5.0) << m.row->table << ": " << m.row->file << " is lost under the effects";
+        EXPECT_GE(m.lufs, median - 5.0)
+            << m.row->table << ": " << m.row->file << " is lost under the effects";
     }
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -303,7 +308,8 @@ class SceneContract : public ::testing::TestWithParam<std::string> {};
 std::vector<std::string> scenesWithTables() {
     std::vector<std::string> out;
     for (const Row& r : tables())
-        if (eng::SceneRegistry::all().count(r.table) && (out.empty() || out.back() != r.table)) out.push_back(r.table);
+        if (eng::SceneRegistry::all().count(r.table) && (out.empty() || out.back() != r.table))
+            out.push_back(r.table);
     return out;
 }
 
