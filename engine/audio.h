@@ -1,3 +1,5 @@
+// Sound: the Audio interface that the shell and the games play through, the mixer's implementation
+// of it (engine/internal/audio.cpp) and a recording one for tests.
 #pragma once
 #include <functional>
 #include <map>
@@ -39,7 +41,7 @@ public:
     // Played from the file as it goes, never decoded whole; 0 when it cannot be opened.
     virtual StreamId openStream(const std::string& file) = 0;
     virtual void playStream(StreamId, int loops = -1) = 0;
-    virtual void releaseStream(StreamId) = 0;   // stops it if playing
+    virtual void releaseStream(StreamId) = 0;  // stops it if playing
     // 0..1 for the music and the game's effects, those playing and those played later.
     virtual void setMasterVolume(float v) = 0;
     virtual float masterVolume() const = 0;

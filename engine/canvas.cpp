@@ -38,7 +38,9 @@ bool readStraight(SDL_Renderer* r, const SDL_Rect& rect, std::vector<uint32_t>& 
             p = 0;
             continue;
         }
-        auto ch = [&](int shift) { return std::min<uint32_t>(255, (((p >> shift) & 0xFF) * 255 + a / 2) / a); };
+        auto ch = [&](int shift) {
+            return std::min<uint32_t>(255, (((p >> shift) & 0xFF) * 255 + a / 2) / a);
+        };
         p = (a << 24) | (ch(16) << 16) | (ch(8) << 8) | ch(0);
     }
     return true;
@@ -53,8 +55,11 @@ SDL_Texture* newTarget(SDL_Renderer* r, int w, int h) {
 }  // namespace
 
 Canvas::Canvas(float width, float height)
-    : w_(width), h_(height), pw_(std::max(1, static_cast<int>(std::lround(width)))),
-      ph_(std::max(1, static_cast<int>(std::lround(height)))), pixels_(static_cast<size_t>(pw_) * ph_, 0),
+    : w_(width),
+      h_(height),
+      pw_(std::max(1, static_cast<int>(std::lround(width)))),
+      ph_(std::max(1, static_cast<int>(std::lround(height)))),
+      pixels_(static_cast<size_t>(pw_) * ph_, 0),
       picture_(std::make_unique<Picture>()) {
     liveCanvases().push_back(this);
 }
@@ -138,7 +143,8 @@ void CanvasStamps::renderStamps(Canvas& c, SDL_Renderer* r, Assets* assets, Text
                     const float sc = ((src >> shift) & 0xFF), dc = ((dst >> shift) & 0xFF);
                     return static_cast<uint32_t>(std::lround((sc * sa + dc * da * (1 - sa)) / oa));
                 };
-                dst = (static_cast<uint32_t>(std::lround(oa * 255)) << 24) | (mix(16) << 16) | (mix(8) << 8) | mix(0);
+                dst = (static_cast<uint32_t>(std::lround(oa * 255)) << 24) | (mix(16) << 16) | (mix(8) << 8) |
+                      mix(0);
             }
         c.dirty_ = true;
     }
@@ -149,7 +155,8 @@ SDL_Texture* CanvasStamps::upload(const Canvas& c, SDL_Renderer* r) {
     Canvas::Picture& pic = *c.picture_;
     if (!pic.texture) {
         noteTextureChange();
-        SDL_Texture* t = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, c.pw_, c.ph_);
+        SDL_Texture* t =
+            SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, c.pw_, c.ph_);
         if (!t) return nullptr;
         SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
         pic.texture = t;
@@ -162,14 +169,14 @@ SDL_Texture* CanvasStamps::upload(const Canvas& c, SDL_Renderer* r) {
     return pic.texture;
 }
 
-void Canvas::draw(RenderContext& rc, const Affine& parentT, float parentAlpha, const Color& parentTint) const {
+void Canvas::draw(RenderContext& rc, const Affine& parentT, float parentAlpha,
+                  const Color& parentTint) const {
     if (!isVisible || alpha <= 0 || !rc.renderer) return;
     SDL_Texture* texture = CanvasStamps::upload(*this, rc.renderer);
     if (!texture) return;
     Affine m = parentT * localTransform();
     float l = left(), t = top();
-    rc.quad(texture, m, l, t, l + w_, t + h_, 0, 0, 1, 1,
-            combine(parentTint, parentAlpha * alpha, tint));
+    rc.quad(texture, m, l, t, l + w_, t + h_, 0, 0, 1, 1, combine(parentTint, parentAlpha * alpha, tint));
 }
 
 SDL_Texture* invertedCopy(SDL_Renderer* r, SDL_Texture* src) {

@@ -28,15 +28,16 @@ public:
     void clear();
     int pendingStamps() const { return static_cast<int>(pending_.size()); }
 
-    void draw(RenderContext& rc, const Affine& parentT, float parentAlpha, const Color& parentTint) const override;
+    void draw(RenderContext& rc, const Affine& parentT, float parentAlpha,
+              const Color& parentTint) const override;
 
 private:
     friend struct CanvasStamps;  // the engine's side, which draws the stamps into the picture
     struct Picture;              // its textures
 
     float w_, h_;
-    int pw_, ph_;                    // the picture's pixels
-    std::vector<uint32_t> pixels_;   // ARGB, straight alpha
+    int pw_, ph_;                   // the picture's pixels
+    std::vector<uint32_t> pixels_;  // ARGB, straight alpha
     std::vector<std::shared_ptr<DisplayObject>> pending_;
     std::unique_ptr<Picture> picture_;
     mutable bool dirty_ = true;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-
 namespace eng {
 
 namespace {
@@ -158,8 +157,8 @@ bool DisplayObject::drawnAbove(const DisplayObject& other) const {
     if (a.empty() || b.empty() || a[0] != b[0]) return false;
     size_t i = 1;
     while (i < a.size() && i < b.size() && a[i] == b[i]) ++i;
-    if (i == a.size()) return false;  // this is other or one of its groups
-    if (i == b.size()) return true;   // this lies inside other
+    if (i == a.size()) return false;                      // this is other or one of its groups
+    if (i == b.size()) return true;                       // this lies inside other
     const auto* g = static_cast<const Group*>(a[i - 1]);  // the common group
     return g->indexOf(*a[i]) > g->indexOf(*b[i]);
 }
@@ -191,9 +190,7 @@ Group::~Group() {
     for (auto& c : children_) c->parent_ = nullptr;
 }
 
-void Group::insert(DisplayObject& obj) {
-    insert(obj.shared_from_this());
-}
+void Group::insert(DisplayObject& obj) { insert(obj.shared_from_this()); }
 
 void Group::insert(std::shared_ptr<DisplayObject> obj, int index) {
     if (!obj) return;
@@ -322,7 +319,8 @@ Image::Image(std::string file) : file_(std::move(file)) {
 }
 
 Image::Image(std::string file, float width, float height) : file_(std::move(file)), w_(width), h_(height) {
-    if (DisplayContext* app = DisplayContext::current()) app->loadPicture(file_);  // load now, report a miss now
+    if (DisplayContext* app = DisplayContext::current())
+        app->loadPicture(file_);  // load now, report a miss now
 }
 
 bool Image::hitTest(Point content) const {

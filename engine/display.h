@@ -1,6 +1,7 @@
 // The display tree: groups, pictures, rectangles, sprites, text; transforms, hit tests and weak handles.
 // Everything a scene draws is a DisplayObject owned by its parent group; other code refers to objects
-// through Ref<T>, which reads as empty once the object has been removed.
+// through Ref<T>, which reads as empty once the object has been removed. The tree reaches the running
+// app only through DisplayContext; how its leaves draw is the engine's own (internal/leaf_drawing.cpp).
 #pragma once
 
 #include <cmath>
@@ -26,7 +27,9 @@ struct Bounds {
     void include(Point p);
     float width() const { return empty ? 0 : xMax - xMin; }
     float height() const { return empty ? 0 : yMax - yMin; }
-    bool contains(Point p) const { return !empty && p.x >= xMin && p.x <= xMax && p.y >= yMin && p.y <= yMax; }
+    bool contains(Point p) const {
+        return !empty && p.x >= xMin && p.x <= xMax && p.y >= yMin && p.y <= yMax;
+    }
 };
 
 // x' = a*x + c*y + tx ; y' = b*x + d*y + ty
@@ -94,7 +97,8 @@ public:
     // its pixels cannot be read).
     virtual bool pictureOpaqueAt(const std::string& file, float fx, float fy) = 0;
     // The text rasterised in the app's language, and its size; null when no text can be drawn.
-    virtual std::shared_ptr<TextImage> renderText(const std::string& text, const TextStyle& style, Size& size) = 0;
+    virtual std::shared_ptr<TextImage> renderText(const std::string& text, const TextStyle& style,
+                                                  Size& size) = 0;
     // Holds a removed object until the end of the frame step, so that code still running on it can
     // finish.
     virtual void bury(std::shared_ptr<DisplayObject> obj) = 0;
@@ -132,13 +136,34 @@ public:
     std::optional<double> KILL;  // absent: never swept
 
     // Fluent set-up helpers; every kind of object below answers them with its own type (Fluent).
-    DisplayObject& at(float px, float py) { x = px; y = py; return *this; }
-    DisplayObject& scale(float s) { xScale = yScale = s; return *this; }
-    DisplayObject& scale(float sx, float sy) { xScale = sx; yScale = sy; return *this; }
+    DisplayObject& at(float px, float py) {
+        x = px;
+        y = py;
+        return *this;
+    }
+    DisplayObject& scale(float s) {
+        xScale = yScale = s;
+        return *this;
+    }
+    DisplayObject& scale(float sx, float sy) {
+        xScale = sx;
+        yScale = sy;
+        return *this;
+    }
     // The scale it rests at (startScale, which a press grows from and comes back to), taken now.
-    DisplayObject& restingScale(float s) { startScale = s; xScale = yScale = s; return *this; }
-    DisplayObject& named(std::string n) { name = std::move(n); return *this; }
-    DisplayObject& setTint(float r, float g, float b) { tint = {r, g, b, 1}; return *this; }
+    DisplayObject& restingScale(float s) {
+        startScale = s;
+        xScale = yScale = s;
+        return *this;
+    }
+    DisplayObject& named(std::string n) {
+        name = std::move(n);
+        return *this;
+    }
+    DisplayObject& setTint(float r, float g, float b) {
+        tint = {r, g, b, 1};
+        return *this;
+    }
 
     // The object's own size before scaling (its picture, frame, rectangle or text).
     virtual float width() const { return 0; }
@@ -156,7 +181,7 @@ public:
     Affine contentTransform() const;  // local -> content
     Point localToContent(Point p) const { return contentTransform().apply(p); }
     Point contentToLocal(Point p) const { return contentTransform().inverse().apply(p); }
-    Point contentPosition() const;    // the anchor point in content coordinates
+    Point contentPosition() const;  // the anchor point in content coordinates
     virtual Bounds contentBounds() const;
     // The bounds of the object's shape under a transform that maps its local units somewhere.
     virtual Bounds boundsUnder(const Affine& m) const;
@@ -168,7 +193,10 @@ public:
     // false for objects of different trees.
     bool drawnAbove(const DisplayObject& other) const;
 
-    void onTouch(TouchListener l) { touch_ = std::move(l); ownTouch_ = false; }
+    void onTouch(TouchListener l) {
+        touch_ = std::move(l);
+        ownTouch_ = false;
+    }
     void onTap(TapListener l) { tap_ = std::move(l); }
     // Drops the listeners scene code attached (touch, tap, the body's collisions). A widget's own
     // touch handling (a scroll view's drag, a button's press) stays, as it was made with the widget.
@@ -185,14 +213,18 @@ public:
     virtual bool isGroup() const { return false; }
     // Whether a touch reaches the object's children only on its own shape (a scroll view's strip).
     virtual bool clipsHits() const { return false; }
-    virtual void draw(RenderContext& rc, const Affine& parentT, float parentAlpha, const Color& parentTint) const {}
+    virtual void draw(RenderContext& rc, const Affine& parentT, float parentAlpha,
+                      const Color& parentTint) const {}
     virtual void advanceFrame(double dtMs) {}  // sprite animation
 
     uint64_t serial() const { return serial_; }
 
 protected:
     // The widget's own touch handling, kept by clearListeners.
-    void onOwnTouch(TouchListener l) { touch_ = std::move(l); ownTouch_ = true; }
+    void onOwnTouch(TouchListener l) {
+        touch_ = std::move(l);
+        ownTouch_ = true;
+    }
     // Local rectangle of the shape, anchor at the origin.
     float left() const { return -anchorX * width(); }
     float top() const { return -anchorY * height(); }
@@ -217,7 +249,9 @@ template <class T>
 class Ref {
 public:
     Ref() = default;
-    Ref(T* obj) { if (obj) ptr_ = std::static_pointer_cast<T>(obj->shared_from_this()); }
+    Ref(T* obj) {
+        if (obj) ptr_ = std::static_pointer_cast<T>(obj->shared_from_this());
+    }
     Ref(T& obj) : Ref(&obj) {}
     T* get() const {
         auto s = ptr_.lock();
@@ -240,12 +274,30 @@ template <class Self, class Base = DisplayObject>
 class Fluent : public Base {
 public:
     using Base::Base;
-    Self& at(float px, float py) { Base::at(px, py); return self(); }
-    Self& scale(float s) { Base::scale(s); return self(); }
-    Self& scale(float sx, float sy) { Base::scale(sx, sy); return self(); }
-    Self& restingScale(float s) { Base::restingScale(s); return self(); }
-    Self& named(std::string n) { Base::named(std::move(n)); return self(); }
-    Self& setTint(float r, float g, float b) { Base::setTint(r, g, b); return self(); }
+    Self& at(float px, float py) {
+        Base::at(px, py);
+        return self();
+    }
+    Self& scale(float s) {
+        Base::scale(s);
+        return self();
+    }
+    Self& scale(float sx, float sy) {
+        Base::scale(sx, sy);
+        return self();
+    }
+    Self& restingScale(float s) {
+        Base::restingScale(s);
+        return self();
+    }
+    Self& named(std::string n) {
+        Base::named(std::move(n));
+        return self();
+    }
+    Self& setTint(float r, float g, float b) {
+        Base::setTint(r, g, b);
+        return self();
+    }
 
 private:
     Self& self() { return static_cast<Self&>(*this); }
@@ -295,7 +347,8 @@ public:
     float height() const override { return contentBounds().height(); }
     Bounds boundsUnder(const Affine& m) const override;
     bool hitTest(Point content) const override;
-    void draw(RenderContext& rc, const Affine& parentT, float parentAlpha, const Color& parentTint) const override;
+    void draw(RenderContext& rc, const Affine& parentT, float parentAlpha,
+              const Color& parentTint) const override;
     void advanceFrame(double dtMs) override;
 
 private:
@@ -306,12 +359,13 @@ private:
 // A picture from the asset folder, at a given size or at its own size.
 class Image : public Fluent<Image> {
 public:
-    explicit Image(std::string file);                   // own size
+    explicit Image(std::string file);                    // own size
     Image(std::string file, float width, float height);  // scaled to this size
     float width() const override { return w_; }
     float height() const override { return h_; }
     const std::string& file() const { return file_; }
-    void draw(RenderContext& rc, const Affine& parentT, float parentAlpha, const Color& parentTint) const override;
+    void draw(RenderContext& rc, const Affine& parentT, float parentAlpha,
+              const Color& parentTint) const override;
     // Set: takes touches and taps only where its picture is not clear, so that the object beneath
     // the clear parts is touched (a leaf's corners). A missing picture is hit as its box.
     bool hitByAlpha = false;
@@ -328,16 +382,32 @@ public:
     Rect(float width, float height, float cornerRadius = 0) : w_(width), h_(height), radius_(cornerRadius) {}
     float width() const override { return w_; }
     float height() const override { return h_; }
-    void setSize(float w, float h) { w_ = w; h_ = h; }
+    void setSize(float w, float h) {
+        w_ = w;
+        h_ = h;
+    }
     Color fill{1, 1, 1, 1};
     std::optional<Color> fillBottom;  // set: a gradient from fill (top) to fillBottom (bottom)
     Color strokeColor{0, 0, 0, 1};
     float strokeWidth = 0;
     bool hasFill = true;
-    Rect& setFill(float r, float g, float b, float a = 1) { fill = {r, g, b, a}; fillBottom.reset(); return *this; }
-    Rect& setGradient(Color top, Color bottom) { fill = top; fillBottom = bottom; return *this; }
-    Rect& setStroke(float width, Color c) { strokeWidth = width; strokeColor = c; return *this; }
-    void draw(RenderContext& rc, const Affine& parentT, float parentAlpha, const Color& parentTint) const override;
+    Rect& setFill(float r, float g, float b, float a = 1) {
+        fill = {r, g, b, a};
+        fillBottom.reset();
+        return *this;
+    }
+    Rect& setGradient(Color top, Color bottom) {
+        fill = top;
+        fillBottom = bottom;
+        return *this;
+    }
+    Rect& setStroke(float width, Color c) {
+        strokeWidth = width;
+        strokeColor = c;
+        return *this;
+    }
+    void draw(RenderContext& rc, const Affine& parentT, float parentAlpha,
+              const Color& parentTint) const override;
 
 private:
     // The fill's rows t..t+h as a gradient texture from `top` to `bottom` (false: no texture).
@@ -355,10 +425,10 @@ struct ImageSheet {
 
 struct SequenceData {
     std::string name;
-    int start = 1, count = 1;   // a frame range...
-    std::vector<int> frames;    // ...or a list of frames (1-based); wins when not empty
-    double time = 0;            // ms for one pass; 0: one frame per display frame
-    int loopCount = 0;          // 0: for ever
+    int start = 1, count = 1;  // a frame range...
+    std::vector<int> frames;   // ...or a list of frames (1-based); wins when not empty
+    double time = 0;           // ms for one pass; 0: one frame per display frame
+    int loopCount = 0;         // 0: for ever
 };
 
 // One one-frame sequence per frame of a sheet, named "1" to "count" after its frame.
@@ -384,13 +454,14 @@ public:
     void setSequence(const std::string& name);
     void play();
     void pause();
-    void setFrame(int frameIndex);      // index within the sequence, 1-based
+    void setFrame(int frameIndex);            // index within the sequence, 1-based
     int frame() const { return index_ + 1; }  // index within the sequence, 1-based
-    int sheetFrame() const;            // frame number on the sheet, 1-based
+    int sheetFrame() const;                   // frame number on the sheet, 1-based
     const std::string& sequence() const { return seq_ ? seq_->name : noName_; }
     bool isPlaying() const { return playing_; }
     std::function<void()> onSequenceEnd;  // the loops have been played out
-    void draw(RenderContext& rc, const Affine& parentT, float parentAlpha, const Color& parentTint) const override;
+    void draw(RenderContext& rc, const Affine& parentT, float parentAlpha,
+              const Color& parentTint) const override;
     void advanceFrame(double dtMs) override;
     const ImageSheet& sheet() const { return kind_->sheet; }
     const SpriteKindRef& kind() const { return kind_; }
@@ -416,7 +487,7 @@ enum class TextAlign { Left, Center, Right };
 
 // How a text is drawn.
 struct TextStyle {
-    float size = 16;      // in output pixels
+    float size = 16;  // in output pixels
     bool bold = false;
     float wrapWidth = 0;  // in output pixels; 0: no wrapping (an explicit "\n" always breaks)
     // The lines within the text's box. Where the box itself sits is the object's anchor.
@@ -435,10 +506,14 @@ public:
     void setText(std::string t);
     const std::string& text() const { return text_; }
     Color fill{1, 1, 1, 1};
-    Text& setFill(float r, float g, float b, float a = 1) { fill = {r, g, b, a}; return *this; }
+    Text& setFill(float r, float g, float b, float a = 1) {
+        fill = {r, g, b, a};
+        return *this;
+    }
     float width() const override;
     float height() const override;
-    void draw(RenderContext& rc, const Affine& parentT, float parentAlpha, const Color& parentTint) const override;
+    void draw(RenderContext& rc, const Affine& parentT, float parentAlpha,
+              const Color& parentTint) const override;
     const TextStyle& style() const { return style_; }
     // Embossed text draws a light highlight below and a shadow above the text.
     std::optional<Color> embossHighlight, embossShadow;

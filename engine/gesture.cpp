@@ -27,7 +27,8 @@ bool pressAndHold(DisplayObject& obj, const Touch& t, const PressHold& g) {
                 if (!keep) break;
             }
             if (g.dragOff < 0) break;
-            Point from = g.from == PressHold::From::Object ? obj.contentPosition() : Point{t.xStart, t.yStart};
+            Point from =
+                g.from == PressHold::From::Object ? obj.contentPosition() : Point{t.xStart, t.yStart};
             if (std::hypot(t.x - from.x, t.y - from.y) <= g.dragOff) break;
             st.setFocus(nullptr, t.id);
             obj.isFocus = false;

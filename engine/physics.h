@@ -132,8 +132,8 @@ struct PivotOptions {
 };
 
 struct TouchJointOptions {
-    float maxForce = 0;        // newtons; 0: 1000 x the body's mass x gravity (at least 10 m/s²)
-    float frequency = 5;       // Hz of the pull's spring
+    float maxForce = 0;   // newtons; 0: 1000 x the body's mass x gravity (at least 10 m/s²)
+    float frequency = 5;  // Hz of the pull's spring
     float dampingRatio = 0.7f;
 };
 
@@ -151,14 +151,15 @@ public:
 
     void start() override;  // running
     void pause();
-    void stop() override;   // stands still and reports nothing more
+    void stop() override;  // stands still and reports nothing more
     State state() const;
     void step(double dtMs) override;
 
     // Gives the object a body (replacing any it had) and returns it.
     Body& addBody(DisplayObject& obj, const BodyOptions& options = {});
     // Pins two bodied objects together at a content point; an empty handle if either has no body.
-    Joint newPivotJoint(DisplayObject& a, DisplayObject& b, float x, float y, const PivotOptions& options = {});
+    Joint newPivotJoint(DisplayObject& a, DisplayObject& b, float x, float y,
+                        const PivotOptions& options = {});
     // Pulls the object's point under (x, y) toward a target that the game moves.
     Joint newTouchJoint(DisplayObject& obj, float x, float y, const TouchJointOptions& options = {});
 

@@ -21,9 +21,7 @@ namespace fs = std::filesystem;
 namespace eng {
 namespace {
 
-std::string prefKey(const std::string& category, const std::string& key) {
-    return category + "/" + key;
-}
+std::string prefKey(const std::string& category, const std::string& key) { return category + "/" + key; }
 
 // A name that would break the one-line-per-preference file is refused rather than written.
 bool safePrefName(const std::string& category, const std::string& key) {
@@ -35,7 +33,8 @@ bool safePrefName(const std::string& category, const std::string& key) {
 
 std::string defaultDocumentsDir() {
     // XDG says relative values are to be ignored.
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && xdg[0] == '/') return std::string(xdg) + "/wobblenook";
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && xdg[0] == '/')
+        return std::string(xdg) + "/wobblenook";
     std::string home;
     if (const char* h = std::getenv("HOME"); h && h[0]) {
         home = h;
@@ -107,8 +106,7 @@ void DesktopPlatform::loadPreferences() {
 
 bool DesktopPlatform::savePreferences() {
     std::string text;
-    for (const auto& [k, v] : prefs_)
-        text += k + "=" + (v ? "true" : "false") + "\n";
+    for (const auto& [k, v] : prefs_) text += k + "=" + (v ? "true" : "false") + "\n";
     // A crash or a full disk never leaves a half-written preferences file behind.
     const std::string error = replaceFile(documents_ + "/preferences.txt", text);
     if (!error.empty()) log(error);
@@ -160,8 +158,7 @@ void DesktopPlatform::openURL(const std::string& url) {
         ::_exit(127);
     }
     int status = 0;
-    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
-    }
+    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {}
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) log("cannot start xdg-open");
 }
 
@@ -175,8 +172,7 @@ void DesktopPlatform::showAlert(const AlertRequest& request, std::function<void(
         return;
     }
     std::string line = "alert: " + request.title + " " + request.text;
-    for (const auto& b : request.buttons)
-        line += " [" + b + "]";
+    for (const auto& b : request.buttons) line += " [" + b + "]";
     log(line);
 }
 
@@ -187,9 +183,7 @@ LocalTime DesktopPlatform::localTime() const {
     return {tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec};
 }
 
-void DesktopPlatform::log(const std::string& line) {
-    std::fprintf(stderr, "wobblenook: %s\n", line.c_str());
-}
+void DesktopPlatform::log(const std::string& line) { std::fprintf(stderr, "wobblenook: %s\n", line.c_str()); }
 
 std::unique_ptr<DesktopPlatform> makeDesktopPlatform(std::string documentsDir, std::string assetsDir) {
     return std::make_unique<DesktopPlatform>(std::move(documentsDir), std::move(assetsDir));

@@ -1,3 +1,5 @@
+// The system the app runs on: its folders, preferences, links, share sheet, alerts, clock and log,
+// with the desktop's implementation and a recording one for tests.
 #pragma once
 #include <cstddef>
 #include <functional>
@@ -35,7 +37,8 @@ public:
     virtual ~Platform() = default;
     virtual std::string documentsDir() const = 0;  // writable, created if missing
     virtual std::string assetsDir() const = 0;     // pictures and sounds that ship with the app
-    virtual void setPreference(const std::string& category, const std::string& key, bool value) = 0;  // persisted
+    virtual void setPreference(const std::string& category, const std::string& key,
+                               bool value) = 0;  // persisted
     virtual std::optional<bool> preference(const std::string& category, const std::string& key) const = 0;
     virtual void openURL(const std::string& url) = 0;
     virtual void requestExit() = 0;

@@ -4,13 +4,9 @@
 
 namespace eng {
 
-void Random::seed(uint32_t s) {
-    engine_.seed(s);
-}
+void Random::seed(uint32_t s) { engine_.seed(s); }
 
-int Random::operator()(double n) {
-    return (*this)(1.0, n);
-}
+int Random::operator()(double n) { return (*this)(1.0, n); }
 
 int Random::operator()(double a, double b) {
     const int lo = static_cast<int>(std::trunc(a));

@@ -1,4 +1,5 @@
-// The app's window (or a headless surface), its services and its real-time frame loop.
+// The app's window (or a headless surface), its services and its real-time frame loop: the one
+// place that starts the media libraries (engine/internal/runtime.cpp).
 #pragma once
 
 #include <cstdint>
@@ -35,7 +36,7 @@ private:
 struct RuntimeOptions {
     int width = 0, height = 0;  // window size; 0 with fullscreen: the desktop's size
     bool fullscreen = true;
-    bool headless = false;      // software renderer on an off-screen surface, no window
+    bool headless = false;  // software renderer on an off-screen surface, no window
     // Pictures that decode on other cores while the window opens: what the first screen shows.
     std::vector<std::string> decodeFirst;
 };
@@ -50,7 +51,8 @@ struct RendererChoice {
 // asked: SDL_RENDER_DRIVER ("" when unset: it wins whatever it names); driver: the name SDL gives
 // its accelerated renderer ("opengl", "opengles2", ...); glRenderer: the driver's GL_RENDERER
 // string ("" when it is not OpenGL).
-RendererChoice chooseRenderer(const std::string& asked, const std::string& driver, const std::string& glRenderer);
+RendererChoice chooseRenderer(const std::string& asked, const std::string& driver,
+                              const std::string& glRenderer);
 
 class Runtime {
 public:

@@ -28,11 +28,13 @@ bool ScrollView::hitTest(Point content) const {
     return p.x >= -w_ / 2 && p.x <= w_ / 2 && p.y >= -h_ / 2 && p.y <= h_ / 2;
 }
 
-void ScrollView::draw(RenderContext& rc, const Affine& parentT, float parentAlpha, const Color& parentTint) const {
+void ScrollView::draw(RenderContext& rc, const Affine& parentT, float parentAlpha,
+                      const Color& parentTint) const {
     if (!isVisible || alpha <= 0) return;
     Affine m = parentT * localTransform();
     Bounds b;
-    for (Point corner : {Point{-w_ / 2, -h_ / 2}, Point{w_ / 2, -h_ / 2}, Point{-w_ / 2, h_ / 2}, Point{w_ / 2, h_ / 2}})
+    for (Point corner :
+         {Point{-w_ / 2, -h_ / 2}, Point{w_ / 2, -h_ / 2}, Point{-w_ / 2, h_ / 2}, Point{w_ / 2, h_ / 2}})
         b.include(m.apply(corner));
     SDL_Rect clip{static_cast<int>(std::floor(b.xMin)), static_cast<int>(std::floor(b.yMin)), 0, 0};
     clip.w = static_cast<int>(std::ceil(b.xMax)) - clip.x;

@@ -18,7 +18,8 @@ public:
     // Content scrolled out of the strip takes no touches.
     bool clipsHits() const override { return true; }
     // Only what lies inside the strip's rectangle is drawn, whatever its transform.
-    void draw(RenderContext& rc, const Affine& parentT, float parentAlpha, const Color& parentTint) const override;
+    void draw(RenderContext& rc, const Affine& parentT, float parentAlpha,
+              const Color& parentTint) const override;
     float scrollX() const;
     void scrollTo(float x);
 

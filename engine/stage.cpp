@@ -38,7 +38,8 @@ public:
     }
     void loadSheet(const ImageSheet& s) override {
         if (Assets* a = stage_.services().assets)
-            a->sheet(s.file, s.frameWidth, s.frameHeight, s.frameCount, s.columns > 0 ? s.columns : s.frameCount);
+            a->sheet(s.file, s.frameWidth, s.frameHeight, s.frameCount,
+                     s.columns > 0 ? s.columns : s.frameCount);
     }
     bool pictureOpaqueAt(const std::string& file, float fx, float fy) override {
         Assets* a = stage_.services().assets;
@@ -48,7 +49,8 @@ public:
         const int py = std::clamp(static_cast<int>(fy * mask->h), 0, mask->h - 1);
         return mask->alpha[static_cast<size_t>(py) * mask->w + px] > 0;
     }
-    std::shared_ptr<TextImage> renderText(const std::string& text, const TextStyle& style, Size& size) override {
+    std::shared_ptr<TextImage> renderText(const std::string& text, const TextStyle& style,
+                                          Size& size) override {
         TextRenderer* tr = stage_.services().text;
         if (!tr) return nullptr;
         TextStyle drawn = style;
@@ -91,7 +93,9 @@ std::map<std::string, SceneRegistry::Factory>& SceneRegistry::all() {
     return m;
 }
 
-bool SceneRegistry::add(const std::string& name, Factory f) { return all().emplace(name, std::move(f)).second; }
+bool SceneRegistry::add(const std::string& name, Factory f) {
+    return all().emplace(name, std::move(f)).second;
+}
 
 namespace {
 std::vector<std::string>& clashList() {
@@ -114,7 +118,10 @@ const std::vector<std::string>& SceneRegistry::clashes() { return clashList(); }
 // ---------------------------------------------------------------- stage
 
 Stage::Stage(Services services, float contentWidth, float contentHeight)
-    : services_(services), contentW_(contentWidth), contentH_(contentHeight), overlay_(std::make_shared<Group>()),
+    : services_(services),
+      contentW_(contentWidth),
+      contentH_(contentHeight),
+      overlay_(std::make_shared<Group>()),
       input_(*this, std::max(8.0f, std::min(contentWidth, contentHeight) / 60)),
       context_(std::make_unique<StageContext>(*this)) {
     assert(!gStage);
@@ -240,8 +247,10 @@ void Stage::runGoto(const Pending& p) {
     resetView(target);
     target->view_->isVisible = true;
     effect_ = {true, p.effect, nowMs(), p.ms, old, target};
-    if (p.effect == Effect::None || p.ms <= 0) finishEffect();
-    else stepEffect();
+    if (p.effect == Effect::None || p.ms <= 0)
+        finishEffect();
+    else
+        stepEffect();
 }
 
 void Stage::stepEffect() {
@@ -305,7 +314,8 @@ void Stage::finishEffect() {
 void Stage::showAlert(const std::string& title, const std::string& text, std::vector<std::string> buttons,
                       std::function<void(int)> done) {
     if (alert_) alert_->group->removeAll();
-    alert_ = std::make_shared<AlertBox>(contentW_, contentH_, title, text, std::move(buttons), std::move(done));
+    alert_ =
+        std::make_shared<AlertBox>(contentW_, contentH_, title, text, std::move(buttons), std::move(done));
     alert_->owner = current_;
 }
 
@@ -388,7 +398,8 @@ void Stage::step() {
 
     // 6. sprite frames
     if (current_) current_->view_->advanceFrame(kFrameMs);
-    if (effect_.active && effect_.from && effect_.from != current_) effect_.from->view_->advanceFrame(kFrameMs);
+    if (effect_.active && effect_.from && effect_.from != current_)
+        effect_.from->view_->advanceFrame(kFrameMs);
     overlay_->advanceFrame(kFrameMs);
 
     // 7. deferred removals and scene changes
@@ -413,7 +424,8 @@ bool Stage::draw(Screen& screen, bool onlyIfChanged) {
     RenderContext rc(sdl, services_.assets, services_.text);
     const Affine id{};
     const Color white{1, 1, 1, 1};
-    if (effect_.active && effect_.from && effect_.from != current_) effect_.from->view_->draw(rc, id, 1, white);
+    if (effect_.active && effect_.from && effect_.from != current_)
+        effect_.from->view_->draw(rc, id, 1, white);
     if (current_) current_->view_->draw(rc, id, 1, white);
     overlay_->draw(rc, id, 1, white);
     if (alert_) alert_->group->draw(rc, id, 1, white);

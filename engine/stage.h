@@ -1,4 +1,12 @@
-// Scenes, the scene manager, timers, transitions, input dispatch and the frame loop.
+// The stage: scenes and the scene manager, timers, transitions and the frame loop. It owns the app's
+// input (input.h), answers the display tree's DisplayContext, and shows the alert box.
+//
+// The engine's face is the headers in engine/: the shell, the games and the games' tests include
+// only these, and no type of the media or physics libraries is named in them. What talks to those
+// libraries (the draw list and the turned-quad mapper, the leaves' drawing, pictures, text, the
+// alert, photos, colour reads, the window's runtime, mixer audio, the physics world) is in
+// engine/internal/, whose headers stop the compile of anything outside the engine and the tests of
+// its layers.
 //
 // One frame, in this order (30 a second):
 //   1. input (queued touches, taps and keys are dispatched)
@@ -175,9 +183,9 @@ struct SceneRegistry {
 };
 
 // Registers a scene class under a name at start-up: WOBBLE_SCENE("bugs", Bugs);
-#define WOBBLE_SCENE(NAME, CLASS)                                                                             \
-    static const bool wobble_registered_##CLASS =                                                             \
-        ::eng::SceneRegistry::declare(NAME, [] { return std::make_unique<CLASS>(); }, __FILE__)
+#define WOBBLE_SCENE(NAME, CLASS)                                                \
+    static const bool wobble_registered_##CLASS = ::eng::SceneRegistry::declare( \
+        NAME, [] { return std::make_unique<CLASS>(); }, __FILE__)
 
 struct Services {
     Platform* platform = nullptr;
@@ -201,13 +209,16 @@ public:
     void log(const std::string& line) const;
 
     // --- frame loop
-    void step();                     // one frame, without drawing
+    void step();  // one frame, without drawing
     double nowMs() const { return frame_ * kFrameMs; }
     uint64_t frameCount() const { return frame_; }
     // Draws the current picture. With onlyIfChanged, a picture whose draw list is the same as the
     // last one drawn is not drawn again and false is returned: the screen already shows it.
     bool draw(Screen& screen, bool onlyIfChanged = false);
-    struct DrawStats { int drawCalls = 0; long quads = 0; };
+    struct DrawStats {
+        int drawCalls = 0;
+        long quads = 0;
+    };
     DrawStats lastDrawStats() const { return drawStats_; }
 
     // --- scenes
@@ -262,7 +273,11 @@ public:
     Screen* screen() const { return screen_; }
 
 private:
-    struct Pending { std::string name; Effect effect; double ms; };
+    struct Pending {
+        std::string name;
+        Effect effect;
+        double ms;
+    };
     struct EffectState {
         bool active = false;
         Effect kind = Effect::None;
@@ -316,7 +331,7 @@ private:
     std::shared_ptr<AlertBox> alert_;
     Screen* screen_ = nullptr;
     DrawStats drawStats_;
-    std::unique_ptr<DrawList> lastFrame_;  // the list last sent to the screen
+    std::unique_ptr<DrawList> lastFrame_;    // the list last sent to the screen
     std::unique_ptr<StageContext> context_;  // the display tree's view of the stage
 };
 

@@ -83,12 +83,18 @@ namespace {
 double ease(Ease e, double t) {
     const double pi = 3.14159265358979323846;
     switch (e) {
-        case Ease::Linear: return t;
-        case Ease::InQuad: return t * t;
-        case Ease::OutQuad: return t * (2 - t);
-        case Ease::InOutQuad: return t < 0.5 ? 2 * t * t : -1 + (4 - 2 * t) * t;
-        case Ease::OutSine: return std::sin(t * pi / 2);
-        case Ease::InOutSine: return -(std::cos(pi * t) - 1) / 2;
+        case Ease::Linear:
+            return t;
+        case Ease::InQuad:
+            return t * t;
+        case Ease::OutQuad:
+            return t * (2 - t);
+        case Ease::InOutQuad:
+            return t < 0.5 ? 2 * t * t : -1 + (4 - 2 * t) * t;
+        case Ease::OutSine:
+            return std::sin(t * pi / 2);
+        case Ease::InOutSine:
+            return -(std::cos(pi * t) - 1) / 2;
         case Ease::OutBack: {
             const double c1 = 1.70158, c3 = c1 + 1;
             return 1 + c3 * std::pow(t - 1, 3) + c1 * std::pow(t - 1, 2);
@@ -96,8 +102,14 @@ double ease(Ease e, double t) {
         case Ease::OutBounce: {
             const double n1 = 7.5625, d1 = 2.75;
             if (t < 1 / d1) return n1 * t * t;
-            if (t < 2 / d1) { t -= 1.5 / d1; return n1 * t * t + 0.75; }
-            if (t < 2.5 / d1) { t -= 2.25 / d1; return n1 * t * t + 0.9375; }
+            if (t < 2 / d1) {
+                t -= 1.5 / d1;
+                return n1 * t * t + 0.75;
+            }
+            if (t < 2.5 / d1) {
+                t -= 2.25 / d1;
+                return n1 * t * t + 0.9375;
+            }
             t -= 2.625 / d1;
             return n1 * t * t + 0.984375;
         }
@@ -111,7 +123,8 @@ TransitionId TransitionSet::to(DisplayObject& obj, Props props, double ms, Trans
     TransitionId id = ++gNextId;
     const DisplayContext* app = DisplayContext::current();
     double now = app ? app->nowMs() : 0;
-    items_.push_back({id, Ref<DisplayObject>(obj), obj.serial(), props, {}, now, std::max(0.0, ms), std::move(opt)});
+    items_.push_back(
+        {id, Ref<DisplayObject>(obj), obj.serial(), props, {}, now, std::max(0.0, ms), std::move(opt)});
     return id;
 }
 
@@ -181,7 +194,7 @@ void TransitionSet::step(double nowMs) {
             const bool remove = it.opt.removeOnEnd;
             items_[i].target.reset();
             if (remove) o->removeSelf();  // freed at the end of the frame step, so o stays valid here
-            if (cb) cb();  // may add transitions: items_ may grow here
+            if (cb) cb();                 // may add transitions: items_ may grow here
         }
     }
     items_.erase(std::remove_if(items_.begin(), items_.end(), [](const Item& it) { return !it.target; }),

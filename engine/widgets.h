@@ -1,4 +1,4 @@
-// User-interface widgets: the labelled button.
+// User-interface widgets: the labelled button (the alert box's buttons are ones too).
 #pragma once
 
 #include <functional>

@@ -72,7 +72,8 @@ private:
     }
 
     bool onChooserButtonTouch(const eng::Touch& t) {
-        return shell::pressEffect(*btnBack_, t, {0.1f, true}, [] { shell::handOver("menu", eng::Effect::Fade, 500); });
+        return shell::pressEffect(*btnBack_, t, {0.1f, true},
+                                  [] { shell::handOver("menu", eng::Effect::Fade, 500); });
     }
 
     eng::ScrollView* tileStrip_ = nullptr;

@@ -56,7 +56,8 @@ public:
 private:
     eng::LabelButton& answer(const char* label, float y, eng::Color fill, const char* tip) {
         const float S = SCALE;
-        auto& b = view().add<eng::LabelButton>(WIDTH - 50 * S, 50 * S, 2, label, eng::TextStyle{25 * S, true});
+        auto& b =
+            view().add<eng::LabelButton>(WIDTH - 50 * S, 50 * S, 2, label, eng::TextStyle{25 * S, true});
         b.at(WIDTH / 2, y);
         // The answers keep their colours when pressed.
         eng::ButtonLook look{fill, {0, 0, 0, 1}};

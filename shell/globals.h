@@ -24,9 +24,10 @@ inline eng::StreamId backgroundMusic = 0;
 inline float dlina = 0;
 
 // The 32 shared effects.
-inline eng::SoundId sndButton, sndBubble, sndBubbles, sndOtriv1, sndOtriv2, sndfart, sndCoin, sndComplete, sndVertolet,
-    sndExplode, sndGudok, sndRocketStart, sndSalutBoom, sndPig, sndBee1, sndBee2, sndDo, sndRe, sndMi, sndFa, sndSol,
-    sndLa, sndSi, sndTic, sndDuck, sndFishing, sndKlev, sndBell, sndBell2, sndBell3, sndDeer, sndJump;
+inline eng::SoundId sndButton, sndBubble, sndBubbles, sndOtriv1, sndOtriv2, sndfart, sndCoin, sndComplete,
+    sndVertolet, sndExplode, sndGudok, sndRocketStart, sndSalutBoom, sndPig, sndBee1, sndBee2, sndDo, sndRe,
+    sndMi, sndFa, sndSol, sndLa, sndSi, sndTic, sndDuck, sndFishing, sndKlev, sndBell, sndBell2, sndBell3,
+    sndDeer, sndJump;
 
 // The shared button sheet: 11 frames of 110 x 110, four to a row.
 inline std::shared_ptr<const eng::ImageSheet> ButtonsSetSheet;

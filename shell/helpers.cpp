@@ -17,10 +17,8 @@ eng::Audio& audio() { return *eng::stage().services().audio; }
 
 const BuildSettings& buildSettings() {
     static const BuildSettings s{
-        "https://wobblenook.example/app",
-        "https://wobblenook.example/more-games",
-        "https://wobblenook.example/terms-of-use",
-        "https://wobblenook.example/privacy-policy",
+        "https://wobblenook.example/app",          "https://wobblenook.example/more-games",
+        "https://wobblenook.example/terms-of-use", "https://wobblenook.example/privacy-policy",
         "Wobblenook: games for little ones",
     };
     return s;
@@ -39,7 +37,8 @@ int playButtonSound() {
     return audio().play(sndButton, 0, eng::Bus::Interface);
 }
 
-bool pressEffect(eng::DisplayObject& b, const eng::Touch& t, const PressSettings& s, const std::function<void()>& act) {
+bool pressEffect(eng::DisplayObject& b, const eng::Touch& t, const PressSettings& s,
+                 const std::function<void()>& act) {
     auto setScale = [&b](float v) {
         b.xScale = b.xScale < 0 ? -v : v;
         b.yScale = v;
@@ -48,25 +47,29 @@ bool pressEffect(eng::DisplayObject& b, const eng::Touch& t, const PressSettings
         eng::Point c = b.contentPosition();
         dlina = std::hypot(t.x - c.x, t.y - c.y);
     }
-    return eng::pressAndHold(b, t, {
-        .dragOff = b.width() / 2 * (s.scaledDistance ? b.startScale : 1.0f),
-        .onPress = [&] {
-            if (s.sound) playButtonSound();
-            setScale(b.startScale + s.growth);
-        },
-        .onDragOff = [&] { setScale(b.startScale); },
-        .onRelease = [&] {
-            setScale(b.startScale);
-            // A button hidden while it was held (another finger closed its panel) does not act.
-            if (act && b.shownInTree()) act();
-        },
-    });
+    return eng::pressAndHold(b, t,
+                             {
+                                 .dragOff = b.width() / 2 * (s.scaledDistance ? b.startScale : 1.0f),
+                                 .onPress =
+                                     [&] {
+                                         if (s.sound) playButtonSound();
+                                         setScale(b.startScale + s.growth);
+                                     },
+                                 .onDragOff = [&] { setScale(b.startScale); },
+                                 .onRelease =
+                                     [&] {
+                                         setScale(b.startScale);
+                                         // A button hidden while it was held (another finger closed its panel) does not act.
+                                         if (act && b.shownInTree()) act();
+                                     },
+                             });
 }
 
 void seedRandomFromClock() {
     eng::LocalTime t = platform().localTime();
-    uint64_t when = ((((static_cast<uint64_t>(t.year) * 12 + t.month) * 31 + t.day) * 24 + t.hour) * 60 + t.minute) * 60 +
-                    t.second;
+    uint64_t when =
+        ((((static_cast<uint64_t>(t.year) * 12 + t.month) * 31 + t.day) * 24 + t.hour) * 60 + t.minute) * 60 +
+        t.second;
     uint32_t seed = static_cast<uint32_t>(when);
     eng::rng().seed(seed);
 }
@@ -80,8 +83,8 @@ void handOver(const std::string& sceneName, eng::Effect effect, double ms) {
 std::string photoFileName(const eng::Platform& p) {
     eng::LocalTime t = p.localTime();
     char buf[64];
-    std::snprintf(buf, sizeof buf, "ss_%04d%02d%02d%02d%02d%02d.jpg", t.year, t.month, t.day, t.hour, t.minute,
-                  t.second);
+    std::snprintf(buf, sizeof buf, "ss_%04d%02d%02d%02d%02d%02d.jpg", t.year, t.month, t.day, t.hour,
+                  t.minute, t.second);
     return buf;
 }
 
@@ -91,11 +94,12 @@ void offerShare(const std::string& message, const std::string& image) {
     if (p.canShowShare("share")) {
         eng::ShareRequest r{"share", message, {image}, {buildSettings().storeAddress}};
         p.showShare(r, [](const eng::ShareEvent& e) {
-            platform().log("name(" + e.name + ") type(" + e.type + ") action(" + e.action + ") limitReached(" +
-                           (e.limitReached ? "true" : "false") + ")");
+            platform().log("name(" + e.name + ") type(" + e.type + ") action(" + e.action +
+                           ") limitReached(" + (e.limitReached ? "true" : "false") + ")");
         });
     } else {
-        p.showAlert({"Cannot send share message.", "Please setup your share account or check your network connection ",
+        p.showAlert({"Cannot send share message.",
+                     "Please setup your share account or check your network connection ",
                      {"OK"}},
                     [](int) {});
     }
@@ -127,10 +131,11 @@ std::string sharePhoto(eng::Group& view) {
     std::string why = "no new file can be made there";
     if (path.empty() || !eng::stage().saveJPEG(view, path, &why)) {
         // A picture that could not be saved is not offered: the alert says the share failed.
-        p.log("cannot save the photo " + (path.empty() ? p.documentsDir() + "/" + photoFileName(p) : path) + ": " +
-              why);
+        p.log("cannot save the photo " + (path.empty() ? p.documentsDir() + "/" + photoFileName(p) : path) +
+              ": " + why);
         if (!path.empty()) std::remove(path.c_str());
-        p.showAlert({"Cannot send share message.", "Please setup your share account or check your network connection ",
+        p.showAlert({"Cannot send share message.",
+                     "Please setup your share account or check your network connection ",
                      {"OK"}},
                     [](int) {});
         return "";
@@ -140,7 +145,8 @@ std::string sharePhoto(eng::Group& view) {
 }
 
 void shareApp() {
-    offerShare(std::string("Wobblenook  ") + buildSettings().storeAddress, platform().assetsDir() + "/HD ICON.png");
+    offerShare(std::string("Wobblenook  ") + buildSettings().storeAddress,
+               platform().assetsDir() + "/HD ICON.png");
 }
 
 void startMusic(const std::string& file) {
@@ -167,13 +173,13 @@ T& centredBackground(eng::Group& into, Args&&... args) {
 }
 }  // namespace
 
-eng::Image& newBackground(eng::Group& into, const std::string& file) { return centredBackground<eng::Image>(into, file); }
+eng::Image& newBackground(eng::Group& into, const std::string& file) {
+    return centredBackground<eng::Image>(into, file);
+}
 
 eng::Rect& newBackgroundRect(eng::Group& into) { return centredBackground<eng::Rect>(into); }
 
-void preloadPictures(const std::vector<std::string>& files) {
-    eng::preloadPictures(files);
-}
+void preloadPictures(const std::vector<std::string>& files) { eng::preloadPictures(files); }
 
 eng::Sprite& newSheetButton(eng::Group& into, const std::string& sequence) {
     return into.add<eng::Sprite>(ButtonsKind, sequence);

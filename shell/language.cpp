@@ -27,7 +27,9 @@ public:
         shell::preloadPictures(shell::flagPictures());
         for (const shell::LanguageFlag& l : shell::kLanguages) {
             auto& flag = view().add<eng::Image>(l.picture, 250, 167);
-            flag.at(realWIDTH / 16 * l.column, realHEIGHT / 6 * l.row).restingScale(0.4f * SCALE).named(l.name);
+            flag.at(realWIDTH / 16 * l.column, realHEIGHT / 6 * l.row)
+                .restingScale(0.4f * SCALE)
+                .named(l.name);
             flags_.push_back({&flag, l.code});
         }
         // Counted from the building of the screen, not from its appearance.
@@ -39,7 +41,8 @@ public:
         // Leaving cancels every timer; a screen left before its delay ran out would otherwise never
         // answer again, since it is not built afresh.
         if (flagsReady_ == 0 && !timers().pending(ready_))
-            ready_ = timers().after(kOpeningDelay - (eng::stage().nowMs() - builtAt_), [this] { flagsReady_ = 1; });
+            ready_ = timers().after(kOpeningDelay - (eng::stage().nowMs() - builtAt_),
+                                    [this] { flagsReady_ = 1; });
         for (auto& f : flags_) {
             eng::Image* img = f.image;
             std::string code = f.code;

@@ -10,9 +10,9 @@ namespace shell {
 
 struct LanguageFlag {
     const char* code;
-    const char* name;     // the flag's button name
+    const char* name;  // the flag's button name
     const char* picture;
-    int row, column;      // on the language screen: y = realHEIGHT / 6 x row, x = realWIDTH / 16 x column
+    int row, column;  // on the language screen: y = realHEIGHT / 6 x row, x = realWIDTH / 16 x column
 };
 
 inline constexpr std::array<LanguageFlag, 14> kLanguages = {{

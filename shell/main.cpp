@@ -14,12 +14,13 @@
 namespace {
 
 void usage() {
-    std::fprintf(stderr,
-                 "usage: wobblenook [--window WxH] [--documents DIR] [--assets DIR]\n"
-                 "  --window WxH     a window of that size (from 64 each way up to the display's size) instead of\n"
-                 "                   full screen\n"
-                 "  --documents DIR  where the settings and photos go (default ~/.local/share/wobblenook)\n"
-                 "  --assets DIR     the pictures and sounds (default: assets/ beside the program)\n");
+    std::fprintf(
+        stderr,
+        "usage: wobblenook [--window WxH] [--documents DIR] [--assets DIR]\n"
+        "  --window WxH     a window of that size (from 64 each way up to the display's size) instead of\n"
+        "                   full screen\n"
+        "  --documents DIR  where the settings and photos go (default ~/.local/share/wobblenook)\n"
+        "  --assets DIR     the pictures and sounds (default: assets/ beside the program)\n");
 }
 
 std::string defaultAssets(const char* argv0) {
@@ -63,8 +64,8 @@ int main(int argc, char** argv) {
     // A window larger than any display is never seen whole, and its pictures take gigabytes.
     int maxW = 0, maxH = 0;
     if (cl->window && media.largestDisplay(maxW, maxH) && (opt.width > maxW || opt.height > maxH)) {
-        std::fprintf(stderr, "wobblenook: a %dx%d window is larger than the display (%dx%d)\n", opt.width, opt.height,
-                     maxW, maxH);
+        std::fprintf(stderr, "wobblenook: a %dx%d window is larger than the display (%dx%d)\n", opt.width,
+                     opt.height, maxW, maxH);
         usage();
         return 2;
     }

@@ -26,7 +26,8 @@ public:
         auto& title = v.add<eng::Image>("tittle.png", 482, 279);
         title.at(WIDTH / 2, 2 * u).restingScale(0.6f * S).named("tittle");
 
-        auto& caption = v.add<eng::Text>(shell::buildSettings().caption, eng::TextStyle{12 * S, false, 0, eng::TextAlign::Left});
+        auto& caption = v.add<eng::Text>(shell::buildSettings().caption,
+                                         eng::TextStyle{12 * S, false, 0, eng::TextAlign::Left});
         caption.anchorX = 0;  // its left edge at its position
         caption.setFill(1, 1, 1);
         caption.at(LEFT + 22 * S, BOTTOM - 15 * S).named("caption");
@@ -50,7 +51,8 @@ public:
         auto& panel = w.add<eng::Rect>(400 * S, 350 * S, 12 * S);
         panel.setFill(1, 1, 1).setStroke(3 * S, {0, 0, 0, 1});
         panel.name = "helpPanel";
-        auto& close = newSheet(w, "btnExit").named("btnCloseWindow").at(200 * S, -170 * S).restingScale(0.6f * S);
+        auto& close =
+            newSheet(w, "btnExit").named("btnCloseWindow").at(200 * S, -170 * S).restingScale(0.6f * S);
         auto& terms = newFramedButton(w, "btnTermOfUse", 0, -100 * S, texts.termsOfUse);
         auto& privacy = newFramedButton(w, "btnPrivacyPolicy", 0, -20 * S, texts.privacyPolicy);
         const shell::LanguageFlag* lang = shell::languageOf(LANGUAGE);
@@ -80,9 +82,11 @@ private:
     }
 
     // A frame picture with its embossed label, which takes no touches of its own.
-    eng::DisplayObject& newFramedButton(eng::Group& into, const char* name, float x, float y, const char* text) {
+    eng::DisplayObject& newFramedButton(eng::Group& into, const char* name, float x, float y,
+                                        const char* text) {
         const float S = SCALE;
-        auto& frame = into.add<eng::Image>("ramka.png", 500, 129).named(name).at(x, y).restingScale(0.45f * S);
+        auto& frame =
+            into.add<eng::Image>("ramka.png", 500, 129).named(name).at(x, y).restingScale(0.45f * S);
         auto& label = into.add<eng::Text>(text, eng::TextStyle{14 * S, true, 500}).at(x, y - 1 * S);
         label.setFill(0, 0, 0);
         label.embossHighlight = eng::Color{1, 1, 1, 1};

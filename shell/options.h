@@ -15,9 +15,9 @@ struct WindowSize {
 std::optional<WindowSize> parseWindowSize(const std::string& text);
 
 struct CommandLine {
-    std::optional<WindowSize> window;  // none: full screen
-    std::string documents;             // "": the platform's default
-    std::optional<std::string> assets; // none: the folder beside the program
+    std::optional<WindowSize> window;   // none: full screen
+    std::string documents;              // "": the platform's default
+    std::optional<std::string> assets;  // none: the folder beside the program
     bool help = false;
 };
 

@@ -35,7 +35,8 @@ private:
 // One connection, closed on every path out.
 class Db {
 public:
-    Db(const std::string& path, int flags, const Log& log, Patience& patience) : log_(log), patience_(patience) {
+    Db(const std::string& path, int flags, const Log& log, Patience& patience)
+        : log_(log), patience_(patience) {
         if (sqlite3_open_v2(path.c_str(), &db_, flags, nullptr) != SQLITE_OK) {
             say(log_, "settings: cannot open " + path + ": " + (db_ ? sqlite3_errmsg(db_) : "out of memory"));
             sqlite3_close(db_);
@@ -61,7 +62,8 @@ public:
     // True when the query gives a row; false when it gives none or cannot run.
     bool has(const char* sql) {
         sqlite3_stmt* st = nullptr;
-        bool row = sqlite3_prepare_v2(db_, sql, -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW;
+        bool row =
+            sqlite3_prepare_v2(db_, sql, -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW;
         sqlite3_finalize(st);
         return row;
     }
@@ -100,7 +102,9 @@ std::string readLanguage(const std::string& dbPath, const Log& log) {
         if (!table || !db.has("SELECT 1 FROM settings WHERE id = 1")) {
             // One transaction: the first launch waits for one write to the disk, not two.
             const bool tx = db.exec("BEGIN IMMEDIATE");
-            if (!table) db.exec("CREATE TABLE IF NOT EXISTS settings (id INTEGER PRIMARY KEY, name text, value integer)");
+            if (!table)
+                db.exec(
+                    "CREATE TABLE IF NOT EXISTS settings (id INTEGER PRIMARY KEY, name text, value integer)");
             db.exec("INSERT OR IGNORE INTO settings (id, name, value) VALUES (1, 'LANGUAGE', '')");
             if (tx) db.exec("COMMIT");
         }
@@ -156,8 +160,8 @@ bool saveLanguage(const std::string& dbPath, const std::string& code, const Log&
     Db db(dbPath, SQLITE_OPEN_READWRITE, log, patience);
     if (!db) return false;
     Stmt st;
-    if (sqlite3_prepare_v2(db.get(), "UPDATE settings SET value = ? WHERE name = 'LANGUAGE'", -1, &st.s, nullptr) !=
-        SQLITE_OK) {
+    if (sqlite3_prepare_v2(db.get(), "UPDATE settings SET value = ? WHERE name = 'LANGUAGE'", -1, &st.s,
+                           nullptr) != SQLITE_OK) {
         db.fail("cannot save the language");
         return false;
     }

@@ -38,19 +38,43 @@ void setGeometry(float left, float top, float width, float height) {
 
 namespace {
 void loadEffects(eng::Audio& a) {
-    struct E { eng::SoundId* handle; const char* file; };
+    struct E {
+        eng::SoundId* handle;
+        const char* file;
+    };
     const E table[] = {
-        {&sndButton, "sndButton.ogg"},   {&sndBubble, "bubble.ogg"},         {&sndBubbles, "sndBubbles.ogg"},
-        {&sndOtriv1, "otriv1_ogg.ogg"},  {&sndOtriv2, "otriv2_ogg.ogg"},     {&sndfart, "fart.ogg"},
-        {&sndCoin, "sndCoin.ogg"},       {&sndComplete, "sndComplete.ogg"},  {&sndVertolet, "sndVertolet.ogg"},
-        {&sndExplode, "sndExplode.ogg"}, {&sndGudok, "sndGudok.ogg"},        {&sndRocketStart, "sndRocketStart.ogg"},
-        {&sndSalutBoom, "sndSalutBoom.ogg"}, {&sndPig, "sndPig.ogg"},        {&sndBee1, "sndBee1.ogg"},
-        {&sndBee2, "sndBee2.ogg"},       {&sndDo, "sndDo.ogg"},              {&sndRe, "sndRe.ogg"},
-        {&sndMi, "sndMi.ogg"},           {&sndFa, "sndFa.ogg"},              {&sndSol, "sndSol.ogg"},
-        {&sndLa, "sndLa.ogg"},           {&sndSi, "sndSi.ogg"},              {&sndTic, "sndTic.ogg"},
-        {&sndDuck, "sndDuck.ogg"},       {&sndFishing, "sndFishing.ogg"},    {&sndKlev, "sndKlev.ogg"},
-        {&sndBell, "sndBell.ogg"},       {&sndBell2, "sndBell2.ogg"},        {&sndBell3, "sndBell3.ogg"},
-        {&sndDeer, "sndDeer.ogg"},       {&sndJump, "sndJump.ogg"},
+        {&sndButton, "sndButton.ogg"},
+        {&sndBubble, "bubble.ogg"},
+        {&sndBubbles, "sndBubbles.ogg"},
+        {&sndOtriv1, "otriv1_ogg.ogg"},
+        {&sndOtriv2, "otriv2_ogg.ogg"},
+        {&sndfart, "fart.ogg"},
+        {&sndCoin, "sndCoin.ogg"},
+        {&sndComplete, "sndComplete.ogg"},
+        {&sndVertolet, "sndVertolet.ogg"},
+        {&sndExplode, "sndExplode.ogg"},
+        {&sndGudok, "sndGudok.ogg"},
+        {&sndRocketStart, "sndRocketStart.ogg"},
+        {&sndSalutBoom, "sndSalutBoom.ogg"},
+        {&sndPig, "sndPig.ogg"},
+        {&sndBee1, "sndBee1.ogg"},
+        {&sndBee2, "sndBee2.ogg"},
+        {&sndDo, "sndDo.ogg"},
+        {&sndRe, "sndRe.ogg"},
+        {&sndMi, "sndMi.ogg"},
+        {&sndFa, "sndFa.ogg"},
+        {&sndSol, "sndSol.ogg"},
+        {&sndLa, "sndLa.ogg"},
+        {&sndSi, "sndSi.ogg"},
+        {&sndTic, "sndTic.ogg"},
+        {&sndDuck, "sndDuck.ogg"},
+        {&sndFishing, "sndFishing.ogg"},
+        {&sndKlev, "sndKlev.ogg"},
+        {&sndBell, "sndBell.ogg"},
+        {&sndBell2, "sndBell2.ogg"},
+        {&sndBell3, "sndBell3.ogg"},
+        {&sndDeer, "sndDeer.ogg"},
+        {&sndJump, "sndJump.ogg"},
     };
     std::vector<std::string> files;
     for (const E& e : table) files.push_back(e.file);
@@ -59,11 +83,12 @@ void loadEffects(eng::Audio& a) {
 }
 
 void makeButtonSheet() {
-    ButtonsSetSheet = std::make_shared<eng::ImageSheet>(eng::ImageSheet{"buttons_strip11.png", 110, 110, 11, 4});
+    ButtonsSetSheet =
+        std::make_shared<eng::ImageSheet>(eng::ImageSheet{"buttons_strip11.png", 110, 110, 11, 4});
     // Every scene shows it: it stays loaded from one scene to the next.
     eng::keepPicture(ButtonsSetSheet->file);
     const char* names[] = {"btnPlay", "btnSoundOn", "btnSoundOff", "btnMusicOn", "btnMusicOff", "btnExit",
-                           "btnMenu", "btnOk",     "btnBack",     "btnHelp",    "btnRate"};
+                           "btnMenu", "btnOk",      "btnBack",     "btnHelp",    "btnRate"};
     ButtonsSequenceData.clear();
     for (int i = 0; i < 11; ++i) ButtonsSequenceData.push_back({names[i], i + 1, 1, {}, 0, 0});
     ButtonsKind = eng::spriteKind(*ButtonsSetSheet, ButtonsSequenceData);

@@ -49,7 +49,10 @@ def bubble(c):
 
 @sheet("pump_strip2.png", shown=0.6)
 def pump(c, i, n):
-    # A bubble pump: a tub of soap with a plunger on top and a ring at the front, blowing to the right.
+    # A bubble pump: a tub of soap with a plunger on top and a ring at the front, blowing to the right;
+    # pulled in a little, so the round tub and the ring end inside the frame, its foot
+    # about where it stood.
+    pulled = Shrink(c, 0.86, c.w * 0.5, c.h * 0.8)
     cx = c.w * 0.45
     down = c.h * 0.1 * i
     base_top = c.h * 0.4
@@ -67,3 +70,4 @@ def pump(c, i, n):
     if i == 1:
         for k, (dx, dy, rr) in enumerate(((0.5, 0.44, 0.05), (0.44, 0.34, 0.035))):
             circle(c, c.w * dx + cx * 0.1, c.h * dy, c.w * rr, "#e8f8ff", stroke_width=c.line * 0.4, opacity=0.85)
+    pulled.done()

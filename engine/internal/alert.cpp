@@ -1,3 +1,4 @@
+// The alert box laid out: a shade, the box, its title and text, and a row of label buttons.
 #include "engine/internal/alert.h"
 
 #include <algorithm>

@@ -25,7 +25,7 @@ struct AlertBox {
     std::shared_ptr<Group> group;
     std::function<void(int)> done;
     std::vector<LabelButton*> buttons;  // in the group, left to right
-    Scene* owner = nullptr;  // the scene that was shown when it opened; none: the app's own
+    Scene* owner = nullptr;             // the scene that was shown when it opened; none: the app's own
 };
 
 }  // namespace eng

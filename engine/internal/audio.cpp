@@ -45,7 +45,8 @@ class MixerAudio : public Audio {
 public:
     MixerAudio(std::string assetsDir, std::function<void(const std::string&)> log)
         : assets_(std::move(assetsDir)), log_(std::move(log)) {
-        if ((Mix_Init(MIX_INIT_OGG) & MIX_INIT_OGG) == 0) say(std::string("no OGG decoder: ") + Mix_GetError());
+        if ((Mix_Init(MIX_INIT_OGG) & MIX_INIT_OGG) == 0)
+            say(std::string("no OGG decoder: ") + Mix_GetError());
         Mix_AllocateChannels(kMixChannels);
     }
 
@@ -57,8 +58,7 @@ public:
         Mix_HaltMusic();
         for (auto& [id, s] : sounds_)
             if (s.chunk) Mix_FreeChunk(s.chunk);
-        for (auto& [id, s] : streams_)
-            Mix_FreeMusic(s.music);
+        for (auto& [id, s] : streams_) Mix_FreeMusic(s.music);
         Mix_CloseAudio();
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -275,8 +275,8 @@ private:
 
     void missing(const std::string& file, const std::string& why) {
         if (reported_.insert(file).second)
-            say("sound missing or unreadable, playing silent: " + file + " (" + (why.empty() ? "no reason given" : why) +
-                ")");
+            say("sound missing or unreadable, playing silent: " + file + " (" +
+                (why.empty() ? "no reason given" : why) + ")");
     }
 
     std::string assets_;
@@ -380,9 +380,7 @@ void RecordingAudio::releaseStream(StreamId id) {
     streams_.erase(id);
 }
 
-void RecordingAudio::setMasterVolume(float v) {
-    volume_ = clampVolume(v);
-}
+void RecordingAudio::setMasterVolume(float v) { volume_ = clampVolume(v); }
 
 std::string RecordingAudio::soundName(SoundId id) const {
     auto it = names_.find(id);

@@ -1,4 +1,5 @@
-// Saving a group's picture to a file.
+// The stage's photos (Stage::saveJPEG): a group drawn as it stands into a picture of the screen's
+// size and saved as a JPEG file.
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -23,11 +24,14 @@ bool encodeJPEG(SDL_Surface* s, std::string& out) {
         size_t at = 0;
     } sink{&out};
     rw->hidden.unknown.data1 = &sink;
-    rw->size = [](SDL_RWops* c) -> Sint64 { return static_cast<Sink*>(c->hidden.unknown.data1)->bytes->size(); };
+    rw->size = [](SDL_RWops* c) -> Sint64 {
+        return static_cast<Sink*>(c->hidden.unknown.data1)->bytes->size();
+    };
     rw->seek = [](SDL_RWops* c, Sint64 offset, int whence) -> Sint64 {
         auto& k = *static_cast<Sink*>(c->hidden.unknown.data1);
-        const Sint64 base = whence == RW_SEEK_SET ? 0 : whence == RW_SEEK_CUR ? static_cast<Sint64>(k.at)
-                                                                              : static_cast<Sint64>(k.bytes->size());
+        const Sint64 base = whence == RW_SEEK_SET   ? 0
+                            : whence == RW_SEEK_CUR ? static_cast<Sint64>(k.at)
+                                                    : static_cast<Sint64>(k.bytes->size());
         if (base + offset < 0) return SDL_SetError("seek before the start");
         k.at = static_cast<size_t>(base + offset);
         return static_cast<Sint64>(k.at);
@@ -58,7 +62,8 @@ bool Stage::saveJPEG(Group& g, const std::string& path, std::string* why) {
     SDL_Renderer* r = screen_ ? screen_->renderer : nullptr;
     if (!r) return fail("no renderer");
     int w = static_cast<int>(contentW_), h = static_cast<int>(contentH_);
-    CanvasStamps::renderPending(r, services_.assets, services_.text);  // what was painted so far is in the picture
+    CanvasStamps::renderPending(r, services_.assets,
+                                services_.text);  // what was painted so far is in the picture
     SDL_Texture* target = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
     if (!target) return fail(std::string("no picture to draw into: ") + SDL_GetError());
     SDL_Texture* before = SDL_GetRenderTarget(r);

@@ -34,8 +34,12 @@ std::vector<Point> roundedOutline(float l, float t, float w, float h, float r) {
     if (r <= 0.5f) return {{l, t}, {l + w, t}, {l + w, t + h}, {l, t + h}};
     const int seg = 8;
     const float pi = 3.14159265358979f;
-    struct C { float cx, cy, a0; } corners[4] = {
-        {l + r, t + r, pi}, {l + w - r, t + r, 1.5f * pi}, {l + w - r, t + h - r, 0}, {l + r, t + h - r, 0.5f * pi}};
+    struct C {
+        float cx, cy, a0;
+    } corners[4] = {{l + r, t + r, pi},
+                    {l + w - r, t + r, 1.5f * pi},
+                    {l + w - r, t + h - r, 0},
+                    {l + r, t + h - r, 0.5f * pi}};
     for (auto& c : corners)
         for (int i = 0; i <= seg; ++i) {
             float a = c.a0 + (pi / 2) * i / seg;
@@ -45,17 +49,21 @@ std::vector<Point> roundedOutline(float l, float t, float w, float h, float r) {
 }
 }  // namespace
 
-bool Rect::drawGradient(RenderContext& rc, const Affine& m, float a, const Color& parentTint, float t, float h,
-                        const Color& top, const Color& bottom) const {
+bool Rect::drawGradient(RenderContext& rc, const Affine& m, float a, const Color& parentTint, float t,
+                        float h, const Color& top, const Color& bottom) const {
     float l = left();
     Point p0 = m.apply({l, t}), p1 = m.apply({l, t + h});
     int height = static_cast<int>(std::lround(std::hypot(p1.x - p0.x, p1.y - p0.y)));
     auto u8 = [](float v) { return static_cast<uint32_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
-    auto argb = [&](const Color& c, uint32_t alpha) { return alpha << 24 | u8(c.r) << 16 | u8(c.g) << 8 | u8(c.b); };
+    auto argb = [&](const Color& c, uint32_t alpha) {
+        return alpha << 24 | u8(c.r) << 16 | u8(c.g) << 8 | u8(c.b);
+    };
     const bool translucent = u8(a) < 255;
-    SDL_Texture* tex = rc.assets->gradient(argb(top, u8(top.a)), argb(bottom, u8(bottom.a)), std::max(1, height), translucent);
+    SDL_Texture* tex = rc.assets->gradient(argb(top, u8(top.a)), argb(bottom, u8(bottom.a)),
+                                           std::max(1, height), translucent);
     if (!tex) return false;
-    rc.quad(tex, m, l, t, l + w_, t + h, 0, 0, 1, 1, {tint.r * parentTint.r, tint.g * parentTint.g, tint.b * parentTint.b, a});
+    rc.quad(tex, m, l, t, l + w_, t + h, 0, 0, 1, 1,
+            {tint.r * parentTint.r, tint.g * parentTint.g, tint.b * parentTint.b, a});
     return true;
 }
 
@@ -73,13 +81,15 @@ void Rect::draw(RenderContext& rc, const Affine& parentT, float parentAlpha, con
     };
     auto colorAt = [&](float py) {
         const Color c = straight(py);
-        return Color{c.r * tint.r * parentTint.r, c.g * tint.g * parentTint.g, c.b * tint.b * parentTint.b, c.a * a};
+        return Color{c.r * tint.r * parentTint.r, c.g * tint.g * parentTint.g, c.b * tint.b * parentTint.b,
+                     c.a * a};
     };
     // A plain fill is a gradient of one colour: the rasteriser copies a texture several times faster
     // than it fills triangles. Not under a clip: the rasteriser's clipped copy of a stretched texture
     // can round its source rectangle to nothing and draw nothing.
     const bool textured = rc.assets && !rc.clip();
-    if (hasFill && radius_ <= 0 && textured && drawGradient(rc, m, a, parentTint, t, h_, fill, straight(t + h_))) {
+    if (hasFill && radius_ <= 0 && textured &&
+        drawGradient(rc, m, a, parentTint, t, h_, fill, straight(t + h_))) {
         // drawn as a texture
     } else if (hasFill) {
         // Rows of trapezoids from top to bottom, each between a point of the outline's left half and
@@ -111,12 +121,14 @@ void Rect::draw(RenderContext& rc, const Affine& parentT, float parentAlpha, con
             }
         for (int j = 0; j + 1 < 2 * k; ++j) {
             if (band && j == k - 1) continue;
-            const int a = 2 * j, b = a + 1, c = a + 3, d = a + 2;  // top-left, top-right, bottom-right, bottom-left
+            const int a = 2 * j, b = a + 1, c = a + 3,
+                      d = a + 2;  // top-left, top-right, bottom-right, bottom-left
             idx.insert(idx.end(), {a, b, c, a, c, d});
         }
         rc.triangles(m, pts, cols, idx);
         if (band && bandBottom > bandTop)
-            drawGradient(rc, m, a, parentTint, bandTop, bandBottom - bandTop, straight(bandTop), straight(bandBottom));
+            drawGradient(rc, m, a, parentTint, bandTop, bandBottom - bandTop, straight(bandTop),
+                         straight(bandBottom));
     }
     if (strokeWidth > 0) {
         // The stroke is centred on the edge, as a ring between an outer and an inner outline.
@@ -159,7 +171,8 @@ struct Sprite::InvertedLook {
     }
 };
 
-void Sprite::draw(RenderContext& rc, const Affine& parentT, float parentAlpha, const Color& parentTint) const {
+void Sprite::draw(RenderContext& rc, const Affine& parentT, float parentAlpha,
+                  const Color& parentTint) const {
     if (!isVisible || alpha <= 0 || !rc.assets) return;
     const ImageSheet& s = kind_->sheet;
     int cols = s.columns > 0 ? s.columns : s.frameCount;
@@ -198,13 +211,15 @@ void Text::draw(RenderContext& rc, const Affine& parentT, float parentAlpha, con
     float l = left(), tp = top();
     float a = parentAlpha * alpha;
     auto col = [&](const Color& c) {
-        return Color{c.r * tint.r * parentTint.r, c.g * tint.g * parentTint.g, c.b * tint.b * parentTint.b, c.a * a};
+        return Color{c.r * tint.r * parentTint.r, c.g * tint.g * parentTint.g, c.b * tint.b * parentTint.b,
+                     c.a * a};
     };
     float off = std::max(1.0f, style_.size / 16);
-    if (embossHighlight) rc.quad(img->sdl, m, l, tp + off, l + w_, tp + h_ + off, 0, 0, 1, 1, col(*embossHighlight));
-    if (embossShadow) rc.quad(img->sdl, m, l, tp - off, l + w_, tp + h_ - off, 0, 0, 1, 1, col(*embossShadow));
+    if (embossHighlight)
+        rc.quad(img->sdl, m, l, tp + off, l + w_, tp + h_ + off, 0, 0, 1, 1, col(*embossHighlight));
+    if (embossShadow)
+        rc.quad(img->sdl, m, l, tp - off, l + w_, tp + h_ - off, 0, 0, 1, 1, col(*embossShadow));
     rc.quad(img->sdl, m, l, tp, l + w_, tp + h_, 0, 0, 1, 1, col(fill));
 }
-
 
 }  // namespace eng

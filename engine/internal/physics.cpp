@@ -21,7 +21,9 @@ void say(const std::string& line) {
     if (Stage::exists()) Stage::get().log(line);
 }
 
-Affine parentTransform(const DisplayObject& obj) { return obj.parent() ? obj.parent()->contentTransform() : Affine{}; }
+Affine parentTransform(const DisplayObject& obj) {
+    return obj.parent() ? obj.parent()->contentTransform() : Affine{};
+}
 
 float rotationOf(const Affine& m) { return std::atan2(m.b, m.a) / kDegToRad; }
 
@@ -284,7 +286,9 @@ Body& PhysicsWorld::addBody(DisplayObject& obj, const BodyOptions& o) {
     const Point at = pt.apply({obj.x, obj.y});
 
     b2BodyDef def;
-    def.type = o.type == BodyType::Static ? b2_staticBody : o.type == BodyType::Kinematic ? b2_kinematicBody : b2_dynamicBody;
+    def.type = o.type == BodyType::Static      ? b2_staticBody
+               : o.type == BodyType::Kinematic ? b2_kinematicBody
+                                               : b2_dynamicBody;
     def.position = w.toWorld(at);
     def.angle = contentRotation * kDegToRad;
     def.linearDamping = o.linearDamping;
@@ -322,13 +326,15 @@ Body& PhysicsWorld::addBody(DisplayObject& obj, const BodyOptions& o) {
             float dx = (bb.xMin + bb.xMax) / 2 - at.x, dy = (bb.yMin + bb.yMax) / 2 - at.y;
             if (bb.empty) dx = dy = 0;
             float r = -contentRotation * kDegToRad;
-            centre = b2Vec2((dx * std::cos(r) - dy * std::sin(r)) / s, (dx * std::sin(r) + dy * std::cos(r)) / s);
+            centre =
+                b2Vec2((dx * std::cos(r) - dy * std::sin(r)) / s, (dx * std::sin(r) + dy * std::cos(r)) / s);
         } else {
             float ps = scaleOf(pt);
             float sx = obj.xScale * ps, sy = obj.yScale * ps;
             hx = std::fabs(obj.width() * sx) / 2;
             hy = std::fabs(obj.height() * sy) / 2;
-            centre = b2Vec2((0.5f - obj.anchorX) * obj.width() * sx / s, (0.5f - obj.anchorY) * obj.height() * sy / s);
+            centre = b2Vec2((0.5f - obj.anchorX) * obj.width() * sx / s,
+                            (0.5f - obj.anchorY) * obj.height() * sy / s);
         }
         poly.SetAsBox(std::max(hx, kMinHalfSizePx) / s, std::max(hy, kMinHalfSizePx) / s, centre, 0);
         shape = &poly;
@@ -358,13 +364,14 @@ Body& PhysicsWorld::addBody(DisplayObject& obj, const BodyOptions& o) {
     return ref;
 }
 
-Joint PhysicsWorld::newPivotJoint(DisplayObject& a, DisplayObject& b, float x, float y, const PivotOptions& o) {
+Joint PhysicsWorld::newPivotJoint(DisplayObject& a, DisplayObject& b, float x, float y,
+                                  const PivotOptions& o) {
     Joint h;
     Body* ba = bodyOf(a);
     Body* bb = bodyOf(b);
     WorldImpl& w = *impl_;
-    if (!ba || !bb || ba == bb || !ba->live() || !bb->live() || ba->world_.lock() != impl_ || bb->world_.lock() != impl_ ||
-        w.world.IsLocked())
+    if (!ba || !bb || ba == bb || !ba->live() || !bb->live() || ba->world_.lock() != impl_ ||
+        bb->world_.lock() != impl_ || w.world.IsLocked())
         return h;
     b2RevoluteJointDef def;
     def.Initialize(native(ba->native_), native(bb->native_), w.toWorld({x, y}));

@@ -138,7 +138,8 @@ bool RenderContext::stretched(SDL_Texture* tex, const Point p[4], const float uv
     int tw = 0, th = 0;
     if (!turned_->usable() || !tex || SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th) != 0) return false;
     const float w = p[1].x - p[0].x, h = p[3].y - p[0].y;
-    const float sw = (uv[1][0] - uv[0][0]) * static_cast<float>(tw), sh = (uv[3][1] - uv[0][1]) * static_cast<float>(th);
+    const float sw = (uv[1][0] - uv[0][0]) * static_cast<float>(tw),
+                sh = (uv[3][1] - uv[0][1]) * static_cast<float>(th);
     return std::fabs(w - sw) > 0.5f || std::fabs(h - sh) > 0.5f;
 }
 
@@ -155,13 +156,14 @@ bool RenderContext::plainQuads() const {
     if (count <= 0 || count % 6) return false;
     for (int i = batchStart_; i < batchStart_ + count; i += 6) {
         const int* q = &list_.indices[static_cast<size_t>(i)];
-        if (q[1] != q[0] + 1 || q[2] != q[0] + 2 || q[3] != q[0] || q[4] != q[0] + 2 || q[5] != q[0] + 3) return false;
+        if (q[1] != q[0] + 1 || q[2] != q[0] + 2 || q[3] != q[0] || q[4] != q[0] + 2 || q[5] != q[0] + 3)
+            return false;
     }
     return true;
 }
 
-void RenderContext::triangles(const Affine& m, const std::vector<Point>& pts, const std::vector<Color>& colors,
-                              const std::vector<int>& indices) {
+void RenderContext::triangles(const Affine& m, const std::vector<Point>& pts,
+                              const std::vector<Color>& colors, const std::vector<int>& indices) {
     begin(nullptr);
     int base = static_cast<int>(list_.verts.size());
     for (size_t i = 0; i < pts.size(); ++i) {
@@ -181,7 +183,9 @@ void RenderContext::flush() {
     if (!hasBatch_) return;
     hasBatch_ = false;
     int count = static_cast<int>(list_.indices.size()) - batchStart_;
-    if (count > 0) list_.batches.push_back({current_, clipped_, clip_, batchStart_, count, currentMapped_, mappedStart_});
+    if (count > 0)
+        list_.batches.push_back(
+            {current_, clipped_, clip_, batchStart_, count, currentMapped_, mappedStart_});
 }
 
 const DrawList& RenderContext::list() {

@@ -27,8 +27,8 @@ public:
     ~RenderContext();
 
     // A textured quad: the local rectangle (x0,y0)-(x1,y1) through m, texture coordinates u0..u1, v0..v1.
-    void quad(SDL_Texture* tex, const Affine& m, float x0, float y0, float x1, float y1, float u0, float v0, float u1,
-              float v1, const Color& c);
+    void quad(SDL_Texture* tex, const Affine& m, float x0, float y0, float x1, float y1, float u0, float v0,
+              float u1, float v1, const Color& c);
     // Untextured triangles given in local coordinates, one colour per vertex.
     void triangles(const Affine& m, const std::vector<Point>& pts, const std::vector<Color>& colors,
                    const std::vector<int>& indices);
@@ -56,7 +56,8 @@ private:
     void mapped(SDL_Texture* tex, const Point p[4], const float uv[4][2], SDL_Color col);
     bool plainQuads() const;
     // An upright quad drawn at another size than its texels' (or mirrored), on the software renderer.
-    bool stretched(SDL_Texture* tex, const Point p[4], const float uv[4][2]) const;  // the batch being filled is quads alone, four vertices each in order
+    bool stretched(SDL_Texture* tex, const Point p[4], const float uv[4][2])
+        const;                       // the batch being filled is quads alone, four vertices each in order
     void swapList(DrawList& other);  // trades buffers with the kept spare
     SDL_Texture* current_ = nullptr;
     bool hasBatch_ = false, currentMapped_ = false;

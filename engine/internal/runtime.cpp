@@ -35,7 +35,8 @@ using FinishFn = void (*)();
 constexpr unsigned int kGlRenderer = 0x1F01;
 }  // namespace
 
-RendererChoice chooseRenderer(const std::string& asked, const std::string& driver, const std::string& glRenderer) {
+RendererChoice chooseRenderer(const std::string& asked, const std::string& driver,
+                              const std::string& glRenderer) {
     if (!asked.empty()) return {false, "SDL_RENDER_DRIVER asks for \"" + asked + "\""};
     if (driver.empty()) return {true, "SDL has no accelerated renderer here"};
     if (driver == "software") return {false, "SDL offers only its software renderer"};
@@ -85,7 +86,8 @@ struct Runtime::Impl {
     FinishFn glFinish = nullptr;
 };
 
-Runtime::Runtime(Platform& platform, Audio& audio, RuntimeOptions o) : impl_(std::make_unique<Impl>()), platform_(platform) {
+Runtime::Runtime(Platform& platform, Audio& audio, RuntimeOptions o)
+    : impl_(std::make_unique<Impl>()), platform_(platform) {
     auto log = [&platform](const std::string& s) { platform.log(s); };
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
     // The pictures need no renderer to decode: they start now and are uploaded once it is there.
@@ -126,14 +128,16 @@ Runtime::Runtime(Platform& platform, Audio& audio, RuntimeOptions o) : impl_(std
         if (ww <= 0) ww = 1280;
         if (wh <= 0) wh = 800;
         if (error_.empty())
-            impl_->window = SDL_CreateWindow("Wobblenook", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, ww, wh, flags);
+            impl_->window =
+                SDL_CreateWindow("Wobblenook", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, ww, wh, flags);
         if (impl_->window) {
             const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
             // SDL would show a software renderer's frames through a texture of its accelerated
             // renderer; where that is a software rasteriser too, the frame is drawn twice.
             // Straight to the window instead (SDL_FRAMEBUFFER_ACCELERATION still overrides).
             SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-            impl_->renderer = SDL_CreateRenderer(impl_->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+            impl_->renderer =
+                SDL_CreateRenderer(impl_->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
             std::string driver, gl;
             SDL_RendererInfo info;
             if (impl_->renderer && SDL_GetRendererInfo(impl_->renderer, &info) == 0) {
@@ -141,7 +145,8 @@ Runtime::Runtime(Platform& platform, Audio& audio, RuntimeOptions o) : impl_(std
                 // The renderer's context is current once it is made.
                 auto getString = reinterpret_cast<GetStringFn>(SDL_GL_GetProcAddress("glGetString"));
                 if (driver.rfind("opengl", 0) == 0 && getString)
-                    if (const unsigned char* r = getString(kGlRenderer)) gl = reinterpret_cast<const char*>(r);
+                    if (const unsigned char* r = getString(kGlRenderer))
+                        gl = reinterpret_cast<const char*>(r);
             }
             const RendererChoice choice = chooseRenderer(asked ? asked : "", driver, gl);
             if (choice.software) {
@@ -152,9 +157,10 @@ Runtime::Runtime(Platform& platform, Audio& audio, RuntimeOptions o) : impl_(std
             if (impl_->renderer && SDL_GetRendererInfo(impl_->renderer, &info) == 0) {
                 rendererName_ = info.name;
                 glRenderer_ = gl;
-                if (!gl.empty()) impl_->glFinish = reinterpret_cast<FinishFn>(SDL_GL_GetProcAddress("glFinish"));
-                platform.log("drawing with SDL's " + rendererName_ + " renderer on " + SDL_GetCurrentVideoDriver() +
-                             ": " + choice.why);
+                if (!gl.empty())
+                    impl_->glFinish = reinterpret_cast<FinishFn>(SDL_GL_GetProcAddress("glFinish"));
+                platform.log("drawing with SDL's " + rendererName_ + " renderer on " +
+                             SDL_GetCurrentVideoDriver() + ": " + choice.why);
             }
         }
         if (impl_->renderer) {
@@ -218,16 +224,21 @@ void Runtime::pumpEvents() {
             case SDL_MOUSEBUTTONDOWN:
                 if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
                 impl_->mouseDown = true;
-                stage_->queueTouch(Phase::Began, 0, static_cast<float>(e.button.x), static_cast<float>(e.button.y));
+                stage_->queueTouch(Phase::Began, 0, static_cast<float>(e.button.x),
+                                   static_cast<float>(e.button.y));
                 break;
             case SDL_MOUSEMOTION:
                 if (e.motion.which == SDL_TOUCH_MOUSEID || !impl_->mouseDown) break;
-                stage_->queueTouch(Phase::Moved, 0, static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
+                stage_->queueTouch(Phase::Moved, 0, static_cast<float>(e.motion.x),
+                                   static_cast<float>(e.motion.y));
                 break;
             case SDL_MOUSEBUTTONUP:
-                if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || !impl_->mouseDown) break;
+                if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT ||
+                    !impl_->mouseDown)
+                    break;
                 impl_->mouseDown = false;
-                stage_->queueTouch(Phase::Ended, 0, static_cast<float>(e.button.x), static_cast<float>(e.button.y));
+                stage_->queueTouch(Phase::Ended, 0, static_cast<float>(e.button.x),
+                                   static_cast<float>(e.button.y));
                 break;
             case SDL_FINGERDOWN:
             case SDL_FINGERMOTION:
@@ -238,7 +249,9 @@ void Runtime::pumpEvents() {
                     it = impl_->fingerIds.emplace(e.tfinger.fingerId, impl_->nextFinger++).first;
                 }
                 int id = it->second;
-                Phase ph = e.type == SDL_FINGERDOWN ? Phase::Began : e.type == SDL_FINGERUP ? Phase::Ended : Phase::Moved;
+                Phase ph = e.type == SDL_FINGERDOWN ? Phase::Began
+                           : e.type == SDL_FINGERUP ? Phase::Ended
+                                                    : Phase::Moved;
                 stage_->queueTouch(ph, id, e.tfinger.x * w_, e.tfinger.y * h_);
                 if (e.type == SDL_FINGERUP) impl_->fingerIds.erase(it);
                 break;

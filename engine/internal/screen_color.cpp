@@ -1,5 +1,6 @@
-// Reading the colour on the screen at a point: the frame is drawn again into a one-pixel target at
-// that point, so the answer does not depend on whether the window's own frame was presented.
+// The stage's colour reads (Stage::readColor), answered after the frame step: the frame is drawn
+// again into a one-pixel target at the point, so the answer does not depend on whether the window's
+// own frame was presented.
 #include <SDL.h>
 
 #include <cmath>
@@ -35,7 +36,8 @@ void Stage::answerColorReads() {
             at.tx = -std::floor(read.x);
             at.ty = -std::floor(read.y);
             const Color white{1, 1, 1, 1};
-            if (effect_.active && effect_.from && effect_.from != current_) effect_.from->view().draw(rc, at, 1, white);
+            if (effect_.active && effect_.from && effect_.from != current_)
+                effect_.from->view().draw(rc, at, 1, white);
             if (current_) current_->view().draw(rc, at, 1, white);
             overlay_->draw(rc, at, 1, white);
             rc.flush();
@@ -45,7 +47,8 @@ void Stage::answerColorReads() {
         const bool ok = SDL_RenderReadPixels(r, &one, SDL_PIXELFORMAT_ARGB8888, &px, 4) == 0;
         SDL_SetRenderTarget(r, before);
         if (!ok || !read.owner) continue;
-        read.answer(Color{((px >> 16) & 0xFF) / 255.0f, ((px >> 8) & 0xFF) / 255.0f, (px & 0xFF) / 255.0f, 1});
+        read.answer(
+            Color{((px >> 16) & 0xFF) / 255.0f, ((px >> 8) & 0xFF) / 255.0f, (px & 0xFF) / 255.0f, 1});
     }
     SDL_DestroyTexture(target);
 }

@@ -171,7 +171,8 @@ bool TurnedCache::makeRoom(size_t need) {
     while (bytes_ + need > kCapBytes) {
         auto oldest = entries_.end();
         for (auto it = entries_.begin(); it != entries_.end(); ++it)
-            if (it->second.rendered && (oldest == entries_.end() || it->second.lastFrame < oldest->second.lastFrame))
+            if (it->second.rendered &&
+                (oldest == entries_.end() || it->second.lastFrame < oldest->second.lastFrame))
                 oldest = it;
         // What this frame has drawn stays until the frame is shown.
         if (oldest == entries_.end() || oldest->second.lastFrame == frame_) return false;
@@ -180,8 +181,8 @@ bool TurnedCache::makeRoom(size_t need) {
     return true;
 }
 
-const std::vector<TurnedCache::Band>* TurnedCache::find(SDL_Texture* tex, const Point p[4], const float uv[4][2],
-                                                        Point& origin) {
+const std::vector<TurnedCache::Band>* TurnedCache::find(SDL_Texture* tex, const Point p[4],
+                                                        const float uv[4][2], Point& origin) {
     if (!usable_ || !tex || SDL_GetRenderTarget(renderer_)) return nullptr;
     float x0 = p[0].x, x1 = p[0].x, y0 = p[0].y, y1 = p[0].y;
     for (int i = 1; i < 4; ++i) {
@@ -217,8 +218,8 @@ const std::vector<TurnedCache::Band>* TurnedCache::find(SDL_Texture* tex, const 
     return &e.bands;
 }
 
-bool TurnedCache::render(Entry& e, const Texels& t, const Point p[4], const float uv[4][2], float ox, float oy,
-                         int w, int h) {
+bool TurnedCache::render(Entry& e, const Texels& t, const Point p[4], const float uv[4][2], float ox,
+                         float oy, int w, int h) {
     // The texels themselves, alpha and all: the copy blends them, tinted, as the direct draw would.
     pixels_.assign(static_cast<size_t>(w) * h, 0);
     mapQuad(t, p, uv, SDL_Color{255, 255, 255, 255}, pixels_.data(), w, h, w, static_cast<int>(ox),
@@ -237,7 +238,8 @@ bool TurnedCache::render(Entry& e, const Texels& t, const Point p[4], const floa
         }
         if (xe <= xs) continue;
         noteTextureChange();
-        SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, xe - xs, bh);
+        SDL_Texture* t =
+            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, xe - xs, bh);
         if (!t) return false;
         e.bands.push_back({t, xs, y0, xe - xs, bh});
         SDL_UpdateTexture(t, nullptr, &pixels_[static_cast<size_t>(y0) * w + xs], w * 4);
@@ -259,8 +261,8 @@ const TurnedCache::Texels* TurnedCache::texels(SDL_Texture* tex) {
     Uint32 format = 0;
     int w = 0, h = 0;
     if (SDL_GetTextureBlendMode(tex, &blend) != 0 || blend != SDL_BLENDMODE_BLEND ||
-        SDL_QueryTexture(tex, &format, nullptr, &w, &h) != 0 || format != SDL_PIXELFORMAT_ARGB8888 || w <= 0 ||
-        h <= 0 || w > 4096 || h > 4096)
+        SDL_QueryTexture(tex, &format, nullptr, &w, &h) != 0 || format != SDL_PIXELFORMAT_ARGB8888 ||
+        w <= 0 || h <= 0 || w > 4096 || h > 4096)
         return nullptr;
     const size_t need = static_cast<size_t>(w) * h * 4 * 21 / 16;  // with its sparse copies
     while (texelBytes_ + need > kTexelCapBytes) {
@@ -273,7 +275,8 @@ const TurnedCache::Texels* TurnedCache::texels(SDL_Texture* tex) {
         texels_.erase(oldest);
     }
     // A static texture keeps its pixels to itself: copy it, unblended, into a target and read that.
-    SDL_Texture* target = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    SDL_Texture* target =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
     if (!target) return nullptr;
     Uint8 r, g, b, a;
     SDL_BlendMode drawBlend;
@@ -292,7 +295,8 @@ const TurnedCache::Texels* TurnedCache::texels(SDL_Texture* tex) {
     Texels t;
     t.w = w, t.h = h, t.lastFrame = frame_;
     t.px.resize(static_cast<size_t>(w) * h);
-    const bool read = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, t.px.data(), w * 4) == 0;
+    const bool read =
+        SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, t.px.data(), w * 4) == 0;
     SDL_SetRenderTarget(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, r, g, b, a);
     SDL_SetRenderDrawBlendMode(renderer_, drawBlend);
@@ -303,7 +307,8 @@ const TurnedCache::Texels* TurnedCache::texels(SDL_Texture* tex) {
     return &texels_.emplace(tex, std::move(t)).first->second;
 }
 
-bool TurnedCache::place(const SDL_Vertex v[4], const SDL_Rect* clip, Point p[4], float uv[4][2], SDL_Rect& box) {
+bool TurnedCache::place(const SDL_Vertex v[4], const SDL_Rect* clip, Point p[4], float uv[4][2],
+                        SDL_Rect& box) {
     float x0 = v[0].position.x, x1 = x0, y0 = v[0].position.y, y1 = y0;
     for (int i = 0; i < 4; ++i) {
         p[i] = {v[i].position.x, v[i].position.y};
@@ -408,7 +413,8 @@ void TurnedCache::mapGroup(size_t from, size_t most) {
         if (atlas_) retired_.push_back(atlas_);
         atlasW_ = std::max(atlasW_, width), atlasH_ = std::max(atlasH_, powerOfTwo(used));
         noteTextureChange();
-        atlas_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, atlasW_, atlasH_);
+        atlas_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, atlasW_,
+                                   atlasH_);
         if (!atlas_) {
             atlasW_ = atlasH_ = 0;
             jobs_.clear();
@@ -441,11 +447,13 @@ void TurnedCache::mapGroup(size_t from, size_t most) {
         for (const MapJob& j : jobs_) map(j);
     } else {
         if (!pool_)
-            pool_ = std::make_unique<MapPool>(std::min(4, static_cast<int>(std::thread::hardware_concurrency()) - 1));
+            pool_ = std::make_unique<MapPool>(
+                std::min(4, static_cast<int>(std::thread::hardware_concurrency()) - 1));
         // Every n-th quad to each worker: neighbours in the list are often alike in size.
         const int n = static_cast<int>(std::min<size_t>(jobs_.size(), 16));
         pool_->run(n, [&](int c) {
-            for (size_t i = static_cast<size_t>(c); i < jobs_.size(); i += static_cast<size_t>(n)) map(jobs_[i]);
+            for (size_t i = static_cast<size_t>(c); i < jobs_.size(); i += static_cast<size_t>(n))
+                map(jobs_[i]);
         });
     }
     SDL_UnlockTexture(atlas_);
@@ -475,7 +483,8 @@ void TurnedCache::beginList(const DrawList& list) {
 }
 
 void TurnedCache::drawMapped(const DrawList::Batch& b) {
-    const size_t first = static_cast<size_t>(b.firstMapped), end = first + static_cast<size_t>(b.indexCount / 6);
+    const size_t first = static_cast<size_t>(b.firstMapped),
+                 end = first + static_cast<size_t>(b.indexCount / 6);
     for (size_t k = first; k < end && k < listed_.size(); ++k) {
         if (k < groupStart_ || k + 1 >= groupStart_ + pieces_.size()) {
             copyPending();
@@ -523,8 +532,8 @@ void prepareTexels(const TurnedCache::Texels& t, const Point p[4], const float u
     mapQuad(t, p, uv, SDL_Color{255, 255, 255, 255}, nullptr, 0, 0, 0, 0, 0);
 }
 
-void mapQuad(const TurnedCache::Texels& t, const Point p[4], const float uv[4][2], SDL_Color col, uint32_t* out,
-             int w, int h, int pitch, int ox, int oy) {
+void mapQuad(const TurnedCache::Texels& t, const Point p[4], const float uv[4][2], SDL_Color col,
+             uint32_t* out, int w, int h, int pitch, int ox, int oy) {
     const float ax = p[1].x - p[0].x, ay = p[1].y - p[0].y, bx = p[3].x - p[0].x, by = p[3].y - p[0].y;
     const float det = ax * by - ay * bx;
     if (std::fabs(det) < 1e-4f) return;
@@ -547,7 +556,8 @@ void mapQuad(const TurnedCache::Texels& t, const Point p[4], const float uv[4][2
     if (iu1 < iu0 || iv1 < iv0) return;
     // Drawn at half the size or less, read the sparse texels: the nearest of every 2nd (or 4th),
     // never one outside the quad's own rectangle.
-    const float step = std::min(std::hypot(dudx, dvdx), std::hypot(dsdy * dus + dtdy * dut, dsdy * dvs + dtdy * dvt));
+    const float step =
+        std::min(std::hypot(dudx, dvdx), std::hypot(dsdy * dus + dtdy * dut, dsdy * dvs + dtdy * dvt));
     int shift = step >= 4 ? 2 : step >= 2 ? 1 : 0;
     int su0 = iu0, su1 = iu1, sv0 = iv0, sv1 = iv1;
     for (; shift > 0; --shift) {
@@ -565,7 +575,8 @@ void mapQuad(const TurnedCache::Texels& t, const Point p[4], const float uv[4][2
         for (int j = 0; j < th; ++j)
             for (int i = 0; i < tw; ++i)
                 level[static_cast<size_t>(j) * tw + i] =
-                    t.px[static_cast<size_t>(std::min(j * k + k / 2, t.h - 1)) * t.w + std::min(i * k + k / 2, t.w - 1)];
+                    t.px[static_cast<size_t>(std::min(j * k + k / 2, t.h - 1)) * t.w +
+                         std::min(i * k + k / 2, t.w - 1)];
     }
     const bool white = col.r == 255 && col.g == 255 && col.b == 255;
     const uint32_t alpha = col.a;
@@ -592,7 +603,8 @@ void mapQuad(const TurnedCache::Texels& t, const Point p[4], const float uv[4][2
             if (d < 0) std::swap(e0, e1);
             lo = std::max(lo, e0), hi = std::min(hi, e1);
         }
-        const int xs = std::max(0, static_cast<int>(std::ceil(lo))), xe = std::min(w, static_cast<int>(std::ceil(hi)));
+        const int xs = std::max(0, static_cast<int>(std::ceil(lo))),
+                  xe = std::min(w, static_cast<int>(std::ceil(hi)));
         if (xs >= xe) continue;
         const float s = s0 + dsdx * xs, tt = t0 + dtdx * xs;
         int32_t u = fix(u0 + s * dus + tt * dut), v = fix(v0 + s * dvs + tt * dvt);
@@ -600,7 +612,8 @@ void mapQuad(const TurnedCache::Texels& t, const Point p[4], const float uv[4][2
         // One loop per kind of colour, so the per-pixel work has no choice in it.
         auto run = [&](auto shade) {
             for (int x = xs; x < xe; ++x, u += dux, v += dvx) {
-                const int iu = std::clamp(u, umin16, umax16) >> fix16, iv = std::clamp(v, vmin16, vmax16) >> fix16;
+                const int iu = std::clamp(u, umin16, umax16) >> fix16,
+                          iv = std::clamp(v, vmin16, vmax16) >> fix16;
                 const uint32_t c = texels[static_cast<size_t>(iv) * tw + iu];
                 if (c >> 24) row[x] = shade(c);  // the row is clear already
             }
@@ -611,8 +624,8 @@ void mapQuad(const TurnedCache::Texels& t, const Point p[4], const float uv[4][2
             run([&](uint32_t c) { return (c & 0xFFFFFF) | mul(c >> 24, alpha) << 24; });
         else
             run([&](uint32_t c) {
-                return mul(c >> 24, alpha) << 24 | mul((c >> 16) & 0xFF, col.r) << 16 | mul((c >> 8) & 0xFF, col.g) << 8 |
-                       mul(c & 0xFF, col.b);
+                return mul(c >> 24, alpha) << 24 | mul((c >> 16) & 0xFF, col.r) << 16 |
+                       mul((c >> 8) & 0xFF, col.g) << 8 | mul(c & 0xFF, col.b);
             });
     }
 }

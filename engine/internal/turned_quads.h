@@ -23,7 +23,6 @@ namespace eng {
 
 class MapPool;
 
-
 // The software rasteriser draws a turned picture several times slower per pixel than an upright
 // copy. A turned quad drawn the same way, relative to the pixel grid, on two frames running is
 // rendered once into a picture of its own and from then on copied upright, tint and alpha applied
@@ -110,7 +109,7 @@ private:
         Point p[4];
         float uv[4][2];
         SDL_Color col;
-        SDL_Rect box{};  // the strip on the screen, cut to the clip
+        SDL_Rect box{};      // the strip on the screen, cut to the clip
         int ax = 0, ay = 0;  // its place in the atlas
     };
     // The quad's corners, texture corners and on-screen box (cut to clip and the screen).
@@ -118,7 +117,8 @@ private:
     // Maps listed_[from] and those after it, at most `most` and as many as the atlas holds.
     void mapGroup(size_t from, size_t most);
     void copyPending();  // sends the upright copies gathered so far
-    bool render(Entry& e, const Texels& t, const Point p[4], const float uv[4][2], float ox, float oy, int w, int h);
+    bool render(Entry& e, const Texels& t, const Point p[4], const float uv[4][2], float ox, float oy, int w,
+                int h);
     bool makeRoom(size_t need);
     void drop(std::map<Key, Entry>::iterator it);
 
@@ -150,8 +150,8 @@ private:
 // Maps the parallelogram with screen corners p (top-left, top-right, bottom-right, bottom-left of the
 // texture rectangle uv, in texels) into out (w x h pixels, starting at screen pixel ox, oy): each
 // pixel whose centre falls inside takes its nearest texel, times col. Pixels outside are left alone.
-void mapQuad(const TurnedCache::Texels& t, const Point p[4], const float uv[4][2], SDL_Color col, uint32_t* out,
-             int w, int h, int pitch, int ox, int oy);
+void mapQuad(const TurnedCache::Texels& t, const Point p[4], const float uv[4][2], SDL_Color col,
+             uint32_t* out, int w, int h, int pitch, int ox, int oy);
 // Makes the sparse copy of t that mapping this quad reads, so that the mapping itself only reads t.
 void prepareTexels(const TurnedCache::Texels& t, const Point p[4], const float uv[4][2]);
 

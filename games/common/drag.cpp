@@ -27,7 +27,9 @@ void glideHomeIn(eng::TransitionSet& transitions, DisplayObject& piece, double m
 }
 }  // namespace
 
-void glideHome(eng::TransitionSet& transitions, DisplayObject& piece) { glideHomeIn(transitions, piece, 100); }
+void glideHome(eng::TransitionSet& transitions, DisplayObject& piece) {
+    glideHomeIn(transitions, piece, 100);
+}
 
 void flyHome(eng::TransitionSet& transitions, DisplayObject& piece, eng::Point from, double ms) {
     piece.at(from.x, from.y);
@@ -77,9 +79,10 @@ bool PieceDrag::onPieceDrag(const eng::Touch& t) {
             eng::Ref<DisplayObject> pieceRef(piece), ownerRef(touched);
             // One finger per piece: a new grab takes it over (an earlier finger's lift may never
             // have reached us), and one piece per finger.
-            holds_.erase(std::remove_if(holds_.begin(), holds_.end(),
-                                        [&](const Hold& h) { return h.piece.get() == piece || h.touchId == t.id; }),
-                         holds_.end());
+            holds_.erase(
+                std::remove_if(holds_.begin(), holds_.end(),
+                               [&](const Hold& h) { return h.piece.get() == piece || h.touchId == t.id; }),
+                holds_.end());
             // A piece caught during its fly-in or its glide home stops there: from now on only the
             // finger moves it, so the drop is judged where the child sees it.
             scene_.transitions().cancel(*piece);
@@ -135,7 +138,8 @@ void PieceDrag::endHold(const Hold& h, int touchId) {
 }
 
 void PieceDrag::letGo(DisplayObject& piece) {
-    auto it = std::find_if(holds_.begin(), holds_.end(), [&](const Hold& h) { return h.piece.get() == &piece; });
+    auto it =
+        std::find_if(holds_.begin(), holds_.end(), [&](const Hold& h) { return h.piece.get() == &piece; });
     if (it == holds_.end()) return;
     Hold h = *it;
     holds_.erase(it);

@@ -73,13 +73,13 @@ struct DragRules {
     std::function<std::vector<eng::DisplayObject*>()> targets;
     // Whether a target in range takes the piece (its key and any further condition).
     std::function<bool(eng::DisplayObject& piece, eng::DisplayObject& target)> matches = sameName;
-    float dropRadius = 0;          // centre to centre; the distance must be less
-    std::optional<float> growth;   // added to startScale while held (not times SCALE)
-    bool grabSound = true;         // sndButton on the grab
-    bool hitSound = true;          // sndCoin on a hit
-    bool killOnHit = true;         // KILL = 1 on a hit
-    bool judgeAtRelease = true;    // false: every release is a miss; the game finds hits while held
-    bool takeOver = true;          // a new finger on a held piece takes it from the finger holding it
+    float dropRadius = 0;         // centre to centre; the distance must be less
+    std::optional<float> growth;  // added to startScale while held (not times SCALE)
+    bool grabSound = true;        // sndButton on the grab
+    bool hitSound = true;         // sndCoin on a hit
+    bool killOnHit = true;        // KILL = 1 on a hit
+    bool judgeAtRelease = true;   // false: every release is a miss; the game finds hits while held
+    bool takeOver = true;         // a new finger on a held piece takes it from the finger holding it
 
     std::function<bool(eng::DisplayObject& touched)> canGrab;
     // The piece that a touch on `touched` picks up; null picks up nothing. Default: `touched` itself.
@@ -121,7 +121,8 @@ private:
 class PieceDrag {
 public:
     // Reads pausePanelOpen: while it is 1 nothing is grabbed and no touch point is stored.
-    PieceDrag(eng::Scene& scene, const int& pausePanelOpen) : scene_(scene), pausePanelOpen_(pausePanelOpen) {}
+    PieceDrag(eng::Scene& scene, const int& pausePanelOpen)
+        : scene_(scene), pausePanelOpen_(pausePanelOpen) {}
     PieceDrag(const PieceDrag&) = delete;
     PieceDrag& operator=(const PieceDrag&) = delete;
 
@@ -152,7 +153,8 @@ public:
     // For a game that takes a piece as soon as it reaches its target, once a frame after follow():
     // each held piece that stands on a target is let go, then `taken` runs for it (with the piece
     // still in its group, for the game to remove it).
-    void takeHeldHits(const std::function<void(eng::DisplayObject& piece, eng::DisplayObject& target)>& taken);
+    void takeHeldHits(
+        const std::function<void(eng::DisplayObject& piece, eng::DisplayObject& target)>& taken);
 
 private:
     struct Hold {

@@ -24,8 +24,8 @@ T& atRest(T& b, float x, float y, float startScale, const char* name, bool shown
 
 void GameScene::buildFrame() {
     eng::Group& v = view();
-    btnMenuGame = &atRest(shell::newSheetButton(v, "btnMenu"), RIGHT - 30 * SCALE, TOP + 30 * SCALE, 0.4f * SCALE,
-                          "btnMenuGame", true);
+    btnMenuGame = &atRest(shell::newSheetButton(v, "btnMenu"), RIGHT - 30 * SCALE, TOP + 30 * SCALE,
+                          0.4f * SCALE, "btnMenuGame", true);
 
     auto& panel = v.add<eng::Rect>(250 * SCALE, 100 * SCALE, 12 * SCALE).at(WIDTH * 0.5f, HEIGHT * 0.5f);
     panel.setFill(0.23f, 0.65f, 1).setStroke(3 * SCALE, {1, 1, 1, 1});
@@ -34,9 +34,11 @@ void GameScene::buildFrame() {
     pausePanel = &panel;
 
     const float rest = 0.6f * SCALE;
-    btnFoto = &atRest(v.add<eng::Image>("btnFoto.png"), panel.x - 80 * SCALE, panel.y, rest, "btnFoto", false);
+    btnFoto =
+        &atRest(v.add<eng::Image>("btnFoto.png"), panel.x - 80 * SCALE, panel.y, rest, "btnFoto", false);
     btnMenu = &atRest(shell::newSheetButton(v, "btnMenu"), panel.x, panel.y, rest, "btnMenu", false);
-    auto& resume = atRest(shell::newSheetButton(v, "btnBack"), panel.x + 80 * SCALE, panel.y, rest, "btnResume", false);
+    auto& resume =
+        atRest(shell::newSheetButton(v, "btnBack"), panel.x + 80 * SCALE, panel.y, rest, "btnResume", false);
     resume.xScale = -rest;  // mirrored: it points the other way
     btnResume = &resume;
 }
@@ -96,8 +98,9 @@ bool GameScene::onFrameButtonTouch(const eng::Touch& t) {
 
 std::string GameScene::takePhoto() {
     std::vector<DisplayObject*> hide = photoHides();
-    for (DisplayObject* p : {static_cast<DisplayObject*>(pausePanel.get()), static_cast<DisplayObject*>(btnMenu.get()),
-                             static_cast<DisplayObject*>(btnResume.get()), static_cast<DisplayObject*>(btnFoto.get())})
+    for (DisplayObject* p :
+         {static_cast<DisplayObject*>(pausePanel.get()), static_cast<DisplayObject*>(btnMenu.get()),
+          static_cast<DisplayObject*>(btnResume.get()), static_cast<DisplayObject*>(btnFoto.get())})
         if (p) hide.push_back(p);
     std::vector<std::pair<eng::Ref<DisplayObject>, bool>> was;
     for (DisplayObject* o : hide) {
@@ -116,8 +119,9 @@ void GameScene::addFrameButton(DisplayObject& button, std::function<void()> acti
 
 std::vector<DisplayObject*> GameScene::frameButtons() const {
     std::vector<DisplayObject*> out;
-    for (DisplayObject* b : {static_cast<DisplayObject*>(btnMenuGame.get()), static_cast<DisplayObject*>(btnMenu.get()),
-                             static_cast<DisplayObject*>(btnResume.get()), static_cast<DisplayObject*>(btnFoto.get())})
+    for (DisplayObject* b :
+         {static_cast<DisplayObject*>(btnMenuGame.get()), static_cast<DisplayObject*>(btnMenu.get()),
+          static_cast<DisplayObject*>(btnResume.get()), static_cast<DisplayObject*>(btnFoto.get())})
         if (b) out.push_back(b);
     for (auto& e : extras_)
         if (auto* b = e.button.get()) out.push_back(b);

@@ -15,8 +15,8 @@
 namespace games {
 
 struct GameOptions {
-    std::string music;      // looped from show "did"; "" for none
-    bool zoomBack = true;   // the way back to "choose": zoom in and out with a fade, or no effect
+    std::string music;     // looped from show "did"; "" for none
+    bool zoomBack = true;  // the way back to "choose": zoom in and out with a fade, or no effect
     bool multitouch = false;
 };
 

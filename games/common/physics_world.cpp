@@ -4,7 +4,8 @@
 
 namespace games {
 
-eng::PhysicsWorld& physicsWorld(eng::Scene& scene, float gravityX, float gravityY, std::optional<float> pixelsPerMetre) {
+eng::PhysicsWorld& physicsWorld(eng::Scene& scene, float gravityX, float gravityY,
+                                std::optional<float> pixelsPerMetre) {
     auto world = std::make_unique<eng::PhysicsWorld>();
     world->start();
     world->pause();

@@ -21,10 +21,8 @@ bool armWhenSolved(int& slotsToFill, RoundCountdown& countdown, int pause) {
 
 const std::vector<NamedTint>& namedTints() {
     static const std::vector<NamedTint> table = {
-        {"red", {1, 0, 0, 1}},
-        {"blue", {0, 0, 1, 1}},
-        {"yellow", {1, 1, 0, 1}},
-        {"purple", {0.58f, 0.2f, 0.8f, 1}},
+        {"red", {1, 0, 0, 1}},         {"blue", {0, 0, 1, 1}},
+        {"yellow", {1, 1, 0, 1}},      {"purple", {0.58f, 0.2f, 0.8f, 1}},
         {"lblue", {0.2f, 0.8f, 1, 1}},
     };
     return table;

@@ -22,8 +22,9 @@ void sweepFaded(eng::Group& group) {
 }
 
 eng::Color tintPalette(int index) {
-    static const eng::Color table[8] = {{1, 1, 1, 1},        {1, 0, 0, 1},   {0.94f, 0.5f, 0.05f, 1}, {1, 1, 0, 1},
-                                        {0, 1, 0, 1},        {0.2f, 0.8f, 1, 1}, {0, 0, 1, 1},       {0.58f, 0.2f, 0.8f, 1}};
+    static const eng::Color table[8] = {{1, 1, 1, 1}, {1, 0, 0, 1},          {0.94f, 0.5f, 0.05f, 1},
+                                        {1, 1, 0, 1}, {0, 1, 0, 1},          {0.2f, 0.8f, 1, 1},
+                                        {0, 0, 1, 1}, {0.58f, 0.2f, 0.8f, 1}};
     if (index < 1 || index > 8) index = 1;
     return table[index - 1];
 }
@@ -35,18 +36,40 @@ void randomColor(eng::DisplayObject* obj) {
     obj->tint = c;
 }
 
-eng::SpriteKindRef burstSheet(const std::string& file) { return eng::spriteKind({file, 60, 60, 7, 7}, eng::numberedFrames(7)); }
+eng::SpriteKindRef burstSheet(const std::string& file) {
+    return eng::spriteKind({file, 60, 60, 7, 7}, eng::numberedFrames(7));
+}
 
 BurstSpec fireworkSparks(float x, float y, eng::Group& group) {
     static const auto sheet = burstSheet("lightSalut_strip7.png");
-    return {.x = x, .y = y, .group = &group, .sheet = sheet, .nLow = 20, .nHigh = 30, .scaleBase = 0.3f,
-            .scaleSpread = 7, .distanceBase = 80, .distanceSpread = 150, .timeBase = 800, .timeSpread = 300};
+    return {.x = x,
+            .y = y,
+            .group = &group,
+            .sheet = sheet,
+            .nLow = 20,
+            .nHigh = 30,
+            .scaleBase = 0.3f,
+            .scaleSpread = 7,
+            .distanceBase = 80,
+            .distanceSpread = 150,
+            .timeBase = 800,
+            .timeSpread = 300};
 }
 
 BurstSpec bugSplat(float x, float y, eng::Group& group) {
     static const auto sheet = burstSheet("bugKill_strip7.png");
-    return {.x = x, .y = y, .group = &group, .sheet = sheet, .nLow = 10, .nHigh = 20, .scaleBase = 0.02f,
-            .scaleSpread = 40, .distanceBase = 30, .distanceSpread = 120, .timeBase = 300, .timeSpread = 300};
+    return {.x = x,
+            .y = y,
+            .group = &group,
+            .sheet = sheet,
+            .nLow = 10,
+            .nHigh = 20,
+            .scaleBase = 0.02f,
+            .scaleSpread = 40,
+            .distanceBase = 30,
+            .distanceSpread = 120,
+            .timeBase = 300,
+            .timeSpread = 300};
 }
 
 eng::Sprite* burstAt(const BurstSpec& b) {

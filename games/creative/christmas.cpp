@@ -32,14 +32,15 @@ struct DecorationSpec {
 };
 
 constexpr DecorationSpec kDecorations[] = {
-    {"verh", true, "3", -6, -161},      {"konfeta", false, "1", -45, -30}, {"kolokol", false, "2", -5, 20},
-    {"zvezda", false, "3", 70, 60},     {"gribok", false, "4", 20, 90},    {"domik", false, "5", -27, -90},
-    {"sinshar", false, "6", -70, 50},   {"gelshar", false, "7", 20, -95},  {"krasshar", false, "8", 40, -30},
+    {"verh", true, "3", -6, -161},    {"konfeta", false, "1", -45, -30}, {"kolokol", false, "2", -5, 20},
+    {"zvezda", false, "3", 70, 60},   {"gribok", false, "4", 20, 90},    {"domik", false, "5", -27, -90},
+    {"sinshar", false, "6", -70, 50}, {"gelshar", false, "7", 20, -95},  {"krasshar", false, "8", 40, -30},
     {"nosok", false, "9", -35, 90},
 };
 
-constexpr eng::Point kLights[] = {{0, -105}, {-15, -120}, {0, -70},  {-35, -50}, {14, -30}, {-18, -15}, {-60, 13},
-                                  {50, 13},  {40, 50},    {-45, 45}, {0, 55},    {-7, 100}, {-70, 85},  {50, 80}};
+constexpr eng::Point kLights[] = {{0, -105},  {-15, -120}, {0, -70},  {-35, -50}, {14, -30},
+                                  {-18, -15}, {-60, 13},   {50, 13},  {40, 50},   {-45, 45},
+                                  {0, 55},    {-7, 100},   {-70, 85}, {50, 80}};
 
 struct GarlandColour {
     const char* name;
@@ -59,20 +60,25 @@ const GarlandColour kGarland[] = {
 };
 
 // The tree top's three looks and the other decorations' nine, "1" to "n".
-const eng::SpriteKindRef topKind = eng::spriteKind({"verh_strip3.png", 105, 130, 3, 3}, eng::numberedFrames(3));
+const eng::SpriteKindRef topKind =
+    eng::spriteKind({"verh_strip3.png", 105, 130, 3, 3}, eng::numberedFrames(3));
 const eng::SpriteKindRef decorationKind =
     eng::spriteKind({"igrushki_streep9.png", 75, 75, 9, 3}, eng::numberedFrames(9));
-const eng::SpriteKindRef& kindOf(const DecorationSpec& deco) { return deco.treeTop ? topKind : decorationKind; }
+const eng::SpriteKindRef& kindOf(const DecorationSpec& deco) {
+    return deco.treeTop ? topKind : decorationKind;
+}
 
-const eng::SpriteKindRef deerKind = eng::spriteKind({"deer_strip18.png", 140, 240, 18, 6},
-                                      {{.name = "drink", .start = 1, .count = 11, .time = 600},
-                                       {.name = "speak", .start = 12, .count = 7, .time = 100}});
-const eng::SpriteKindRef lightKind =
-    eng::spriteKind({"ogni_strip6.png", 25, 25, 6, 6}, {{.name = "play", .start = 1, .count = 6, .time = 1000}});
+const eng::SpriteKindRef deerKind = eng::spriteKind(
+    {"deer_strip18.png", 140, 240, 18, 6}, {{.name = "drink", .start = 1, .count = 11, .time = 600},
+                                            {.name = "speak", .start = 12, .count = 7, .time = 100}});
+const eng::SpriteKindRef lightKind = eng::spriteKind(
+    {"ogni_strip6.png", 25, 25, 6, 6}, {{.name = "play", .start = 1, .count = 6, .time = 1000}});
 
 class Christmas final : public GameScene {
 public:
-    Christmas() : GameScene({.music = "", .zoomBack = true, .multitouch = false}) { shell::seedRandomFromClock(); }
+    Christmas() : GameScene({.music = "", .zoomBack = true, .multitouch = false}) {
+        shell::seedRandomFromClock();
+    }
 
     std::vector<std::string> decorationNames;
     int deerCounter = 0;
@@ -100,20 +106,24 @@ private:
         auto& leftRope = picture("verevka.png", 390, 200, LEFT + 130 * SCALE, TOP + 80 * SCALE, 0.6f);
         leftRope.xScale = -leftRope.xScale;
         picture("shariki.png", 90, 175, rightRope.x + 111 * SCALE, rightRope.y + 10 * SCALE, 0.5f);
-        auto& leftBaubles = picture("shariki.png", 90, 175, leftRope.x - 111 * SCALE, leftRope.y + 10 * SCALE, 0.5f);
+        auto& leftBaubles =
+            picture("shariki.png", 90, 175, leftRope.x - 111 * SCALE, leftRope.y + 10 * SCALE, 0.5f);
         leftBaubles.xScale = -leftBaubles.xScale;
         for (const auto& g : kGarland) {
-            auto& f = picture(g.flag, 45, 75, leftRope.x + g.flagX * SCALE, leftRope.y + g.flagY * SCALE, 0.4f);
+            auto& f =
+                picture(g.flag, 45, 75, leftRope.x + g.flagX * SCALE, leftRope.y + g.flagY * SCALE, 0.4f);
             f.name = g.name;
             f.rotation = g.flagTurn;
             f.tint = g.tint;
         }
         for (const auto& g : kGarland) {
-            auto& b = picture("kolokol.png", 45, 50, rightRope.x + g.bellX * SCALE, rightRope.y + g.bellY * SCALE, 0.6f);
+            auto& b = picture("kolokol.png", 45, 50, rightRope.x + g.bellX * SCALE,
+                              rightRope.y + g.bellY * SCALE, 0.6f);
             b.tint = g.tint;
             bells.push_back(&b);
         }
-        auto& chair = picture("kreslo.png", 225, 270, WIDTH / 2 - 290 * SCALE, HEIGHT / 2 + 150 * SCALE, 0.6f);
+        auto& chair =
+            picture("kreslo.png", 225, 270, WIDTH / 2 - 290 * SCALE, HEIGHT / 2 + 150 * SCALE, 0.6f);
 
         auto& d = v.add<eng::Sprite>(deerKind, "drink");
         d.named("deer").at(chair.x + 5 * SCALE, chair.y - 40 * SCALE).scale(0.6f * SCALE);
@@ -208,20 +218,22 @@ private:
                                           ringABell();
                                           if (bell) bell->rotation -= 8;
                                       },
-                                  .onRelease = [bell] {
-                                      if (bell) bell->rotation = 0;
-                                  }});
+                                  .onRelease =
+                                      [bell] {
+                                          if (bell) bell->rotation = 0;
+                                      }});
     }
 
     bool onTreeTopTouch(const eng::Touch& t) {
         if (!t.target) return true;
-        return eng::pressAndHold(*t.target, t, {.enabled = pausePanelOpen == 0, .onPress = [this] {
-                                                    Silhouette* top = treeTop.get();
-                                                    if (!top || top->success != 1) return;
-                                                    ringABell();
-                                                    top->num = top->num == "1" ? "2" : top->num == "2" ? "3" : "1";
-                                                    top->setSequence(top->num);
-                                                }});
+        return eng::pressAndHold(*t.target, t,
+                                 {.enabled = pausePanelOpen == 0, .onPress = [this] {
+                                      Silhouette* top = treeTop.get();
+                                      if (!top || top->success != 1) return;
+                                      ringABell();
+                                      top->num = top->num == "1" ? "2" : top->num == "2" ? "3" : "1";
+                                      top->setSequence(top->num);
+                                  }});
     }
 
     bool onDeerTouch(const eng::Touch& t) {

@@ -34,7 +34,8 @@ struct ChangeButton {
     int frame;
     float dy;
 };
-constexpr ChangeButton kChangeButtons[] = {{"Flower", 1, -100}, {"Centr", 3, -20}, {"Lepestki", 2, 60}, {"Mix", 4, 140}};
+constexpr ChangeButton kChangeButtons[] = {
+    {"Flower", 1, -100}, {"Centr", 3, -20}, {"Lepestki", 2, 60}, {"Mix", 4, 140}};
 
 const eng::SpriteKindRef changeButtonLooks = [] {
     std::vector<eng::SequenceData> seqs;
@@ -62,7 +63,8 @@ private:
         eng::Group& v = view();
         shell::newBackground(v, "fon.jpg");
 
-        auto& anchor = v.add<eng::Rect>(50 * SCALE, 50 * SCALE).at(WIDTH / 2, BOTTOM + 10 * SCALE).scale(0.8f * SCALE);
+        auto& anchor =
+            v.add<eng::Rect>(50 * SCALE, 50 * SCALE).at(WIDTH / 2, BOTTOM + 10 * SCALE).scale(0.8f * SCALE);
         anchor.isVisible = false;
         world.addBody(anchor, {.type = eng::BodyType::Static});
 
@@ -70,7 +72,10 @@ private:
         stem.at(WIDTH / 2, HEIGHT / 2 + realHEIGHT / 4).named("stebel");
         world.addBody(stem, {.material = partMaterial});
 
-        auto& c = v.add<eng::Sprite>(centreLooks, "1").at(WIDTH / 2, HEIGHT / 2).scale(0.6f * SCALE).named("centre");
+        auto& c = v.add<eng::Sprite>(centreLooks, "1")
+                      .at(WIDTH / 2, HEIGHT / 2)
+                      .scale(0.6f * SCALE)
+                      .named("centre");
         world.addBody(c, {.material = partMaterial});
         centre = &c;
 
@@ -89,7 +94,8 @@ private:
     }
 
     void start() override {
-        if (killer) eng::bodyOf(*killer)->onCollision([this](const eng::Collision& c) { pull.onKillerCollision(c); });
+        if (killer)
+            eng::bodyOf(*killer)->onCollision([this](const eng::Collision& c) { pull.onKillerCollision(c); });
         for (auto& b : buttons)
             if (b) b->onTap([this, name = b->name](const eng::Tap&) { return onButtonTap(name); });
         if (centre) centre->onTap([this](const eng::Tap&) { return onCentreTap(); });
@@ -129,7 +135,8 @@ private:
     // Petals: the present ones are those still in the list, hanging or falling.
     void repaintPetals() {
         for (auto& p : pull.pieces)
-            if (auto* s = dynamic_cast<eng::Sprite*>(p.get())) s->setSequence(std::to_string(RANDOM(petalKind, petalKind + 1)));
+            if (auto* s = dynamic_cast<eng::Sprite*>(p.get()))
+                s->setSequence(std::to_string(RANDOM(petalKind, petalKind + 1)));
     }
 
     void clearFlower() { pull.clear(); }
@@ -149,10 +156,12 @@ private:
         std::vector<Petal*> made;
         for (int i = 1; i <= n; ++i) {
             const double a = i * 360.0 / n;
-            const float ca = static_cast<float>(std::cos(a * kDegToRad)), sa = static_cast<float>(std::sin(a * kDegToRad));
+            const float ca = static_cast<float>(std::cos(a * kDegToRad)),
+                        sa = static_cast<float>(std::sin(a * kDegToRad));
             auto& p = view().add<Petal>(petalLooks);
             p.named("LEPESTOK").at(cx + r * ca, cy + 9 * SCALE + r * sa);
-            p.setSequence(std::to_string(mixMode == 1 ? RANDOM(1, kPetalFrames) : RANDOM(petalKind, petalKind + 1)));
+            p.setSequence(
+                std::to_string(mixMode == 1 ? RANDOM(1, kPetalFrames) : RANDOM(petalKind, petalKind + 1)));
             p.rotation = static_cast<float>(a + 90);
             p.xScale = 0.5f * SCALE + RANDOM(5, 10) / 100.0f * SCALE;
             p.yScale = p.y > cy ? 0.7f * SCALE + RANDOM(5, 10) / 100.0f * SCALE : 0.6f * SCALE;

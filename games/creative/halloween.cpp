@@ -18,8 +18,8 @@ namespace {
 
 using Tool = Piece<eng::Image>;
 
-const eng::SpriteKindRef bugKind =
-    eng::spriteKind({"hlwBug_strip2.png", 55, 95, 2, 2}, {{.name = "play", .start = 1, .count = 2, .time = 500}});
+const eng::SpriteKindRef bugKind = eng::spriteKind({"hlwBug_strip2.png", 55, 95, 2, 2},
+                                                   {{.name = "play", .start = 1, .count = 2, .time = 500}});
 
 constexpr double kFadeMs = 1000;
 constexpr double kSpinMs = 500;
@@ -30,7 +30,8 @@ void newKap(float x, float y) {
     eng::Stage& st = eng::stage();
     auto& drop = st.overlay().add<eng::Image>("rain.png");
     drop.named("kap").at(x, y).scale((0.3f + RANDOM(20) / 100.0f) * SCALE);
-    st.appTransitions().to(drop, {.y = BOTTOM + 70 * SCALE - RANDOM(20) * SCALE}, 1200, {.removeOnEnd = true});
+    st.appTransitions().to(drop, {.y = BOTTOM + 70 * SCALE - RANDOM(20) * SCALE}, 1200,
+                           {.removeOnEnd = true});
 }
 
 float distance(const eng::DisplayObject& a, float x, float y) { return std::hypot(a.x - x, a.y - y); }
@@ -50,7 +51,7 @@ private:
     eng::Ref<eng::DisplayObject> draggedPiece;  // one for all fingers
     eng::Ref<eng::Rect> daySky, nightSky, grass, nightGround;
     eng::Ref<eng::Image> moon, spot, hole, sownHole, mound, leaf1, leaf2, sunBubble, waterBubble, ray, banner;
-    eng::Ref<eng::Image> plant[8];  // 1 to 7
+    eng::Ref<eng::Image> plant[8];              // 1 to 7
     std::vector<eng::Ref<eng::Image>> scenery;  // trees and bushes, blackened at night
     eng::Ref<eng::Image> bush2, lantern1, lantern2;
     eng::Ref<Tool> sun, cloud, spade, scissors, net, seed;
@@ -86,7 +87,8 @@ private:
         nightSky->alpha = 0;
         moon = &picture("moon.png", W / 2 + 150 * S, TOP + 70 * S, 0, 0.8f);
         sun = &tool("hlwSun.png", "sun", RIGHT - 100 * S, TOP + 70 * S, true);
-        grass = &sky(realWIDTH, 200 * S, W / 2, B - 80 * S, {0.42f, 0.98f, 0.25f, 1}, {0.21f, 0.75f, 0.05f, 1});
+        grass =
+            &sky(realWIDTH, 200 * S, W / 2, B - 80 * S, {0.42f, 0.98f, 0.25f, 1}, {0.21f, 0.75f, 0.05f, 1});
         auto& ground = view().add<eng::Rect>(realWIDTH, 200 * S).at(W / 2, B - 80 * S);
         ground.setFill(0, 0, 0);
         ground.alpha = 0;
@@ -157,13 +159,15 @@ private:
         eng::Ref<Tool> tool(piece);
         return eng::pressAndHold(*piece, t,
                                  {.enabled = pausePanelOpen == 0,
-                                  .onPress = [this, tool] {
-                                      shell::playSound(sndButton);
-                                      if (tool) onToolGrab(*tool);
-                                  },
-                                  .onRelease = [this, tool] {
-                                      if (tool) onToolRelease(*tool);
-                                  }});
+                                  .onPress =
+                                      [this, tool] {
+                                          shell::playSound(sndButton);
+                                          if (tool) onToolGrab(*tool);
+                                      },
+                                  .onRelease =
+                                      [this, tool] {
+                                          if (tool) onToolRelease(*tool);
+                                      }});
     }
 
     void onToolGrab(Tool& piece) {
@@ -208,7 +212,8 @@ private:
     void onEnterFrame() override {
         stageTest();
         if (rainOn == 1 && cloud)
-            newKap(RANDOM(cloud->x - 60 * SCALE, cloud->x + 60 * SCALE), cloud->y + 20 * SCALE + RANDOM(30) * SCALE);
+            newKap(RANDOM(cloud->x - 60 * SCALE, cloud->x + 60 * SCALE),
+                   cloud->y + 20 * SCALE + RANDOM(30) * SCALE);
         if (eng::DisplayObject* p = draggedPiece.get()) p->at(lastTouchX, lastTouchY);
     }
 
@@ -263,11 +268,13 @@ private:
                 break;
             case 9:
                 if (bubbleDone(sunBubble.get(), sunning()))
-                    fade({{plant[5].get(), 1}, {plant[4].get(), 0}, {leaf1.get(), 1}, {leaf2.get(), 1}}, [this] {
-                        show(scissors.get());
-                        leavesInPlay = {eng::Ref<eng::DisplayObject>(leaf1.get()), eng::Ref<eng::DisplayObject>(leaf2.get())};
-                        growStage = 10;
-                    });
+                    fade({{plant[5].get(), 1}, {plant[4].get(), 0}, {leaf1.get(), 1}, {leaf2.get(), 1}},
+                         [this] {
+                             show(scissors.get());
+                             leavesInPlay = {eng::Ref<eng::DisplayObject>(leaf1.get()),
+                                             eng::Ref<eng::DisplayObject>(leaf2.get())};
+                             growStage = 10;
+                         });
                 break;
             case 10:
                 if (caughtAll(scissors.get(), leavesInPlay, leavesCut, 2, waterBubble.get())) growStage = 11;

@@ -19,7 +19,7 @@ constexpr int kBrushes = 25;
 constexpr float kStampStepSquared = 25;  // the finger moves on more than 5 units
 
 const eng::SpriteKindRef brushKind = eng::spriteKind({"brush_strip25.png", 102, 102, kBrushes, 5},
-                                      {{.name = "play", .start = 1, .count = kBrushes}});
+                                                     {{.name = "play", .start = 1, .count = kBrushes}});
 
 class Paint final : public GameScene {
 public:
@@ -27,9 +27,9 @@ public:
 
     eng::Color brushColor{1, 1, 1, 1};
     eng::Color pageColor{1, 1, 1, 1};
-    int brush = 1;                   // the frame of the brush sheet, 1 to 25
+    int brush = 1;                        // the frame of the brush sheet, 1 to 25
     std::optional<eng::Point> lastStamp;  // in canvas coordinates; none while no stroke is in progress
-    std::string mode = "brush";      // what the palette picks: "brush" or "list"
+    std::string mode = "brush";           // what the palette picks: "brush" or "list"
 
 private:
     eng::Ref<eng::Rect> page, palettePanel;
@@ -142,9 +142,10 @@ private:
         return eng::pressAndHold(*tool, t,
                                  {.dragOff = tool->width() / 2,
                                   .onPress = [] { shell::playSound(sndButton); },
-                                  .onRelease = [this, ref, x = t.x, y = t.y] {
-                                      if (ref) onToolRelease(ref->name, x, y);
-                                  }});
+                                  .onRelease =
+                                      [this, ref, x = t.x, y = t.y] {
+                                          if (ref) onToolRelease(ref->name, x, y);
+                                      }});
     }
 
     void onToolRelease(const std::string& name, float x, float y) {

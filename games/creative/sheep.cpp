@@ -24,9 +24,9 @@ constexpr int kTufts = 24;
 
 // Offsets of the tufts from the body's centre, slot by slot (times SCALE).
 constexpr eng::Point kTuftSlots[kTufts] = {
-    {-115, -55}, {65, -60}, {20, -70},  {-22, -70}, {-65, -50}, {-90, -15}, {-70, 25}, {-25, 45},
-    {22, 50},    {65, 35},  {95, 2},    {75, -35},  {40, -45},  {-10, -45}, {-55, -30}, {-60, 5},
-    {-26, 20},   {8, 25},   {45, 20},   {65, 2},    {80, -15},  {35, -15},  {8, -15},  {-25, -15},
+    {-115, -55}, {65, -60}, {20, -70}, {-22, -70}, {-65, -50}, {-90, -15}, {-70, 25},  {-25, 45},
+    {22, 50},    {65, 35},  {95, 2},   {75, -35},  {40, -45},  {-10, -45}, {-55, -30}, {-60, 5},
+    {-26, 20},   {8, 25},   {45, 20},  {65, 2},    {80, -15},  {35, -15},  {8, -15},   {-25, -15},
 };
 
 const eng::SpriteKindRef headKind = eng::loopingKind({"headSheep_strip11.png", 240, 285, 11, 4});
@@ -117,7 +117,8 @@ private:
     }
 
     void start() override {
-        if (killer) eng::bodyOf(*killer)->onCollision([this](const eng::Collision& c) { pull.onKillerCollision(c); });
+        if (killer)
+            eng::bodyOf(*killer)->onCollision([this](const eng::Collision& c) { pull.onKillerCollision(c); });
         if (btnWool) btnWool->onTap([this](const eng::Tap&) { return onWoolButtonTap(); });
         if (btnRegrow) btnRegrow->onTap([this](const eng::Tap&) { return onRegrowButtonTap(); });
         if (body) body->onTap([this](const eng::Tap&) { return onBodyTap(); });

@@ -23,32 +23,33 @@ struct PartKinds {
     eng::SpriteKindRef feet, arms, eyes, scarf, mouth, nose, hat;
 };
 const PartKinds& parts() {
-    static const PartKinds k{partKind("nogiSnowman_strip6.png", 145, 90, 3),
-                             partKind("rukiSnowman_strip6.png", 195, 185, 3),
-                             partKind("glazaSnowman_strip6.png", 165, 75, 2),
-                             partKind("sharfSnowman_strip6.png", 158, 143, 2),
-                             partKind("rotSnowman_strip6.png", 105, 63, 3),
-                             partKind("nosSnowman_strip6.png", 144, 60, 3),
-                             partKind("hatSnowman_strip6.png", 245, 235, 3)};
+    static const PartKinds k{
+        partKind("nogiSnowman_strip6.png", 145, 90, 3),  partKind("rukiSnowman_strip6.png", 195, 185, 3),
+        partKind("glazaSnowman_strip6.png", 165, 75, 2), partKind("sharfSnowman_strip6.png", 158, 143, 2),
+        partKind("rotSnowman_strip6.png", 105, 63, 3),   partKind("nosSnowman_strip6.png", 144, 60, 3),
+        partKind("hatSnowman_strip6.png", 245, 235, 3)};
     return k;
 }
 
 // The side buttons, one look each.
 const eng::SpriteKindRef buttonKind = [] {
     std::vector<eng::SequenceData> seqs;
-    const char* names[] = {"icoFotka", "icoGlaza", "icoNogi", "icoNos", "icoRot", "icoRuka", "icoHat", "icoSharf"};
+    const char* names[] = {"icoFotka", "icoGlaza", "icoNogi", "icoNos",
+                           "icoRot",   "icoRuka",  "icoHat",  "icoSharf"};
     for (int i = 0; i < 8; ++i) seqs.push_back({.name = names[i], .start = i + 1, .count = 1});
     return eng::spriteKind({"snowmanButtons_strip8.png", 150, 150, 8, 3}, std::move(seqs));
 }();
 
-const eng::SpriteKindRef snowKind =
-    eng::spriteKind({"snow_strip14.png", 40, 40, 14, 7}, {{.name = "play", .start = 1, .count = 10, .time = 1500}});
+const eng::SpriteKindRef snowKind = eng::spriteKind(
+    {"snow_strip14.png", 40, 40, 14, 7}, {{.name = "play", .start = 1, .count = 10, .time = 1500}});
 
 int nextVariant(const eng::Sprite& s) { return std::stoi(s.sequence()) % kVariants + 1; }
 
 class Snowman final : public GameScene {
 public:
-    Snowman() : GameScene({.music = "", .zoomBack = true, .multitouch = false}) { shell::seedRandomFromClock(); }
+    Snowman() : GameScene({.music = "", .zoomBack = true, .multitouch = false}) {
+        shell::seedRandomFromClock();
+    }
 
     int snowCounter = 1;  // a flake on 1, counting to 5
 
@@ -75,7 +76,10 @@ private:
         greeting.alpha = 0.5f;
         greeting.name = "happyText";
 
-        auto& man = v.add<eng::Image>("clearSnowman.png").at(WIDTH / 2, 5.7f * R).scale(0.55f * SCALE).named("snowman");
+        auto& man = v.add<eng::Image>("clearSnowman.png")
+                        .at(WIDTH / 2, 5.7f * R)
+                        .scale(0.55f * SCALE)
+                        .named("snowman");
         snowman = &man;
 
         const PartKinds& k = parts();
@@ -91,13 +95,14 @@ private:
         rightHand = &part("rightHand", k.arms, 95, -40, 0.6f);
         placeRightArm();
 
-        for (eng::DisplayObject* o : {static_cast<eng::DisplayObject*>(&bg), static_cast<eng::DisplayObject*>(SnowGroup.get()),
-                                      static_cast<eng::DisplayObject*>(&greeting), static_cast<eng::DisplayObject*>(rightHand.get()),
-                                      static_cast<eng::DisplayObject*>(rightFoot.get()), static_cast<eng::DisplayObject*>(leftFoot.get()),
-                                      static_cast<eng::DisplayObject*>(&man), static_cast<eng::DisplayObject*>(leftHand.get()),
-                                      static_cast<eng::DisplayObject*>(mouth.get()), static_cast<eng::DisplayObject*>(nose.get()),
-                                      static_cast<eng::DisplayObject*>(scarf.get()), static_cast<eng::DisplayObject*>(eyes.get()),
-                                      static_cast<eng::DisplayObject*>(hat.get())})
+        for (eng::DisplayObject* o :
+             {static_cast<eng::DisplayObject*>(&bg), static_cast<eng::DisplayObject*>(SnowGroup.get()),
+              static_cast<eng::DisplayObject*>(&greeting), static_cast<eng::DisplayObject*>(rightHand.get()),
+              static_cast<eng::DisplayObject*>(rightFoot.get()),
+              static_cast<eng::DisplayObject*>(leftFoot.get()), static_cast<eng::DisplayObject*>(&man),
+              static_cast<eng::DisplayObject*>(leftHand.get()), static_cast<eng::DisplayObject*>(mouth.get()),
+              static_cast<eng::DisplayObject*>(nose.get()), static_cast<eng::DisplayObject*>(scarf.get()),
+              static_cast<eng::DisplayObject*>(eyes.get()), static_cast<eng::DisplayObject*>(hat.get())})
             o->toFront();
 
         struct Place {
@@ -105,12 +110,14 @@ private:
             bool left;
             float row;
         };
-        const Place places[] = {{"icoGlaza", true, 1.5f}, {"icoNos", true, 3.5f},  {"icoSharf", true, 5.5f},
-                                {"icoNogi", true, 7.5f},  {"icoHat", false, 1.5f}, {"icoRot", false, 3.5f},
+        const Place places[] = {{"icoGlaza", true, 1.5f}, {"icoNos", true, 3.5f},   {"icoSharf", true, 5.5f},
+                                {"icoNogi", true, 7.5f},  {"icoHat", false, 1.5f},  {"icoRot", false, 3.5f},
                                 {"icoRuka", false, 5.5f}, {"icoFotka", false, 7.5f}};
         for (const auto& p : places) {
             auto& b = v.add<eng::Sprite>(buttonKind, p.name);
-            b.named(p.name).at(p.left ? LEFT + 60 * SCALE : RIGHT - 60 * SCALE, p.row * R).scale(0.4f * SCALE);
+            b.named(p.name)
+                .at(p.left ? LEFT + 60 * SCALE : RIGHT - 60 * SCALE, p.row * R)
+                .scale(0.4f * SCALE);
             buttons.push_back(&b);
         }
     }
@@ -149,11 +156,16 @@ private:
         auto step = [](eng::Ref<eng::Sprite>& s) {
             if (s) s->setSequence(std::to_string(nextVariant(*s)));
         };
-        if (name == "icoGlaza") step(eyes);
-        else if (name == "icoHat") step(hat);
-        else if (name == "icoNos") step(nose);
-        else if (name == "icoRot") step(mouth);
-        else if (name == "icoSharf") step(scarf);
+        if (name == "icoGlaza")
+            step(eyes);
+        else if (name == "icoHat")
+            step(hat);
+        else if (name == "icoNos")
+            step(nose);
+        else if (name == "icoRot")
+            step(mouth);
+        else if (name == "icoSharf")
+            step(scarf);
         else if (name == "icoRuka" && leftHand && rightHand) {
             const std::string v = std::to_string(nextVariant(*leftHand));
             leftHand->setSequence(v);

@@ -27,7 +27,8 @@ struct Mushroom : Piece<eng::Sprite> {
     int otvet = 0;  // 1 once it lies in a basket
 };
 
-const eng::SpriteKindRef chipKind = eng::spriteKind({"gribi_strip2.png", 100, 100, 2, 2}, eng::numberedFrames(2));
+const eng::SpriteKindRef chipKind =
+    eng::spriteKind({"gribi_strip2.png", 100, 100, 2, 2}, eng::numberedFrames(2));
 
 const eng::SpriteKindRef purpleMushroomKind =
     eng::spriteKind({"gribP_strip5.png", 150, 145, 5, 5}, eng::numberedFrames(5));

@@ -21,7 +21,8 @@ struct Card : Piece<eng::Sprite> {
 };
 
 // "1" to "7" are the pictures, "8" the back of a card.
-const eng::SpriteKindRef cardKind = eng::spriteKind({"cards_strip8.png", 180, 180, 8, 2}, eng::numberedFrames(8));
+const eng::SpriteKindRef cardKind =
+    eng::spriteKind({"cards_strip8.png", 180, 180, 8, 2}, eng::numberedFrames(8));
 
 const std::vector<std::string> kPictures = {"1", "2", "3", "4", "5", "6", "7"};
 

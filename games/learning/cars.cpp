@@ -94,10 +94,10 @@ private:
         const float to = tile.rotation + 90;
         eng::Ref<Tile> ref(tile);
         transitions().to(tile, {.rotation = to}, 200, {.onComplete = [ref, to] {
-                                                          if (!ref) return;
-                                                          ref->rotation = to;
-                                                          ref->turning = false;
-                                                      }});
+                             if (!ref) return;
+                             ref->rotation = to;
+                             ref->turning = false;
+                         }});
         ++turnsDone;
     }
 
@@ -117,7 +117,8 @@ private:
         auto kind = pictureKind(drawFromBag(carsBag));
         const float xs[3] = {WIDTH / 2 - 149 * SCALE, WIDTH / 2, WIDTH / 2 + 149 * SCALE};
         const float ys[2] = {HEIGHT / 2 - 77 * SCALE, HEIGHT / 2 + 72 * SCALE};
-        for (int k = 1; k <= 6; ++k) tiles[k - 1] = &newPictureTile(kind, xs[(k - 1) % 3], ys[(k - 1) / 3], k);
+        for (int k = 1; k <= 6; ++k)
+            tiles[k - 1] = &newPictureTile(kind, xs[(k - 1) % 3], ys[(k - 1) / 3], k);
         scrambleTile = 1;
         turnsDone = 0;
         for (int& n : turnsToDo) n = RANDOM(3);
@@ -137,9 +138,11 @@ private:
         return eng::pressAndHold(*tile, e,
                                  {.enabled = playing(),
                                   .onPress = [] { shell::playSound(sndButton); },
-                                  .onRelease = [this, tile, playing] {
-                                      if (playing() && !tile->turning && restsSquare(*tile)) turnTile(*tile);
-                                  }});
+                                  .onRelease =
+                                      [this, tile, playing] {
+                                          if (playing() && !tile->turning && restsSquare(*tile))
+                                              turnTile(*tile);
+                                      }});
     }
 };
 

@@ -53,8 +53,12 @@ private:
 
     void build() override {
         eng::Group& v = view();
-        const eng::Color tops[4] = {{0.98f, 0.75f, 0.63f, 1}, {0, 0.23f, 0.7f, 1}, {0.4f, 0.17f, 0.3f, 1}, {0.01f, 0.05f, 0.02f, 1}};
-        const eng::Color bottoms[4] = {{0.24f, 0.52f, 0.61f, 1}, {0.25f, 0.54f, 0.89f, 1}, {0.98f, 0.38f, 0.16f, 1}, {0.03f, 0.01f, 0.44f, 1}};
+        const eng::Color tops[4] = {
+            {0.98f, 0.75f, 0.63f, 1}, {0, 0.23f, 0.7f, 1}, {0.4f, 0.17f, 0.3f, 1}, {0.01f, 0.05f, 0.02f, 1}};
+        const eng::Color bottoms[4] = {{0.24f, 0.52f, 0.61f, 1},
+                                       {0.25f, 0.54f, 0.89f, 1},
+                                       {0.98f, 0.38f, 0.16f, 1},
+                                       {0.03f, 0.01f, 0.44f, 1}};
         const char* names[4] = {"morningSky", "daySky", "eveningSky", "nightSky"};
         for (int i = 0; i < 4; ++i) {
             auto& sky = shell::newBackgroundRect(v);
@@ -109,24 +113,36 @@ private:
         auto in = [R](float from, float to) { return R >= from && R < to; };
         switch (STATUS) {
             case Morning:
-                if (in(90, 150)) setSky({f, 0, 0, 1 - f});
-                else if (in(150, 180)) setSky({1, 0, 0, 0});
-                else if (in(180, 270)) setSky({1 - g, g, 0, 0});
+                if (in(90, 150))
+                    setSky({f, 0, 0, 1 - f});
+                else if (in(150, 180))
+                    setSky({1, 0, 0, 0});
+                else if (in(180, 270))
+                    setSky({1 - g, g, 0, 0});
                 break;
             case Day:
-                if (in(270, 300)) setSky({1 - g, g, 0, 0});
-                else if (in(300, 360) || in(0, 30)) setSky({0, 1, 0, 0});
-                else if (in(30, 90)) setSky({0, 1 - f, f, 0});
+                if (in(270, 300))
+                    setSky({1 - g, g, 0, 0});
+                else if (in(300, 360) || in(0, 30))
+                    setSky({0, 1, 0, 0});
+                else if (in(30, 90))
+                    setSky({0, 1 - f, f, 0});
                 break;
             case Evening:
-                if (in(90, 150)) setSky({0, 1 - f, f, 0});
-                else if (in(150, 180)) setSky({0, 0, 1, 0});
-                else if (in(180, 270)) setSky({0, 0, 1 - g, g});
+                if (in(90, 150))
+                    setSky({0, 1 - f, f, 0});
+                else if (in(150, 180))
+                    setSky({0, 0, 1, 0});
+                else if (in(180, 270))
+                    setSky({0, 0, 1 - g, g});
                 break;
             case Night:
-                if (in(270, 300)) setSky({0, 0, 1 - g, g});
-                else if (in(300, 360) || in(0, 30)) setSky({0, 0, 0, 1});
-                else if (in(30, 90)) setSky({f, 0, 0, 1 - f});
+                if (in(270, 300))
+                    setSky({0, 0, 1 - g, g});
+                else if (in(300, 360) || in(0, 30))
+                    setSky({0, 0, 0, 1});
+                else if (in(30, 90))
+                    setSky({f, 0, 0, 1 - f});
                 break;
         }
     }
@@ -155,7 +171,8 @@ private:
         if (!hand || !face) return true;
         // The hand is held from the grab to the lift, however far the finger goes.
         if (t.phase == eng::Phase::Moved && eng::stage().focus(t.id) == hand) turnTo(*hand, t.x, t.y);
-        return eng::pressAndHold(*hand, t, {.enabled = pausePanelOpen == 0, .onPress = [this] { handTouched = 1; }});
+        return eng::pressAndHold(*hand, t,
+                                 {.enabled = pausePanelOpen == 0, .onPress = [this] { handTouched = 1; }});
     }
 
     void turnTo(Hand& hand, float x, float y) {
@@ -174,8 +191,10 @@ private:
         Hand& hour = *hourArrow;
         hour.oldRotation = hour.rotation;
         hour.rotation += d / 12;
-        if (hour.rotation > 360) hour.rotation -= 360;
-        else if (hour.rotation < 0) hour.rotation += 360;
+        if (hour.rotation > 360)
+            hour.rotation -= 360;
+        else if (hour.rotation < 0)
+            hour.rotation += 360;
     }
 
     Hand& newHand(const char* name, float w, float h, float ax, float ay) {
@@ -189,12 +208,16 @@ private:
     void buildDay(eng::Group& v) {
         auto& g = v.add<eng::Group>().named("dayGroup");
         g.alpha = 0;
-        const eng::Point clouds[6] = {{WIDTH / 2 - 150 * SCALE, TOP + 100 * SCALE}, {WIDTH / 2 + 250 * SCALE, TOP + 100 * SCALE},
-                                      {LEFT + 150 * SCALE, HEIGHT / 2},          {RIGHT - 150 * SCALE, HEIGHT / 2},
+        const eng::Point clouds[6] = {{WIDTH / 2 - 150 * SCALE, TOP + 100 * SCALE},
+                                      {WIDTH / 2 + 250 * SCALE, TOP + 100 * SCALE},
+                                      {LEFT + 150 * SCALE, HEIGHT / 2},
+                                      {RIGHT - 150 * SCALE, HEIGHT / 2},
                                       {WIDTH / 2 - 250 * SCALE, BOTTOM - 100 * SCALE},
                                       {WIDTH / 2 + 250 * SCALE, BOTTOM - 100 * SCALE}};
         for (const auto& p : clouds) {
-            auto& c = g.add<eng::Image>("cloud.png", 250, 135).at(p.x, p.y).scale((RANDOM(3) / 10.0f + 0.5f) * SCALE);
+            auto& c = g.add<eng::Image>("cloud.png", 250, 135)
+                          .at(p.x, p.y)
+                          .scale((RANDOM(3) / 10.0f + 0.5f) * SCALE);
             c.rotation = -3;
         }
         auto& sun = g.add<eng::Image>("sun.png", 170, 170);

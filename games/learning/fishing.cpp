@@ -27,11 +27,12 @@ struct Fish : Piece<eng::Image> {
 };
 
 // "kluet" steps one frame per app frame, for ever.
-const eng::SpriteKindRef floatKind = eng::spriteKind(
-    {"paplavok_strip8.png", 110, 80, 8, 8}, {{"visit", 1, 1, {}, 0, 0}, {"inwater", 2, 1, {}, 0, 0}, {"kluet", 2, 7, {}, 0, 0}});
+const eng::SpriteKindRef floatKind =
+    eng::spriteKind({"paplavok_strip8.png", 110, 80, 8, 8},
+                    {{"visit", 1, 1, {}, 0, 0}, {"inwater", 2, 1, {}, 0, 0}, {"kluet", 2, 7, {}, 0, 0}});
 
-const eng::SpriteKindRef hookKind =
-    eng::spriteKind({"kruchok_strip2.png", 65, 70, 2, 2}, {{"pusto", 1, 1, {}, 0, 0}, {"worm", 2, 1, {}, 0, 0}});
+const eng::SpriteKindRef hookKind = eng::spriteKind({"kruchok_strip2.png", 65, 70, 2, 2},
+                                                    {{"pusto", 1, 1, {}, 0, 0}, {"worm", 2, 1, {}, 0, 0}});
 
 enum class FishingState { Pokoi, Klev, Visit, Fishout, Success };
 
@@ -100,7 +101,9 @@ private:
         fishDrag.rules.matches = sameField(&Fish::color, &Bucket::color);
         fishDrag.rules.dropRadius = 50 * SCALE;
         fishDrag.rules.growth = 0.1f;
-        fishDrag.rules.onHit = [this](eng::DisplayObject&, eng::DisplayObject&) { fishingState = FishingState::Fishout; };
+        fishDrag.rules.onHit = [this](eng::DisplayObject&, eng::DisplayObject&) {
+            fishingState = FishingState::Fishout;
+        };
 
         // The can hands out a worm under the finger; it baits the empty hook, and goes at every release.
         wormDrag.rules.targets = [this] {
@@ -159,7 +162,8 @@ private:
     }
 
     eng::Image& newWorm(float x, float y) {
-        auto& worm = catchGroup->add<eng::Image>("worm.png").named("worm").restingScale(0.8f * SCALE).at(x, y);
+        auto& worm =
+            catchGroup->add<eng::Image>("worm.png").named("worm").restingScale(0.8f * SCALE).at(x, y);
         worm.KILL = 0;
         return worm;
     }
@@ -167,9 +171,11 @@ private:
     bool onFloatTouch(const eng::Touch& t) {
         if (!t.target) return true;
         return eng::pressAndHold(*t.target, t, {.enabled = pausePanelOpen == 0, .onRelease = [this] {
-            if (fishingState == FishingState::Klev) pullOut();
-            else if (fishingState == FishingState::Success) cast();
-        }});
+                                                    if (fishingState == FishingState::Klev)
+                                                        pullOut();
+                                                    else if (fishingState == FishingState::Success)
+                                                        cast();
+                                                }});
     }
 
     void pullOut() {
@@ -204,12 +210,14 @@ private:
     bool onDuckTouch(const eng::Touch& t) {
         eng::DisplayObject* d = t.target;
         if (!d) return true;
-        return eng::pressAndHold(*d, t, {.enabled = pausePanelOpen == 0,
-                                         .onPress = [d] {
-                                             shell::playSound(sndDuck);
-                                             d->rotation -= 8;
-                                         },
-                                         .onRelease = [d] { d->rotation = 0; }});
+        return eng::pressAndHold(*d, t,
+                                 {.enabled = pausePanelOpen == 0,
+                                  .onPress =
+                                      [d] {
+                                          shell::playSound(sndDuck);
+                                          d->rotation -= 8;
+                                      },
+                                  .onRelease = [d] { d->rotation = 0; }});
     }
 };
 

@@ -26,9 +26,11 @@ struct Light : eng::Image {
 };
 
 // Frame 1 closed, frame 5 open; opening and closing take one sheet frame a display frame.
-const eng::SpriteKindRef shutterKind = eng::spriteKind(
-    {"stavni_strip5.png", 105, 125, 5, 5},
-    {{"open", 1, 5, {}, 0, 1}, {"close", 1, 5, {5, 4, 3, 2, 1}, 0, 1}, {"opened", 5, 1, {}, 0, 0}, {"closed", 1, 1, {}, 0, 0}});
+const eng::SpriteKindRef shutterKind =
+    eng::spriteKind({"stavni_strip5.png", 105, 125, 5, 5}, {{"open", 1, 5, {}, 0, 1},
+                                                            {"close", 1, 5, {5, 4, 3, 2, 1}, 0, 1},
+                                                            {"opened", 5, 1, {}, 0, 0},
+                                                            {"closed", 1, 1, {}, 0, 0}});
 
 const std::vector<std::string> kPictures = {"arbuz.png", "bird.png",   "boy.png",  "cactus.png", "cat.png",
                                             "fish.png",  "flower.png", "girl.png", "tort.png",   "train.png"};
@@ -59,7 +61,8 @@ private:
             lights[side] = &light;
             auto& lamp = v.add<eng::Image>("fonar.png", 100, 330);
             lamp.at(x, BOTTOM - 200 * SCALE);
-            lamp.scale(side == 0 ? 0.6f * SCALE : -0.6f * SCALE, 0.6f * SCALE).named(side == 0 ? "fonar1" : "fonar2");
+            lamp.scale(side == 0 ? 0.6f * SCALE : -0.6f * SCALE, 0.6f * SCALE)
+                .named(side == 0 ? "fonar1" : "fonar2");
             lamps[side] = &lamp;
         }
         auto& house = v.add<eng::Image>("house.png", 660, 620);

@@ -18,7 +18,9 @@ using Part = Piece<eng::Sprite>;
 
 class IceCream final : public GameScene {
 public:
-    IceCream() : GameScene(GameOptions{.music = "", .zoomBack = true, .multitouch = false}) { shell::seedRandomFromClock(); }
+    IceCream() : GameScene(GameOptions{.music = "", .zoomBack = true, .multitouch = false}) {
+        shell::seedRandomFromClock();
+    }
 
 private:
     int slotsToFill = 3;
@@ -67,18 +69,21 @@ private:
     void newRound() {
         slotsToFill = 3;
         int n = RANDOM(10);
-        kind = eng::spriteKind({"icecream" + std::to_string(n) + "_strip5.png", 87, 244, 5, 5}, eng::numberedFrames(5));
+        kind = eng::spriteKind({"icecream" + std::to_string(n) + "_strip5.png", 87, 244, 5, 5},
+                               eng::numberedFrames(5));
         for (eng::DisplayObject* c : pieces->childList()) c->KILL = 1;
         for (eng::DisplayObject* c : slots->childList()) c->KILL = 1;
 
         const float slotDx[] = {-250, -125, 0, 125, 250};
-        for (int i = 0; i < 5; ++i) newPiece(WIDTH / 2 + slotDx[i] * SCALE, realHEIGHT / 9 * 2.5f, i + 1, *slots);
+        for (int i = 0; i < 5; ++i)
+            newPiece(WIDTH / 2 + slotDx[i] * SCALE, realHEIGHT / 9 * 2.5f, i + 1, *slots);
 
         // Five shuffles of the three pieces; the solved order 2, 3, 4 is never dealt.
         static const int orders[5][3] = {{3, 2, 4}, {3, 4, 2}, {4, 2, 3}, {4, 3, 2}, {2, 4, 3}};
         const int* order = orders[RANDOM(5) - 1];
         const float pieceDx[] = {-140, 0, 140};
-        for (int i = 0; i < 3; ++i) newPiece(WIDTH / 2 + pieceDx[i] * SCALE, realHEIGHT / 9 * 6.5f, order[i], *pieces);
+        for (int i = 0; i < 3; ++i)
+            newPiece(WIDTH / 2 + pieceDx[i] * SCALE, realHEIGHT / 9 * 6.5f, order[i], *pieces);
     }
 };
 

@@ -97,7 +97,8 @@ private:
     }
 
     eng::Point randomSpot() const {
-        return {100 * SCALE + RANDOM(realWIDTH - 200 * SCALE), 100 * SCALE + RANDOM(realHEIGHT - 200 * SCALE)};
+        return {100 * SCALE + RANDOM(realWIDTH - 200 * SCALE),
+                100 * SCALE + RANDOM(realHEIGHT - 200 * SCALE)};
     }
 
     void newLeafRound() {
@@ -117,7 +118,8 @@ private:
             leaf.hitByAlpha = true;  // its clear corners leave the touch to the piece the child sees there
             world.addBody(leaf, pieceBody());
             leaf.onTouch([this](const eng::Touch& t) { return onLeafTouch(t); });
-            if (i == 2 || i == 4 || i == 7 || i == 9 || i == 11 || i == 14 || i == 16 || i == 20 || i == 22 || i == 25)
+            if (i == 2 || i == 4 || i == 7 || i == 9 || i == 11 || i == 14 || i == 16 || i == 20 || i == 22 ||
+                i == 25)
                 newNumberTile(digit++);
         }
     }

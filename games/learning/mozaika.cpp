@@ -32,24 +32,25 @@ constexpr int kSignSolved = 1, kSignOpen = 2;
 // heart, then the digits 9 down to 1.
 const std::vector<std::vector<int>>& mosaicPictures() {
     static const std::vector<std::vector<int>> pictures = {
-        {3, 4, 5, 6, 7, 8, 12, 19, 21, 24, 27, 30, 31, 33, 34, 38, 40, 41, 46,
+        {3,  4,  5,  6,  7,  8,  12, 19, 21, 24, 27, 30, 31, 33, 34, 38, 40, 41, 46,
          48, 50, 51, 53, 54, 58, 60, 61, 64, 67, 70, 72, 79, 83, 84, 85, 86, 87, 88},
         {14, 15, 16, 17, 18, 19, 23, 29, 32, 35, 36, 37, 39, 41, 45,
          47, 49, 52, 55, 56, 57, 59, 63, 69, 74, 75, 76, 77, 78, 79},
         {4, 6, 8, 15, 17, 24, 28, 33, 39, 43, 49, 53, 55, 59, 64, 68, 75, 77, 86},
         {10, 18, 19, 20, 23, 24, 25, 26, 27, 28, 29, 32, 39, 41, 45, 48,
          49, 50, 52, 59, 63, 64, 65, 66, 67, 68, 69, 78, 79, 80, 90},
-        {3, 4, 14, 15, 16, 17, 18, 20, 25, 28, 29, 30, 35, 38, 45, 48, 49,
+        {3,  4,  14, 15, 16, 17, 18, 20, 25, 28, 29, 30, 35, 38, 45, 48, 49,
          50, 52, 53, 54, 55, 58, 60, 62, 64, 65, 66, 67, 68, 72, 73, 74, 83},
-        {3, 4, 5, 6, 7, 8, 12, 19, 21, 30, 31, 40, 41, 43, 44, 45,
+        {3,  4,  5,  6,  7,  8,  12, 19, 21, 30, 31, 40, 41, 43, 44, 45,
          46, 50, 51, 56, 60, 61, 66, 70, 72, 79, 83, 84, 85, 86, 87, 88},
-        {4, 5, 6, 15, 16, 17, 26, 27, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45,
+        {4,  5,  6,  15, 16, 17, 26, 27, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45,
          46, 47, 48, 49, 50, 52, 53, 54, 55, 56, 57, 58, 59, 60, 66, 67, 75, 76, 77, 84, 85, 86},
-        {8, 9, 16, 17, 18, 19, 24, 25, 26, 29, 32, 33, 34, 39, 40, 41,
+        {8,  9,  16, 17, 18, 19, 24, 25, 26, 29, 32, 33, 34, 39, 40, 41,
          42, 52, 53, 54, 59, 60, 64, 65, 66, 69, 76, 77, 78, 79, 88, 89},
         {3, 4, 5, 6, 12, 17, 22, 28, 33, 39, 44, 50, 53, 59, 62, 68, 72, 77, 83, 84, 85, 86},
         {22, 23, 24, 25, 26, 30, 32, 36, 40, 42, 46, 50, 52, 56, 60, 62, 63, 64, 65, 66, 67, 68, 69, 70},
-        {22, 23, 24, 25, 26, 27, 28, 29, 30, 32, 36, 40, 42, 46, 50, 52, 56, 60, 62, 63, 64, 65, 66, 67, 68, 69, 70},
+        {22, 23, 24, 25, 26, 27, 28, 29, 30, 32, 36, 40, 42, 46,
+         50, 52, 56, 60, 62, 63, 64, 65, 66, 67, 68, 69, 70},
         {22, 32, 42, 47, 48, 49, 50, 52, 56, 62, 63, 64, 65},
         {22, 23, 24, 25, 26, 27, 28, 29, 30, 32, 36, 40, 42, 46, 50, 52, 56, 60, 62, 66, 67, 68, 69, 70},
         {22, 23, 24, 25, 26, 30, 32, 36, 40, 42, 46, 50, 52, 56, 60, 62, 66, 67, 68, 69, 70},
@@ -89,13 +90,17 @@ private:
         auto& bkg = shell::newBackgroundRect(v);
         bkg.setGradient({1, 0.8f, 0.6f, 1}, {1, 0.6f, 0.2f, 1});
 
-        auto& s = v.add<eng::Sprite>(signKind, "play").at(WIDTH / 2, HEIGHT / 2).scale(0.3f * SCALE).named("ravno");
+        auto& s =
+            v.add<eng::Sprite>(signKind, "play").at(WIDTH / 2, HEIGHT / 2).scale(0.3f * SCALE).named("ravno");
         sign = &s;
 
         sampleGrid = &v.add<eng::Group>().named("sampleGrid");
         copyGrid = &v.add<eng::Group>().named("copyGrid");
 
-        auto& y = v.add<eng::Image>("yes.png").at(WIDTH / 2, HEIGHT / 2 - 100 * SCALE).scale(0.5f * SCALE).named("yes");
+        auto& y = v.add<eng::Image>("yes.png")
+                      .at(WIDTH / 2, HEIGHT / 2 - 100 * SCALE)
+                      .scale(0.5f * SCALE)
+                      .named("yes");
         yes = &y;
 
         startRound();
@@ -120,15 +125,15 @@ private:
         for (int i = 1; i <= 9; ++i)
             for (int j = 1; j <= 10; ++j)
                 sampleCubes[(i - 1) * 10 + j] =
-                    &newCube(WIDTH / 2 - 400 * SCALE + 38 * SCALE * i, HEIGHT / 2 - 205 * SCALE + 38 * SCALE * j, i, j,
-                             *sampleGrid);
+                    &newCube(WIDTH / 2 - 400 * SCALE + 38 * SCALE * i,
+                             HEIGHT / 2 - 205 * SCALE + 38 * SCALE * j, i, j, *sampleGrid);
         for (int cell : mosaicPictures()[drawFromBag(pictureDeck)])
             if (sampleCubes[cell]) sampleCubes[cell]->setFrame(kLit);
         for (int i = 1; i <= 9; ++i)
             for (int j = 1; j <= 10; ++j)
                 copyCubes[(i - 1) * 10 + j] =
-                    &newCube(WIDTH / 2 + 20 * SCALE + 38 * SCALE * i, HEIGHT / 2 - 205 * SCALE + 38 * SCALE * j, i, j,
-                             *copyGrid);
+                    &newCube(WIDTH / 2 + 20 * SCALE + 38 * SCALE * i,
+                             HEIGHT / 2 - 205 * SCALE + 38 * SCALE * j, i, j, *copyGrid);
         roundOver = false;
     }
 
@@ -139,9 +144,10 @@ private:
         return eng::pressAndHold(*cube, t,
                                  {.enabled = pausePanelOpen == 0,
                                   .onPress = [] { shell::playSound(sndButton); },
-                                  .onRelease = [this, cube] {
-                                      if (!roundOver) toggle(*cube);
-                                  }});
+                                  .onRelease =
+                                      [this, cube] {
+                                          if (!roundOver) toggle(*cube);
+                                      }});
     }
 
     void toggle(Cube& cube) {

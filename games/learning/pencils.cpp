@@ -93,14 +93,15 @@ private:
         auto* p = dynamic_cast<Pencil*>(t.target);
         if (!p) return true;
         // Half the pencil's drawn length: a finger still on the pencil keeps its tap.
-        return eng::pressAndHold(*p, t, {.dragOff = 919 / 2.0f * std::fabs(p->xScale), .onRelease = [this, p] {
-                                             if (p->num == pencilsLeft) {
-                                                 p->KILL = 1;
-                                                 shell::playSound(sndCoin);
-                                             } else {
-                                                 shell::playSound(sndGudok);
-                                             }
-                                         }});
+        return eng::pressAndHold(*p, t,
+                                 {.dragOff = 919 / 2.0f * std::fabs(p->xScale), .onRelease = [this, p] {
+                                      if (p->num == pencilsLeft) {
+                                          p->KILL = 1;
+                                          shell::playSound(sndCoin);
+                                      } else {
+                                          shell::playSound(sndGudok);
+                                      }
+                                  }});
     }
 };
 

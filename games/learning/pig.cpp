@@ -20,8 +20,8 @@ struct Pig : eng::Sprite {
     int timePressPig = -6;  // frames left in the pressed pose; -6 while it plays
 };
 
-const eng::SpriteKindRef pigKind =
-    eng::spriteKind({"pig_strip13.png", 140, 150, 13, 3}, {{"play", 1, 12, {}, 800, 0}, {"press", 13, 1, {}, 0, 0}});
+const eng::SpriteKindRef pigKind = eng::spriteKind({"pig_strip13.png", 140, 150, 13, 3},
+                                                   {{"play", 1, 12, {}, 800, 0}, {"press", 13, 1, {}, 0, 0}});
 
 // The x offsets of each row, left to right, for a count of pigs.
 struct PigRows {
@@ -115,13 +115,14 @@ private:
     bool onPigTouch(const eng::Touch& t) {
         auto* pig = dynamic_cast<Pig*>(t.target);
         if (!pig) return true;
-        return eng::pressAndHold(*pig, t, {.enabled = pausePanelOpen == 0,
-                                           .dragOff = 70,  // half the pig's frame width, in content units
-                                           .onRelease = [pig] {
-                                               pig->setSequence("press");
-                                               pig->timePressPig = 5;
-                                               shell::playSound(sndPig);
-                                           }});
+        return eng::pressAndHold(*pig, t,
+                                 {.enabled = pausePanelOpen == 0,
+                                  .dragOff = 70,  // half the pig's frame width, in content units
+                                  .onRelease = [pig] {
+                                      pig->setSequence("press");
+                                      pig->timePressPig = 5;
+                                      shell::playSound(sndPig);
+                                  }});
     }
 
     // The press feedback of a button, grown by 0.3 and silent on the press.

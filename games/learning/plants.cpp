@@ -52,7 +52,8 @@ public:
     Plants() : GameScene(GameOptions{.music = "", .zoomBack = true, .multitouch = true}) {}
 
 private:
-    Bag<std::string> bags[3] = {Bag<std::string>(kPictures), Bag<std::string>(kPictures), Bag<std::string>(kPictures)};
+    Bag<std::string> bags[3] = {Bag<std::string>(kPictures), Bag<std::string>(kPictures),
+                                Bag<std::string>(kPictures)};
     PieceDrag drag{*this, pausePanelOpen};
     eng::Group* places = nullptr;
     eng::Group* items = nullptr;

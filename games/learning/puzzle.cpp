@@ -16,7 +16,7 @@ namespace {
 
 using Picture = Piece<eng::Image>;
 
-const std::vector<std::string> kPictures = {"ananas", "apple",  "baklajan", "banana",   "grusha",
+const std::vector<std::string> kPictures = {"ananas",   "apple", "baklajan", "banana",   "grusha",
                                             "klubnika", "lemon", "morkov",   "mushroom", "pepper"};
 
 class Puzzle final : public GameScene {
@@ -78,11 +78,16 @@ private:
     void newPuzzleRound() {
         for (eng::DisplayObject* s : silhouettes->childList()) s->KILL = 1;
         const float r = realHEIGHT / 10, mid = WIDTH / 2;
-        const std::vector<eng::Point> places = {
-            {mid - 300 * SCALE, 3.8f * r}, {mid - 150 * SCALE, 2.8f * r}, {mid, 1.8f * r},
-            {mid + 150 * SCALE, 2.8f * r}, {mid + 300 * SCALE, 3.8f * r}, {mid - 300 * SCALE, 6.2f * r},
-            {mid - 150 * SCALE, 7.2f * r}, {mid, 8.2f * r},               {mid + 150 * SCALE, 7.2f * r},
-            {mid + 300 * SCALE, 6.2f * r}};
+        const std::vector<eng::Point> places = {{mid - 300 * SCALE, 3.8f * r},
+                                                {mid - 150 * SCALE, 2.8f * r},
+                                                {mid, 1.8f * r},
+                                                {mid + 150 * SCALE, 2.8f * r},
+                                                {mid + 300 * SCALE, 3.8f * r},
+                                                {mid - 300 * SCALE, 6.2f * r},
+                                                {mid - 150 * SCALE, 7.2f * r},
+                                                {mid, 8.2f * r},
+                                                {mid + 150 * SCALE, 7.2f * r},
+                                                {mid + 300 * SCALE, 6.2f * r}};
         puzzleBag.fill(kPictures);
         dealFromDeck<std::string>(puzzleBag, places, [this](const std::string& name, eng::Point p) {
             newPuzzlePicture(name, p, *silhouettes);

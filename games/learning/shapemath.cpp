@@ -48,8 +48,9 @@ struct Exercise {
 // The exercises run in six kinds, each three times over 1 to 18; the shapes are drawn P, Q, R, then
 // the ones taken away.
 Exercise makeExercise(int number) {
-    const int kind = number <= 6 ? (number % 2 == 1 ? 1 : 2) : number <= 12 ? (number % 2 == 1 ? 3 : 4)
-                                                                            : (number % 2 == 1 ? 5 : 6);
+    const int kind = number <= 6    ? (number % 2 == 1 ? 1 : 2)
+                     : number <= 12 ? (number % 2 == 1 ? 3 : 4)
+                                    : (number % 2 == 1 ? 5 : 6);
     switch (kind) {
         case 1: {  // two shapes joined
             std::string p = randomShape(), q = randomShape();
@@ -63,11 +64,13 @@ Exercise makeExercise(int number) {
         }
         case 3: {  // two shapes and one joined
             std::string p = randomShape(), q = randomShape(), r = randomShape();
-            return {{{p, -310}, {q, -210}, {"plus", -130}, {r, -50}, {"ravno", 30}}, {{p, 110}, {q, 210}, {r, 310}}};
+            return {{{p, -310}, {q, -210}, {"plus", -130}, {r, -50}, {"ravno", 30}},
+                    {{p, 110}, {q, 210}, {r, 310}}};
         }
         case 4: {  // one shape and two joined
             std::string p = randomShape(), q = randomShape(), r = randomShape();
-            return {{{p, -310}, {"plus", -230}, {q, -150}, {r, -50}, {"ravno", 30}}, {{p, 110}, {q, 210}, {r, 310}}};
+            return {{{p, -310}, {"plus", -230}, {q, -150}, {r, -50}, {"ravno", 30}},
+                    {{p, 110}, {q, 210}, {r, 310}}};
         }
         case 5: {  // one of three different shapes taken away
             std::vector<std::string> all = kShapes;

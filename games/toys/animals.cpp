@@ -37,8 +37,8 @@ constexpr std::array<AnimalKind, 10> kAnimals{{
 }};
 
 // The order in which they start to answer touches.
-constexpr std::array<const char*, 10> kListenOrder{"volf", "kaban", "koza", "frog", "bear",
-                                                   "monkey", "osel", "slon", "sova", "tiger"};
+constexpr std::array<const char*, 10> kListenOrder{"volf",   "kaban", "koza", "frog", "bear",
+                                                   "monkey", "osel",  "slon", "sova", "tiger"};
 
 // Each animal's sheet with its one "play", played once over its time.
 const eng::SpriteKindRef& animalKind(size_t index) {
@@ -46,8 +46,9 @@ const eng::SpriteKindRef& animalKind(size_t index) {
         std::array<eng::SpriteKindRef, kAnimals.size()> out;
         for (size_t i = 0; i < kAnimals.size(); ++i) {
             const AnimalKind& k = kAnimals[i];
-            out[i] = eng::spriteKind({std::string(k.name) + "_strip12.png", k.frameW, k.frameH, 12, k.columns},
-                                     {{"play", 1, 12, {}, k.playMs, 1}});
+            out[i] =
+                eng::spriteKind({std::string(k.name) + "_strip12.png", k.frameW, k.frameH, 12, k.columns},
+                                {{"play", 1, 12, {}, k.playMs, 1}});
         }
         return out;
     }();
@@ -88,22 +89,25 @@ private:
     void beforeShow() override {
         for (const char* name : kListenOrder)
             for (auto& r : animals)
-                if (r && r->name == name) r->onTouch([this](const eng::Touch& t) { return onAnimalTouch(t); });
+                if (r && r->name == name)
+                    r->onTouch([this](const eng::Touch& t) { return onAnimalTouch(t); });
     }
 
     bool onAnimalTouch(const eng::Touch& t) {
         auto* a = dynamic_cast<Animal*>(t.target);
         if (!a) return true;
-        return eng::pressAndHold(*a, t, {.enabled = pausePanelOpen == 0,
-                                         .onPress =
-                                             [a] {
-                                                 a->setSequence("play");
-                                                 a->play();
-                                                 a->scale(a->startScale + 0.1f);
-                                                 shell::playSound(a->call);
-                                             },
-                                         // Grown only while held, so it does not stay large for the rest of the visit.
-                                         .onRelease = [a] { a->scale(a->startScale); }});
+        return eng::pressAndHold(
+            *a, t,
+            {.enabled = pausePanelOpen == 0,
+             .onPress =
+                 [a] {
+                     a->setSequence("play");
+                     a->play();
+                     a->scale(a->startScale + 0.1f);
+                     shell::playSound(a->call);
+                 },
+             // Grown only while held, so it does not stay large for the rest of the visit.
+             .onRelease = [a] { a->scale(a->startScale); }});
     }
 
     Animal& newAnimal(float x, float y, size_t index, eng::Group& group) {

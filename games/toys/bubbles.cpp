@@ -23,7 +23,8 @@ struct Bubble : eng::Image {
 };
 
 // Frame 1 at rest, 2 held.
-const eng::SpriteKindRef pumpKind = eng::spriteKind({"pump_strip2.png", 120, 207, 2, 2}, eng::numberedFrames(2));
+const eng::SpriteKindRef pumpKind =
+    eng::spriteKind({"pump_strip2.png", 120, 207, 2, 2}, eng::numberedFrames(2));
 
 class Bubbles final : public GameScene {
 public:
@@ -111,13 +112,14 @@ private:
             if (Bubble* b = bubble.get()) releaseBubble(*b);
             bubble.reset();
         };
-        return eng::pressAndHold(*background, t,
-                                 {.enabled = pausePanelOpen == 0,
-                                  .dragOff = 100 * SCALE,
-                                  .from = eng::PressHold::From::Start,
-                                  .onPress = [this, &t] { bubble = &newBubble(t.x, t.y, 0.2f, *bubbleGroup); },
-                                  .onDragOff = letGo,
-                                  .onRelease = letGo});
+        return eng::pressAndHold(
+            *background, t,
+            {.enabled = pausePanelOpen == 0,
+             .dragOff = 100 * SCALE,
+             .from = eng::PressHold::From::Start,
+             .onPress = [this, &t] { bubble = &newBubble(t.x, t.y, 0.2f, *bubbleGroup); },
+             .onDragOff = letGo,
+             .onRelease = letGo});
     }
 
     bool onPumpTouch(const eng::Touch& t) {
@@ -128,13 +130,14 @@ private:
                                  {.enabled = pausePanelOpen == 0,
                                   .dragOff = 60,
                                   .from = eng::PressHold::From::Start,
-                                  .onPress = [this, p] {
-                                      bool left = p->name == "PumpLeft";
-                                      int& loop = left ? leftPumpLoop : rightPumpLoop;
-                                      if (SOUND == 1) loop = shell::audio().play(sndBubbles, -1);
-                                      (left ? leftPumpHeld : rightPumpHeld) = 1;
-                                      p->setSequence("2");
-                                  },
+                                  .onPress =
+                                      [this, p] {
+                                          bool left = p->name == "PumpLeft";
+                                          int& loop = left ? leftPumpLoop : rightPumpLoop;
+                                          if (SOUND == 1) loop = shell::audio().play(sndBubbles, -1);
+                                          (left ? leftPumpHeld : rightPumpHeld) = 1;
+                                          p->setSequence("2");
+                                      },
                                   .onDragOff = release,
                                   .onRelease = release});
     }

@@ -40,7 +40,9 @@ private:
     }
 
     // The first bug is on its way before the scene it replaced is removed.
-    void beforeShow() override { timers().after(20, [this] { spawnBug(); }); }
+    void beforeShow() override {
+        timers().after(20, [this] { spawnBug(); });
+    }
 
     void onEnterFrame() override {
         if (spawnBound > kShortestBound) spawnBound -= kBoundStep;
@@ -70,8 +72,7 @@ private:
         // The head points up at rotation 0.
         b.rotation = static_cast<float>(ATAN2(y - b.targetY, x - b.targetX) * 180 / PI - 90);
         eng::Ref<Bug> walker(b);
-        transitions().to(b, {.x = b.targetX, .y = b.targetY}, 6000 + RANDOM(1000),
-                         {.onComplete = [walker] {
+        transitions().to(b, {.x = b.targetX, .y = b.targetY}, 6000 + RANDOM(1000), {.onComplete = [walker] {
                              if (walker) walker->KILL = 1;
                          }});
         return b;

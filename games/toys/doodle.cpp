@@ -23,7 +23,7 @@ std::vector<Slot> crowdSlots() {
     struct Row {
         float dy;
         std::vector<std::pair<float, float>> pairs;  // dx: lean, mirrored unless dx is not a ± entry
-        std::vector<float> single;                    // dx of a slot on its own, lean 0
+        std::vector<float> single;                   // dx of a slot on its own, lean 0
     };
     const Row rows[] = {
         {-90, {{180, 15}, {120, 10}}, {}},
@@ -155,21 +155,22 @@ private:
         auto& d = static_cast<Doodle&>(*t.target);
         // While paused a press and a pull are ignored, but a release always puts the creature back.
         const bool paused = pausePanelOpen != 0;
-        return eng::pressAndHold(d, t, {.enabled = !paused,
-                                        .onPress = [&d] { d.toFront(); },
-                                        .onRelease =
-                                            [this, &d] {
-                                                d.setBase(d.xBase, d.startSCALE);
-                                                if (d.status == "ready") {
-                                                    sortByDepth();
-                                                    d.rotation = d.startROTATION;
-                                                }
-                                            },
-                                        .onMove =
-                                            [this, &d, paused](const eng::Touch& m) {
-                                                if (!paused && d.status == "ready") pull(d, m.x, m.y);
-                                            },
-                                        .releaseUnheld = true});
+        return eng::pressAndHold(d, t,
+                                 {.enabled = !paused,
+                                  .onPress = [&d] { d.toFront(); },
+                                  .onRelease =
+                                      [this, &d] {
+                                          d.setBase(d.xBase, d.startSCALE);
+                                          if (d.status == "ready") {
+                                              sortByDepth();
+                                              d.rotation = d.startROTATION;
+                                          }
+                                      },
+                                  .onMove =
+                                      [this, &d, paused](const eng::Touch& m) {
+                                          if (!paused && d.status == "ready") pull(d, m.x, m.y);
+                                      },
+                                  .releaseUnheld = true});
     }
 
     // The held creature leans to the finger and stretches; pulled far enough, it is flung.

@@ -14,8 +14,9 @@ struct KindSheet {
     int w, h, frames, columns;
 };
 constexpr KindSheet kSheets[kKinds] = {
-    {"body_strip12.png", 140, 183, 12, 3}, {"glaz_strip16.png", 38, 34, 16, 16}, {"hat_strip22.png", 150, 112, 22, 4},
-    {"nogi_strip15.png", 52, 63, 15, 15},  {"nos_strip14.png", 55, 26, 14, 14},  {"rot_strip18.png", 88, 28, 18, 5},
+    {"body_strip12.png", 140, 183, 12, 3}, {"glaz_strip16.png", 38, 34, 16, 16},
+    {"hat_strip22.png", 150, 112, 22, 4},  {"nogi_strip15.png", 52, 63, 15, 15},
+    {"nos_strip14.png", 55, 26, 14, 14},   {"rot_strip18.png", 88, 28, 18, 5},
     {"ruki_strip17.png", 34, 78, 17, 17},  {"uho_strip12.png", 65, 78, 12, 12},
 };
 
@@ -36,13 +37,13 @@ const eng::SpriteKindRef& kindOf(PartKind k) {
 constexpr float kPartScale = 0.6f;  // of the creature's own units; the creature carries SCALE
 
 const eng::Color kColors[32] = {
-    {1, 1, 0.4f},      {1, 0.8f, 0.4f},    {1, 0.6f, 0},       {0.6f, 0.4f, 0},    {1, 0.6f, 1},
-    {0.8f, 0.6f, 0.4f}, {0.8f, 0.4f, 0},   {1, 0.6f, 0.4f},    {1, 0.6f, 0.6f},    {1, 0.4f, 0.4f},
-    {1, 0.4f, 0.6f},   {0.8f, 0.2f, 0.4f}, {1, 0.4f, 0.8f},    {1, 0.4f, 0.8f},    {1, 0.4f, 1},
-    {0.6f, 0, 0.8f},   {0.6f, 0, 1},       {0.4f, 0.2f, 0.8f}, {0.4f, 0, 1},       {0.6f, 0.6f, 1},
-    {0.4f, 0.4f, 0.6f}, {0.4f, 0.6f, 1},   {0.2f, 0.4f, 1},    {0.2f, 0.8f, 0.8f}, {0.2f, 1, 0.8f},
-    {0.2f, 0.8f, 0.4f}, {0.4f, 1, 0.4f},   {0.6f, 0.8f, 0.6f}, {0, 0.8f, 0},       {0.6f, 1, 0.4f},
-    {0.6f, 0.8f, 0},   {0.8f, 0.8f, 0.2f},
+    {1, 1, 0.4f},       {1, 0.8f, 0.4f},    {1, 0.6f, 0},       {0.6f, 0.4f, 0},    {1, 0.6f, 1},
+    {0.8f, 0.6f, 0.4f}, {0.8f, 0.4f, 0},    {1, 0.6f, 0.4f},    {1, 0.6f, 0.6f},    {1, 0.4f, 0.4f},
+    {1, 0.4f, 0.6f},    {0.8f, 0.2f, 0.4f}, {1, 0.4f, 0.8f},    {1, 0.4f, 0.8f},    {1, 0.4f, 1},
+    {0.6f, 0, 0.8f},    {0.6f, 0, 1},       {0.4f, 0.2f, 0.8f}, {0.4f, 0, 1},       {0.6f, 0.6f, 1},
+    {0.4f, 0.4f, 0.6f}, {0.4f, 0.6f, 1},    {0.2f, 0.4f, 1},    {0.2f, 0.8f, 0.8f}, {0.2f, 1, 0.8f},
+    {0.2f, 0.8f, 0.4f}, {0.4f, 1, 0.4f},    {0.6f, 0.8f, 0.6f}, {0, 0.8f, 0},       {0.6f, 1, 0.4f},
+    {0.6f, 0.8f, 0},    {0.8f, 0.8f, 0.2f},
 };
 
 // Degrees of the swing, legs against arms.
@@ -141,7 +142,8 @@ std::shared_ptr<Doodle> newDoodle(float x, float y, float rot) {
 
     d->color = doodleColor(RANDOM(32));
     for (const PartSpec& p : kParts)
-        if (eng::Sprite* s = (d.get()->*p.field).get(); s && p.tinted) s->setTint(d->color.r, d->color.g, d->color.b);
+        if (eng::Sprite* s = (d.get()->*p.field).get(); s && p.tinted)
+            s->setTint(d->color.r, d->color.g, d->color.b);
 
     d->xReady = WIDTH * 0.5f + x * SCALE;
     d->yReady = HEIGHT * 0.5f + y * SCALE;

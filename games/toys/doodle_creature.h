@@ -11,10 +11,10 @@
 namespace games {
 
 struct Doodle : eng::Group {
-    float startSCALE = 1;      // resting scale on both axes
-    float startROTATION = 0;   // lean in degrees, taken in its place in the crowd
-    std::string status = "run";  // "run", then "ready", then "fly"
-    int AnimationStep = 0;     // step of the running swing or of the breathing
+    float startSCALE = 1;          // resting scale on both axes
+    float startROTATION = 0;       // lean in degrees, taken in its place in the crowd
+    std::string status = "run";    // "run", then "ready", then "fly"
+    int AnimationStep = 0;         // step of the running swing or of the breathing
     float xReady = 0, yReady = 0;  // its place in the crowd, in content units
     eng::Color color;
 
@@ -24,8 +24,8 @@ struct Doodle : eng::Group {
     int flightStep = 0;
     float x1 = 0, y1 = 0, x2 = 0, y2 = 0, x3 = 0, y3 = 0;
 
-    eng::Ref<eng::Sprite> heroBody, heroGlazLeft, heroGlazRight, heroNos, heroRot, heroUhoLeft, heroUhoRight, heroHat,
-        heroFrontHand, heroBackHand, heroFrontLeg, heroBackLeg;
+    eng::Ref<eng::Sprite> heroBody, heroGlazLeft, heroGlazRight, heroNos, heroRot, heroUhoLeft, heroUhoRight,
+        heroHat, heroFrontHand, heroBackHand, heroFrontLeg, heroBackLeg;
 
     // The scale is a base (its rest, or a pull's stretch) plus the breathing's swell, kept apart so
     // that a stretch or a reset never drifts from the rest shape. The horizontal base is signed: a

@@ -18,7 +18,8 @@ struct Rocket : eng::Group {
     eng::Ref<eng::Sprite> rocket, flame;
 };
 
-const eng::SpriteKindRef rocketKind = eng::spriteKind({"rockets_strip7.png", 120, 260, 7, 7}, eng::numberedFrames(7));
+const eng::SpriteKindRef rocketKind =
+    eng::spriteKind({"rockets_strip7.png", 120, 260, 7, 7}, eng::numberedFrames(7));
 
 const eng::SpriteKindRef flameKind = eng::loopingKind({"SoploFire_strip3.png", 120, 150, 3, 3}, "Play");
 

@@ -89,8 +89,8 @@ private:
             fingerY = t.y;
         }
         if (!t.target) return true;
-        return eng::pressAndHold(*t.target, t, {.onPress = [this] { fingerDown = 1; },
-                                                .onRelease = [this] { fingerDown = 0; }});
+        return eng::pressAndHold(
+            *t.target, t, {.onPress = [this] { fingerDown = 1; }, .onRelease = [this] { fingerDown = 0; }});
     }
 };
 

@@ -94,7 +94,8 @@ private:
     void beforeShow() override {
         transitions().to(*curtainLeft, {.x = LEFT - 400 * SCALE}, kCurtainMs);
         transitions().to(*curtainRight, {.x = RIGHT + 400 * SCALE}, kCurtainMs);
-        for (Instrument* i : instruments) i->onTouch([this](const eng::Touch& t) { return onInstrumentTouch(t); });
+        for (Instrument* i : instruments)
+            i->onTouch([this](const eng::Touch& t) { return onInstrumentTouch(t); });
     }
 
     // The press holds to the end of its touch; the instrument keeps its grown scale and plays on.

@@ -48,7 +48,8 @@ const std::vector<int> kMelodies[7] = {
     {1, 2, 3, 4, 0, 5, 5, 5, 0, 1, 2, 3, 4, 0, 5, 5, 5, 0, 4, 4, 4, 0, 3, 3, 3, 0, 2, 2, 2, 2, 0, 1, 1, 1},
     {1, 1, 2, 2, 3, 3, 4, 0, 5, 5, 6, 6, 7, 7, 1, 0, 1, 1, 7, 7, 6, 6, 5, 0, 4, 4, 3, 3, 2, 2, 1},
     {1, 4, 4, 1, 0, 1, 2, 2, 1, 0, 1, 3, 3, 0, 1, 2, 1, 0, 1, 3, 3, 3, 0, 1, 2, 1, 0, 1, 4, 4, 0, 1, 2, 1},
-    {1, 1, 1, 1, 0, 2, 2, 2, 2, 0, 3, 4, 5, 1, 2, 3, 4, 2, 0, 1, 1, 1, 1, 0, 2, 2, 2, 0, 3, 4, 5, 0, 1, 0, 2, 3, 0, 1},
+    {1, 1, 1, 1, 0, 2, 2, 2, 2, 0, 3, 4, 5, 1, 2, 3, 4, 2, 0,
+     1, 1, 1, 1, 0, 2, 2, 2, 0, 3, 4, 5, 0, 1, 0, 2, 3, 0, 1},
     {1, 1, 2, 1, 4, 3, 0, 1, 1, 2, 1, 5, 4, 0, 1, 1, 1, 6, 4, 3, 2, 0, 6, 6, 6, 4, 5, 4},
     {6, 6, 5, 5, 4, 4, 4, 5, 0, 6, 6, 5, 5, 4, 4, 0, 3, 3, 2, 2, 1, 1, 1, 2, 0, 3, 3, 2, 2, 1, 1, 0},
 };
@@ -107,14 +108,17 @@ private:
 
         for (int i = 1; i <= 7; ++i) {
             auto& b = v.add<MelodyButton>(melodyKind, std::to_string(i));
-            b.at(i * realWIDTH / 8, TOP + 55 * SCALE).restingScale(0.6f * SCALE).named("btnMusic" + std::to_string(i));
+            b.at(i * realWIDTH / 8, TOP + 55 * SCALE)
+                .restingScale(0.6f * SCALE)
+                .named("btnMusic" + std::to_string(i));
             b.music = &kMelodies[i - 1];
             melodyButtons.push_back(&b);
         }
     }
 
     void start() override {
-        for (MelodyButton* b : melodyButtons) b->onTouch([this](const eng::Touch& t) { return onMelodyButtonTouch(t); });
+        for (MelodyButton* b : melodyButtons)
+            b->onTouch([this](const eng::Touch& t) { return onMelodyButtonTouch(t); });
         for (Key* k : keys) k->onTouch([this](const eng::Touch& t) { return onKeyTouch(t); });
     }
 
@@ -151,38 +155,39 @@ private:
         if (!t.target) return true;
         Key& k = static_cast<Key&>(*t.target);
         // A circle about the centre: a finger high on the tall key lets go at its first move.
-        return eng::pressAndHold(k, t, {.enabled = pausePanelOpen == 0,
-                                        .dragOff = keyW / 2,
-                                        .onPress =
-                                            [this, &k] {
-                                                hold(k);
-                                                audio().setMasterVolume(1);
-                                                sound(k);
-                                            },
-                                        .onDragOff =
-                                            [&k] {
-                                                k.scale(1);
-                                                k.keyLit = 0;
-                                                audio().setMasterVolume(0);
-                                            },
-                                        .onRelease =
-                                            [this, &k] {
-                                                k.scale(1);
-                                                timers().after(k, kUnlightMs, [this, &k, pressed = k.presses] {
-                                                    // Pressed again since: its own release decides.
-                                                    if (k.presses != pressed) return;
-                                                    k.keyLit = 0;
-                                                    audio().stopAll();
-                                                });
-                                            },
-                                        // A finger slid onto this key from elsewhere plays it, panel open or not.
-                                        .onSlideIn =
-                                            [this, &k] {
-                                                audio().stopAll();
-                                                audio().setMasterVolume(1);
-                                                sound(k);
-                                            },
-                                        .onMove = [this, &k](const eng::Touch&) { hold(k); }});
+        return eng::pressAndHold(k, t,
+                                 {.enabled = pausePanelOpen == 0,
+                                  .dragOff = keyW / 2,
+                                  .onPress =
+                                      [this, &k] {
+                                          hold(k);
+                                          audio().setMasterVolume(1);
+                                          sound(k);
+                                      },
+                                  .onDragOff =
+                                      [&k] {
+                                          k.scale(1);
+                                          k.keyLit = 0;
+                                          audio().setMasterVolume(0);
+                                      },
+                                  .onRelease =
+                                      [this, &k] {
+                                          k.scale(1);
+                                          timers().after(k, kUnlightMs, [this, &k, pressed = k.presses] {
+                                              // Pressed again since: its own release decides.
+                                              if (k.presses != pressed) return;
+                                              k.keyLit = 0;
+                                              audio().stopAll();
+                                          });
+                                      },
+                                  // A finger slid onto this key from elsewhere plays it, panel open or not.
+                                  .onSlideIn =
+                                      [this, &k] {
+                                          audio().stopAll();
+                                          audio().setMasterVolume(1);
+                                          sound(k);
+                                      },
+                                  .onMove = [this, &k](const eng::Touch&) { hold(k); }});
     }
 
     bool onMelodyButtonTouch(const eng::Touch& t) {

@@ -31,7 +31,9 @@ struct Top : eng::Sprite {
 
 class Spinner final : public GameScene {
 public:
-    Spinner() : GameScene({.music = "", .zoomBack = true, .multitouch = false}) { shell::seedRandomFromClock(); }
+    Spinner() : GameScene({.music = "", .zoomBack = true, .multitouch = false}) {
+        shell::seedRandomFromClock();
+    }
 
 private:
     eng::Ref<eng::Image> background;
@@ -69,9 +71,10 @@ private:
 
     bool onBackgroundTouch(const eng::Touch& t) {
         if (!t.target) return true;
-        return eng::pressAndHold(*t.target, t, {.onPress = [] { shell::playSound(sndButton); },
-                                                // Where the finger lifted, not where it came down.
-                                                .onRelease = [this, &t] { newSpinner(t.x, t.y); }});
+        return eng::pressAndHold(*t.target, t,
+                                 {.onPress = [] { shell::playSound(sndButton); },
+                                  // Where the finger lifted, not where it came down.
+                                  .onRelease = [this, &t] { newSpinner(t.x, t.y); }});
     }
 
     bool onSpinnerTouch(const eng::Touch& t) {

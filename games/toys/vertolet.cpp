@@ -21,14 +21,16 @@ const eng::SpriteKindRef coinKind = eng::loopingKind({"coin_strip8.png", 100, 10
 const eng::SpriteKindRef explosionKind = eng::loopingKind({"Explode_strip6.png", 260, 260, 6, 2});
 const eng::SpriteKindRef rotorKind = eng::loopingKind({"lopasti_strip2.png", 230, 50, 2, 2});
 
-constexpr float kFastestScroll = 30;   // pixels a frame
-constexpr float kMostBias = 60;        // frames taken off the item interval at most
-constexpr float kGrowth = 0.001f;      // of both, a frame
+constexpr float kFastestScroll = 30;  // pixels a frame
+constexpr float kMostBias = 60;       // frames taken off the item interval at most
+constexpr float kGrowth = 0.001f;     // of both, a frame
 constexpr int kLastExplosionFrame = 6;
 
 class Vertolet final : public GameScene {
 public:
-    Vertolet() : GameScene({.music = "", .zoomBack = true, .multitouch = false}) { shell::seedRandomFromClock(); }
+    Vertolet() : GameScene({.music = "", .zoomBack = true, .multitouch = false}) {
+        shell::seedRandomFromClock();
+    }
 
 private:
     // No gravity, and the engine's own scale: the bodies are sensors that only find contacts.
@@ -150,7 +152,9 @@ private:
 
     // A coin or bomb: a sensor with no filter, moved by hand.
     void addItemBody(eng::DisplayObject& item, float radius) {
-        world.addBody(item, {.material = {.density = 1, .friction = 0, .bounce = 0}, .radius = radius, .isSensor = true});
+        world.addBody(
+            item,
+            {.material = {.density = 1, .friction = 0, .bounce = 0}, .radius = radius, .isSensor = true});
     }
 
     void newCoin(float x, float y) {

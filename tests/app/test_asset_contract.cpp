@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
+#include <SDL_image.h>
 #include <SDL_mixer.h>
 
 #include <algorithm>
@@ -15,8 +16,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/stage.h"
 #include "engine/internal/assets.h"
+#include "engine/stage.h"
 #include "tests/support/asset_tables.h"
 #include "tests/support/harness.h"
 
@@ -27,6 +28,9 @@ namespace fs = std::filesystem;
 using Row = AssetRow;
 
 const std::vector<Row>& tables() { return assetTables(); }
+
+// More opaque than clear: a shape's soft edge may just touch the frame, a cut one lies on it.
+constexpr Uint32 kOpaque = 128;
 
 bool isPicture(const Row& r) { return r.kind == "picture" || r.kind == "sheet"; }
 
@@ -94,6 +98,41 @@ TEST_F(PictureContract, EveryPictureLoadsAtItsListedSizeAndLayout) {
     EXPECT_TRUE(log.empty()) << log.front();
 }
 
+// A picture that is not drawn to its edges on purpose ends inside them: an opaque pixel on the
+// outermost row or column of the picture, or of a sheet's frame, is a drawing cut off by its frame.
+// A JPEG has no transparency: it is a background by nature.
+TEST(PictureEdges, NoPictureOrFrameIsCutAtItsEdge) {
+    for (const Row& r : tables()) {
+        if (!isPicture(r) || r.fullBleed || fs::path(r.file).extension() == ".jpg") continue;
+        SCOPED_TRACE(r.table + ": " + r.file);
+        const std::string path = std::string(WOBBLE_SOURCE_ASSETS) + "/" + r.file;
+        SDL_Surface* loaded = IMG_Load(path.c_str());
+        ASSERT_NE(loaded, nullptr) << IMG_GetError();
+        SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(loaded);
+        ASSERT_NE(s, nullptr);
+        const int d = s->w / r.w;
+        const int fw = (r.kind == "sheet" ? r.fw : r.w) * d, fh = (r.kind == "sheet" ? r.fh : r.h) * d;
+        const int frames = r.kind == "sheet" ? r.frames : 1, cols = std::max(1, s->w / fw);
+        auto opaque = [&](int x, int y) {
+            const auto* row = static_cast<const Uint8*>(s->pixels) + y * s->pitch;
+            return (reinterpret_cast<const Uint32*>(row)[x] >> 24) >= kOpaque;
+        };
+        for (int f = 0; f < frames; ++f) {
+            const int x0 = f % cols * fw, y0 = f / cols * fh;
+            if (x0 + fw > s->w || y0 + fh > s->h) break;  // the layout test names it
+            int top = 0, bottom = 0, left = 0, right = 0;
+            for (int x = x0; x < x0 + fw; ++x) top += opaque(x, y0), bottom += opaque(x, y0 + fh - 1);
+            for (int y = y0; y < y0 + fh; ++y) left += opaque(x0, y), right += opaque(x0 + fw - 1, y);
+            EXPECT_EQ(top + bottom + left + right, 0)
+                << (r.kind == "sheet" ? "frame " + std::to_string(f + 1) : std::string("the picture"))
+                << " has opaque pixels on its edge: top " << top << ", bottom " << bottom << ", left " << left
+                << ", right " << right;
+        }
+        SDL_FreeSurface(s);
+    }
+}
+
 // Samples of a decoded chunk as floats from -1 to 1, interleaved.
 std::vector<float> samples(const Mix_Chunk* c, Uint16 format) {
     std::vector<float> out;
@@ -121,7 +160,8 @@ TEST(SoundContract, EverySoundDecodesAndEveryLoopJoinsSmoothly) {
         Mix_Chunk* c = Mix_LoadWAV(path.c_str());
         ASSERT_NE(c, nullptr) << Mix_GetError();
         const std::vector<float> s = samples(c, format);
-        ASSERT_GT(s.size(), static_cast<size_t>(channels) * freq / 50) << "shorter than a fiftieth of a second";
+        ASSERT_GT(s.size(), static_cast<size_t>(channels) * freq / 50)
+            << "shorter than a fiftieth of a second";
         float peak = 0;
         for (float v : s) peak = std::max(peak, std::fabs(v));
         EXPECT_GT(peak, 0.1f) << "all but silent";
@@ -137,7 +177,8 @@ TEST(SoundContract, EverySoundDecodesAndEveryLoopJoinsSmoothly) {
             const float usual = steps[steps.size() * 999 / 1000];
             for (int ch = 0; ch < channels; ++ch) {
                 const float seam = std::fabs(s[ch] - s[(n - 1) * channels + ch]);
-                EXPECT_LE(seam, std::max(0.01f, 1.5f * usual)) << "a click where the loop joins, channel " << ch;
+                EXPECT_LE(seam, std::max(0.01f, 1.5f * usual))
+                    << "a click where the loop joins, channel " << ch;
             }
         }
         Mix_FreeChunk(c);
@@ -182,7 +223,8 @@ std::vector<double> channel(const std::vector<float>& s, int channels, int ch) {
 // its loudest 0.4 s (so a chime that rings out counts as loud as it sounds); a loop by its mean,
 // measured on its second time round, as it is heard.
 double loudness(const std::vector<float>& s, int channels, int rate, bool loop) {
-    const Biquad chain[] = {Biquad::highPass(150, 0.7071, rate), Biquad::highShelf(1681.97, 0.70718, 4.0, rate),
+    const Biquad chain[] = {Biquad::highPass(150, 0.7071, rate),
+                            Biquad::highShelf(1681.97, 0.70718, 4.0, rate),
                             Biquad::highPass(38.135, 0.50033, rate)};
     const size_t n = s.size() / channels;
     std::vector<double> power(n, 0.0);
@@ -249,10 +291,12 @@ TEST(SoundContract, EffectsShareOneLoudnessTheMusicSitsUnderThemAndNoneIsShrill)
     std::nth_element(levels.begin(), levels.begin() + levels.size() / 2, levels.end());
     const double median = levels[levels.size() / 2];
     for (const Measured& m : effects)
-        EXPECT_NEAR(m.lufs, median, 1.0) << m.row->table << ": " << m.row->file << " stands out of the effects";
+        EXPECT_NEAR(m.lufs, median, 1.0)
+            << m.row->table << ": " << m.row->file << " stands out of the effects";
     for (const Measured& m : loops) {
         EXPECT_LE(m.lufs, median - 1.5) << m.row->table << ": " << m.row->file << " would mask the effects";
-        EXPECT_GE(m.lufs, median - 5.0) << m.row->table << ": " << m.row->file << " is lost under the effects";
+        EXPECT_GE(m.lufs, median - 5.0)
+            << m.row->table << ": " << m.row->file << " is lost under the effects";
     }
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -264,7 +308,8 @@ class SceneContract : public ::testing::TestWithParam<std::string> {};
 std::vector<std::string> scenesWithTables() {
     std::vector<std::string> out;
     for (const Row& r : tables())
-        if (eng::SceneRegistry::all().count(r.table) && (out.empty() || out.back() != r.table)) out.push_back(r.table);
+        if (eng::SceneRegistry::all().count(r.table) && (out.empty() || out.back() != r.table))
+            out.push_back(r.table);
     return out;
 }
 

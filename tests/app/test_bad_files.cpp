@@ -191,19 +191,19 @@ std::string truncatedOgg() {
         for (int i = 0; i < bytes; ++i) s += static_cast<char>((v >> (8 * i)) & 0xFF);
     };
     std::string id("\x01vorbis", 7);
-    le(id, 0, 4);       // version
-    id += '\x02';       // channels
-    le(id, 44100, 4);   // rate
+    le(id, 0, 4);      // version
+    id += '\x02';      // channels
+    le(id, 44100, 4);  // rate
     le(id, 0, 4);
     le(id, 128000, 4);  // nominal bitrate
     le(id, 0, 4);
-    id += '\xB8';       // block sizes 256 and 2048
-    id += '\x01';       // framing
+    id += '\xB8';  // block sizes 256 and 2048
+    id += '\x01';  // framing
     std::string page("OggS\0\x02", 6);
-    le(page, 0, 8);           // granule
-    le(page, 0x5eed, 4);      // serial
-    le(page, 0, 4);           // sequence
-    le(page, 0, 4);           // checksum, filled in below
+    le(page, 0, 8);       // granule
+    le(page, 0x5eed, 4);  // serial
+    le(page, 0, 4);       // sequence
+    le(page, 0, 4);       // checksum, filled in below
     page += '\x01';
     page += static_cast<char>(id.size());
     page += id;
@@ -261,14 +261,15 @@ struct Paths {
 
 struct BadCase {
     const char* what;
-    std::function<void(Paths&)> make;     // damages the fresh folders (may move them)
-    std::string stored;                   // a language stored before the first start, or ""
+    std::function<void(Paths&)> make;  // damages the fresh folders (may move them)
+    std::string stored;                // a language stored before the first start, or ""
     std::string firstScene;
-    bool mixer;                           // decode the sounds for real
-    std::string languageAfter;            // what the second start reads
-    std::function<void(const Paths&, const std::string& before)> after;  // further checks; `before`: the db's bytes
-    std::vector<std::string> says = {};   // words that one line of the first start's console holds
-    bool photoFits = true;                // a writable folder has room for the photo
+    bool mixer;                 // decode the sounds for real
+    std::string languageAfter;  // what the second start reads
+    std::function<void(const Paths&, const std::string& before)>
+        after;                           // further checks; `before`: the db's bytes
+    std::vector<std::string> says = {};  // words that one line of the first start's console holds
+    bool photoFits = true;               // a writable folder has room for the photo
 };
 
 void PrintTo(const BadCase& c, std::ostream* os) { *os << c.what; }
@@ -344,7 +345,7 @@ void nearlyFullDisk(Paths& p) {
     p.held = std::shared_ptr<void>(nullptr, [disk](void*) { ::umount2(disk.c_str(), MNT_DETACH); });
     fs::copy(p.documents, disk / "documents", fs::copy_options::recursive);
     p.documents = disk / "documents";
-    struct statvfs st{};
+    struct statvfs st {};
     ASSERT_EQ(::statvfs(disk.c_str(), &st), 0);
     const size_t left = static_cast<size_t>(st.f_bavail) * st.f_frsize;
     ASSERT_GT(left, 16384u);
@@ -408,13 +409,18 @@ INSTANTIATE_TEST_SUITE_P(
                 [](const Paths& p, const std::string& before) {
                     EXPECT_EQ(readFile(p.db()), before) << "the file is left as it was found";
                 }},
-        BadCase{"settings table of other columns",
-                [](Paths& p) { sql(p.db(), "CREATE TABLE settings (k text, v text); INSERT INTO settings VALUES ('LANGUAGE', 'ja')"); },
-                "", "language", false, "",
-                [](const Paths& p, const std::string&) {
-                    EXPECT_EQ(query(p.db(), "SELECT group_concat(name, ',') FROM pragma_table_info('settings')"), "k,v");
-                    EXPECT_EQ(query(p.db(), "SELECT k || '=' || v FROM settings"), "LANGUAGE=ja");
-                }},
+        BadCase{
+            "settings table of other columns",
+            [](Paths& p) {
+                sql(p.db(),
+                    "CREATE TABLE settings (k text, v text); INSERT INTO settings VALUES ('LANGUAGE', 'ja')");
+            },
+            "", "language", false, "",
+            [](const Paths& p, const std::string&) {
+                EXPECT_EQ(query(p.db(), "SELECT group_concat(name, ',') FROM pragma_table_info('settings')"),
+                          "k,v");
+                EXPECT_EQ(query(p.db(), "SELECT k || '=' || v FROM settings"), "LANGUAGE=ja");
+            }},
         BadCase{"stored value that is no language code",
                 [](Paths& p) {
                     sql(p.db(),
@@ -431,21 +437,51 @@ INSTANTIATE_TEST_SUITE_P(
                 },
                 "", "language", false, "", nullptr},
         BadCase{"store locked by another program for a moment",
-                [](Paths& p) { p.held = std::make_shared<testfiles::HeldLock>(p.db(), 300); },
-                "ja", "logo", false, "ja", nullptr},
-        BadCase{"empty asset folder",
-                [](Paths& p) { p.ownAssets(); },
-                "ja", "logo", false, "ja", nullptr},
-        BadCase{"missing asset folder", [](Paths& p) { p.assets = p.root / "no-assets"; }, "ja", "logo", false, "ja", nullptr},
-        BadCase{"missing density note", [](Paths& p) { builtAssetsWithNote(p, nullptr); }, "ja", "logo", false, "ja",
-                nullptr, {"density.txt", "is missing", "density 1"}},
-        BadCase{"garbage density note", [](Paths& p) { builtAssetsWithNote(p, "\x7f\x45LF\x02\x01 two\n"); }, "ja",
-                "logo", false, "ja", nullptr, {"density.txt", "does not start with a factor", "density 1"}},
-        BadCase{"nearly full disk", nearlyFullDisk, "ja", "logo", false, "ja", nullptr,
-                {"cannot save the photo", "ss_", "No space left"}, false},
-        BadCase{"sheet smaller than its frames", shortSheet, "ja", "logo", false, "ja", nullptr,
+                [](Paths& p) { p.held = std::make_shared<testfiles::HeldLock>(p.db(), 300); }, "ja", "logo",
+                false, "ja", nullptr},
+        BadCase{"empty asset folder", [](Paths& p) { p.ownAssets(); }, "ja", "logo", false, "ja", nullptr},
+        BadCase{"missing asset folder", [](Paths& p) { p.assets = p.root / "no-assets"; }, "ja", "logo",
+                false, "ja", nullptr},
+        BadCase{"missing density note",
+                [](Paths& p) { builtAssetsWithNote(p, nullptr); },
+                "ja",
+                "logo",
+                false,
+                "ja",
+                nullptr,
+                {"density.txt", "is missing", "density 1"}},
+        BadCase{"garbage density note",
+                [](Paths& p) { builtAssetsWithNote(p, "\x7f\x45LF\x02\x01 two\n"); },
+                "ja",
+                "logo",
+                false,
+                "ja",
+                nullptr,
+                {"density.txt", "does not start with a factor", "density 1"}},
+        BadCase{"nearly full disk",
+                nearlyFullDisk,
+                "ja",
+                "logo",
+                false,
+                "ja",
+                nullptr,
+                {"cannot save the photo", "ss_", "No space left"},
+                false},
+        BadCase{"sheet smaller than its frames",
+                shortSheet,
+                "ja",
+                "logo",
+                false,
+                "ja",
+                nullptr,
                 {"buttons_strip11.png", "too small"}},
-        BadCase{"picture larger than the renderer takes", hugePicture, "ja", "logo", false, "ja", nullptr,
+        BadCase{"picture larger than the renderer takes",
+                hugePicture,
+                "ja",
+                "logo",
+                false,
+                "ja",
+                nullptr,
                 {kHugePicture, "20000x8"}},
         BadCase{"truncated pictures", truncatedPictures, "ja", "logo", false, "ja", nullptr},
         BadCase{"truncated sounds", truncatedSounds, "ja", "logo", true, "ja", nullptr}),

@@ -21,7 +21,8 @@ struct Ran {
 // manager's close does.
 Ran program(const std::string& args) {
     const fs::path docs = fs::path(::testing::TempDir()) / ("program-docs-" + std::to_string(::getpid()));
-    const std::string cmd = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy timeout -s TERM 2 '" WOBBLE_PROGRAM "' " +
+    const std::string cmd = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy timeout -s TERM 2 '" WOBBLE_PROGRAM
+                            "' " +
                             args + " --documents '" + docs.string() + "' 2>&1";
     Ran r;
     FILE* p = popen(cmd.c_str(), "r");
@@ -49,7 +50,8 @@ TEST(Program, AWindowLargerThanTheDisplayIsRefusedWithTheUsage) {
         EXPECT_EQ(usage, c.refused) << r.output;
         if (c.refused) {
             EXPECT_EQ(r.status, 2) << r.output;
-            EXPECT_NE(r.output.find("1024x768"), std::string::npos) << "names the display's size: " << r.output;
+            EXPECT_NE(r.output.find("1024x768"), std::string::npos)
+                << "names the display's size: " << r.output;
         } else {
             EXPECT_NE(r.status, 2) << r.output;
         }

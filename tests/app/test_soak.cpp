@@ -69,7 +69,8 @@ TEST(SoakSeed, EachSceneOfARunHasItsOwnStream) {
     for (uint32_t run : {0u, 1u, 7u, 424242u}) {
         std::set<uint32_t> seen;
         for (const char* scene : {"menu", "choose", "sheep", "leafs", "piano"}) {
-            EXPECT_TRUE(seen.insert(seedFor(scene, run)).second) << scene << " repeats a stream in run " << run;
+            EXPECT_TRUE(seen.insert(seedFor(scene, run)).second)
+                << scene << " repeats a stream in run " << run;
         }
         if (run) {
             EXPECT_NE(seedFor("sheep", run), seedFor("sheep", 0)) << "run seed " << run << " changes nothing";
@@ -114,7 +115,8 @@ struct CrashReport {
         __sanitizer_set_death_callback(dumpOnDeath);
         // UBSan is a library of its own with its own callback.
         if (void* ub = dlopen("libubsan.so.1", RTLD_NOW | RTLD_NOLOAD))
-            if (auto set = reinterpret_cast<void (*)(void (*)())>(dlsym(ub, "__sanitizer_set_death_callback")))
+            if (auto set =
+                    reinterpret_cast<void (*)(void (*)())>(dlsym(ub, "__sanitizer_set_death_callback")))
                 set(dumpOnDeath);
 #else
         for (int s : {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL}) std::signal(s, onFatalSignal);
@@ -170,8 +172,8 @@ private:
 
     void note(const std::string& what) {
         char head[64];
-        std::snprintf(head, sizeof head, "frame %llu [%s] ", static_cast<unsigned long long>(h_.stage().frameCount()),
-                      h_.scene().c_str());
+        std::snprintf(head, sizeof head, "frame %llu [%s] ",
+                      static_cast<unsigned long long>(h_.stage().frameCount()), h_.scene().c_str());
         log_.lines.push_back(head + what);
     }
     static std::string at(float x, float y) {
@@ -208,7 +210,8 @@ private:
     void check(const std::string& before, int exitsBefore) {
         eng::Stage& st = h_.stage();
         const std::string now = h_.scene();
-        if (!eng::SceneRegistry::all().count(now)) return fail("the app is in no scene of the registry: \"" + now + "\"");
+        if (!eng::SceneRegistry::all().count(now))
+            return fail("the app is in no scene of the registry: \"" + now + "\"");
 
         int games = 0;
         for (auto& n : st.builtScenes()) games += isGame(st.scene(n));
@@ -262,7 +265,8 @@ private:
             h_.stage().gotoScene(target_);
         }
         frame();
-        for (int i = 0; i < 120 && ok_ && (h_.scene() != target_ || h_.stage().transitionRunning()); ++i) frame();
+        for (int i = 0; i < 120 && ok_ && (h_.scene() != target_ || h_.stage().transitionRunning()); ++i)
+            frame();
         if (startFrame_ == 0) startFrame_ = h_.stage().frameCount();
         leftAt_ = 0;
     }
@@ -306,13 +310,16 @@ private:
             auto it = std::next(fingers_.begin(), pick(static_cast<int>(fingers_.size())));
             const int moves = 1 + pick(8);
             const bool jump = chance(0.2);
-            note("finger " + std::to_string(it->first) + " drags " + std::to_string(moves) + (jump ? " jumps" : " steps"));
+            note("finger " + std::to_string(it->first) + " drags " + std::to_string(moves) +
+                 (jump ? " jumps" : " steps"));
             for (int i = 0; i < moves && ok_; ++i) {
                 float span = jump ? WIDTH : 60 * SCALE;
-                it->second.x = std::clamp(it->second.x + std::uniform_real_distribution<float>(-span, span)(rnd_), -40.0f,
-                                          WIDTH + 40);
-                it->second.y = std::clamp(it->second.y + std::uniform_real_distribution<float>(-span, span)(rnd_), -40.0f,
-                                          HEIGHT + 40);
+                it->second.x =
+                    std::clamp(it->second.x + std::uniform_real_distribution<float>(-span, span)(rnd_),
+                               -40.0f, WIDTH + 40);
+                it->second.y =
+                    std::clamp(it->second.y + std::uniform_real_distribution<float>(-span, span)(rnd_),
+                               -40.0f, HEIGHT + 40);
                 log_.lines.back() += " " + at(it->second.x, it->second.y);
                 touch(eng::Phase::Moved, it->first, it->second.x, it->second.y);
                 frame();
@@ -339,7 +346,8 @@ private:
             frame();
         } else if (r < 90 && game) {
             // The frame's buttons are small: random taps seldom find them.
-            const char* names[] = {"btnMenuGame", "btnResume", "btnFoto", "btnMenu", "btnMenuGame", "btnResume"};
+            const char* names[] = {"btnMenuGame", "btnResume",   "btnFoto",
+                                   "btnMenu",     "btnMenuGame", "btnResume"};
             const char* name = names[pick(6)];
             if (eng::DisplayObject* b = shownFrameButton(name)) {
                 eng::Point p = b->contentPosition();
@@ -390,15 +398,16 @@ TEST_P(Soak, RandomInputKeepsTheRules) {
         // Built only to ask what it is; a scene that is neither a screen of the shell nor a game
         // (a test's own) follows no rule of the app.
         auto probe = eng::SceneRegistry::all().at(scene)();
-        if (!kShellScenes.count(scene) && !isGame(probe.get())) GTEST_SKIP() << scene << " is no scene of the app";
+        if (!kShellScenes.count(scene) && !isGame(probe.get()))
+            GTEST_SKIP() << scene << " is no scene of the app";
     }
 
     ActionLog log;
-    log.header = "soak of \"" + scene + "\" with seed " + std::to_string(seed) + " (run seed " + std::to_string(run) +
-                 "), " + std::to_string(frames) +
-                 " frames; replay: WOBBLE_SOAK_SEED=" + std::to_string(run) + " WOBBLE_SOAK_FRAMES=" +
-                 std::to_string(frames) + " wobblenook_tests --gtest_filter='Soak/Soak.RandomInputKeepsTheRules/" +
-                 scene + "'";
+    log.header = "soak of \"" + scene + "\" with seed " + std::to_string(seed) + " (run seed " +
+                 std::to_string(run) + "), " + std::to_string(frames) +
+                 " frames; replay: WOBBLE_SOAK_SEED=" + std::to_string(run) +
+                 " WOBBLE_SOAK_FRAMES=" + std::to_string(frames) +
+                 " wobblenook_tests --gtest_filter='Soak/Soak.RandomInputKeepsTheRules/" + scene + "'";
     std::printf("%s\n", log.header.c_str());
     CrashReport report(log);
     Monkey(h, scene, seed, log).run(frames);

@@ -100,8 +100,7 @@ protected:
     }
     int logsMentioning(const std::string& file) const {
         int n = 0;
-        for (const auto& l : logs)
-            n += l.find(file) != std::string::npos;
+        for (const auto& l : logs) n += l.find(file) != std::string::npos;
         return n;
     }
 

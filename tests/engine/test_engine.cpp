@@ -42,7 +42,8 @@ struct Probe : Scene {
 };
 
 void registerProbes() {
-    for (const char* n : {"p_one", "p_two", "p_three"}) SceneRegistry::add(n, [] { return std::make_unique<Probe>(); });
+    for (const char* n : {"p_one", "p_two", "p_three"})
+        SceneRegistry::add(n, [] { return std::make_unique<Probe>(); });
 }
 
 struct EngineTest : ::testing::Test {
@@ -86,8 +87,11 @@ TEST_F(EngineTest, HitTestFollowsTheTransformedShape) {
     r.at(300, 300);
     r.rotation = 90;  // now 20 wide, 200 tall
     r.yScale = 3;     // the 20 becomes 60 across
-    struct Case { float x, y; bool hit; } cases[] = {
-        {300, 300, true}, {300, 395, true}, {300, 410, false}, {325, 300, true}, {335, 300, false}, {395, 300, false}};
+    struct Case {
+        float x, y;
+        bool hit;
+    } cases[] = {{300, 300, true}, {300, 395, true},  {300, 410, false},
+                 {325, 300, true}, {335, 300, false}, {395, 300, false}};
     for (auto& c : cases) EXPECT_EQ(r.hitTest({c.x, c.y}), c.hit) << c.x << "," << c.y;
 }
 
@@ -99,7 +103,10 @@ TEST_F(EngineTest, MirroredAndCornerPlacedRectanglesAreHitWhereTheyAreDrawn) {
     r.anchorX = 0;
     r.anchorY = 0;
     r.at(300, 300);
-    struct Case { float x, y; bool hit; } placed[] = {{350, 320, true}, {250, 320, false}, {350, 290, false}};
+    struct Case {
+        float x, y;
+        bool hit;
+    } placed[] = {{350, 320, true}, {250, 320, false}, {350, 290, false}};
     for (auto& c : placed) EXPECT_EQ(r.hitTest({c.x, c.y}), c.hit) << c.x << "," << c.y;
     r.xScale = -1;
     Case mirrored[] = {{250, 320, true}, {350, 320, false}, {205, 339, true}, {195, 320, false}};
@@ -118,7 +125,9 @@ TEST_F(EngineTest, APictureHitByItsAlphaPassesItsClearPartsOnToWhatLiesBeneath) 
     SDL_Surface* half = SDL_CreateRGBSurfaceWithFormat(0, 40, 20, 32, SDL_PIXELFORMAT_ARGB8888);
     ASSERT_NE(half, nullptr);
     for (int y = 0; y < 20; ++y)
-        for (int x = 0; x < 40; ++x) static_cast<uint32_t*>(half->pixels)[y * (half->pitch / 4) + x] = x < 20 ? 0xFF3080C0 : 0x00000000;
+        for (int x = 0; x < 40; ++x)
+            static_cast<uint32_t*>(half->pixels)[y * (half->pitch / 4) + x] =
+                x < 20 ? 0xFF3080C0 : 0x00000000;
     ASSERT_EQ(IMG_SavePNG(half, (dir + "/half.png").c_str()), 0);
     SDL_FreeSurface(half);
 
@@ -151,7 +160,10 @@ TEST_F(EngineTest, APictureHitByItsAlphaPassesItsClearPartsOnToWhatLiesBeneath) 
         bool byAlpha;
         float u;  // across the picture's own width, 0 to 1
         const char* gets;
-    } cases[] = {{true, 0.25f, "picture"}, {true, 0.75f, "under"}, {true, 0.45f, "picture"}, {true, 0.55f, "under"},
+    } cases[] = {{true, 0.25f, "picture"},
+                 {true, 0.75f, "under"},
+                 {true, 0.45f, "picture"},
+                 {true, 0.55f, "under"},
                  {false, 0.75f, "picture"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.byAlpha) + " at " + std::to_string(c.u));
@@ -304,9 +316,8 @@ TEST_F(EngineTest, ScrollViewClipsWhatItDrawsAndWhatItHits) {
         int x, y;
         bool inside;
     } cases[] = {
-        {1, 300, 320, true},   {1, 660, 320, true},   {1, 260, 320, false},
-        {1, 700, 320, false},  {1, 900, 320, false},  {0.5f, 200, 160, true},
-        {0.5f, 120, 160, false}, {0.5f, 360, 160, false},
+        {1, 300, 320, true},  {1, 660, 320, true},    {1, 260, 320, false},    {1, 700, 320, false},
+        {1, 900, 320, false}, {0.5f, 200, 160, true}, {0.5f, 120, 160, false}, {0.5f, 360, 160, false},
     };
     for (const Case& c : cases) {
         view.xScale = view.yScale = c.scale;
@@ -552,7 +563,8 @@ TEST_F(EngineTest, AnAlertClosesUnansweredWhenTheSceneThatOpenedItIsRemoved) {
     auto* opener = static_cast<Probe*>(h.current());
     int answers = 0;
     // The answer reaches into the scene that opened the alert.
-    stage().showAlert("Title", "Text", {"OK"}, [opener, &answers](int) { opener->note("answered"), ++answers; });
+    stage().showAlert("Title", "Text", {"OK"},
+                      [opener, &answers](int) { opener->note("answered"), ++answers; });
     h.goTo("p_two");
     EXPECT_TRUE(stage().alertShown()) << "its scene is still built";
     stage().removeScene("p_one");
@@ -641,7 +653,9 @@ TEST_F(EngineTest, GradientIsOneTextureWithTheBlendedColourOfEveryRow) {
     for (int y : {0, 160, 320, 639}) {
         uint32_t px = h.pixel(300, y);
         float f = (y + 0.5f) / 640;
-        auto want = [f](float a, float b, float tint) { return static_cast<int>(std::lround((a + (b - a) * f) * tint * 255)); };
+        auto want = [f](float a, float b, float tint) {
+            return static_cast<int>(std::lround((a + (b - a) * f) * tint * 255));
+        };
         EXPECT_NEAR(static_cast<int>((px >> 16) & 0xFF), want(0.2f, 0.45f, 1), 2) << y;
         EXPECT_NEAR(static_cast<int>((px >> 8) & 0xFF), want(0.62f, 0.47f, 0.5f), 2) << y;
         EXPECT_NEAR(static_cast<int>(px & 0xFF), want(1, 0.7f, 1), 2) << y;
@@ -733,7 +747,11 @@ TEST_F(EngineTest, AFingerLiftedUnderAnAlertDoesNotBlockTheNextTouch) {
 
 TEST_F(EngineTest, PressAndHoldTakesTheFocusLetsGoOnDragOffAndReleasesPerFinger) {
     using From = PressHold::From;
-    struct Move { Phase phase; int finger; float x, y; };
+    struct Move {
+        Phase phase;
+        int finger;
+        float x, y;
+    };
     struct Case {
         const char* what;
         bool enabled;
@@ -744,25 +762,61 @@ TEST_F(EngineTest, PressAndHoldTakesTheFocusLetsGoOnDragOffAndReleasesPerFinger)
     };
     // The object is 100 x 100 at (300, 300).
     const Case cases[] = {
-        {"lifted on the object", true, 50, From::Object,
-         {{Phase::Began, 1, 300, 300}, {Phase::Moved, 1, 320, 300}, {Phase::Ended, 1, 320, 300}}, "press release "},
-        {"dragged past the distance from the object", true, 50, From::Object,
-         {{Phase::Began, 1, 300, 300}, {Phase::Moved, 1, 340, 300}, {Phase::Moved, 1, 360, 300}, {Phase::Ended, 1, 300, 300}},
+        {"lifted on the object",
+         true,
+         50,
+         From::Object,
+         {{Phase::Began, 1, 300, 300}, {Phase::Moved, 1, 320, 300}, {Phase::Ended, 1, 320, 300}},
+         "press release "},
+        {"dragged past the distance from the object",
+         true,
+         50,
+         From::Object,
+         {{Phase::Began, 1, 300, 300},
+          {Phase::Moved, 1, 340, 300},
+          {Phase::Moved, 1, 360, 300},
+          {Phase::Ended, 1, 300, 300}},
          "press dragOff "},
-        {"measured from where the finger went down", true, 50, From::Start,
-         {{Phase::Began, 1, 340, 300}, {Phase::Moved, 1, 380, 300}, {Phase::Ended, 1, 380, 300}}, "press release "},
-        {"the same moves measured from the object", true, 50, From::Object,
-         {{Phase::Began, 1, 340, 300}, {Phase::Moved, 1, 380, 300}, {Phase::Ended, 1, 380, 300}}, "press dragOff "},
-        {"a cancelled touch releases", true, 50, From::Object,
-         {{Phase::Began, 1, 300, 300}, {Phase::Cancelled, 1, 300, 300}}, "press release "},
-        {"no distance: held wherever the finger goes", true, -1, From::Object,
-         {{Phase::Began, 1, 300, 300}, {Phase::Moved, 1, 900, 600}, {Phase::Ended, 1, 900, 600}}, "press release "},
-        {"each finger holds its own press", true, 50, From::Object,
-         {{Phase::Began, 1, 290, 300}, {Phase::Began, 2, 310, 300}, {Phase::Moved, 1, 200, 300},
-          {Phase::Ended, 2, 310, 300}, {Phase::Ended, 1, 200, 300}},
+        {"measured from where the finger went down",
+         true,
+         50,
+         From::Start,
+         {{Phase::Began, 1, 340, 300}, {Phase::Moved, 1, 380, 300}, {Phase::Ended, 1, 380, 300}},
+         "press release "},
+        {"the same moves measured from the object",
+         true,
+         50,
+         From::Object,
+         {{Phase::Began, 1, 340, 300}, {Phase::Moved, 1, 380, 300}, {Phase::Ended, 1, 380, 300}},
+         "press dragOff "},
+        {"a cancelled touch releases",
+         true,
+         50,
+         From::Object,
+         {{Phase::Began, 1, 300, 300}, {Phase::Cancelled, 1, 300, 300}},
+         "press release "},
+        {"no distance: held wherever the finger goes",
+         true,
+         -1,
+         From::Object,
+         {{Phase::Began, 1, 300, 300}, {Phase::Moved, 1, 900, 600}, {Phase::Ended, 1, 900, 600}},
+         "press release "},
+        {"each finger holds its own press",
+         true,
+         50,
+         From::Object,
+         {{Phase::Began, 1, 290, 300},
+          {Phase::Began, 2, 310, 300},
+          {Phase::Moved, 1, 200, 300},
+          {Phase::Ended, 2, 310, 300},
+          {Phase::Ended, 1, 200, 300}},
          "press press dragOff release "},
-        {"disabled: a finger takes nothing", false, 50, From::Object,
-         {{Phase::Began, 1, 300, 300}, {Phase::Ended, 1, 300, 300}}, ""},
+        {"disabled: a finger takes nothing",
+         false,
+         50,
+         From::Object,
+         {{Phase::Began, 1, 300, 300}, {Phase::Ended, 1, 300, 300}},
+         ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -773,15 +827,18 @@ TEST_F(EngineTest, PressAndHoldTakesTheFocusLetsGoOnDragOffAndReleasesPerFinger)
         auto& r = h.current()->view().add<Rect>(100, 100);
         r.at(300, 300);
         r.onTouch([&](const Touch& t) {
-            return pressAndHold(r, t, {.enabled = c.enabled,
-                                       .dragOff = c.dragOff,
-                                       .from = c.from,
-                                       .onPress = [&] { heard += "press "; },
-                                       .onDragOff = [&] { heard += "dragOff "; },
-                                       .onRelease = [&] {
-                                           // The finger still holds the object while its release runs.
-                                           heard += stage().focus(1) == &r || stage().focus(2) == &r ? "release " : "unheld ";
-                                       }});
+            return pressAndHold(
+                r, t,
+                {.enabled = c.enabled,
+                 .dragOff = c.dragOff,
+                 .from = c.from,
+                 .onPress = [&] { heard += "press "; },
+                 .onDragOff = [&] { heard += "dragOff "; },
+                 .onRelease =
+                     [&] {
+                         // The finger still holds the object while its release runs.
+                         heard += stage().focus(1) == &r || stage().focus(2) == &r ? "release " : "unheld ";
+                     }});
         });
         for (const Move& m : c.moves) {
             h.touchOnly(m.phase, m.finger, m.x, m.y);
@@ -797,7 +854,10 @@ TEST_F(EngineTest, PressAndHoldTakesTheFocusLetsGoOnDragOffAndReleasesPerFinger)
 // The per-finger forms of the gesture: a finger slid onto the object takes it as a press, moves
 // while it holds are heard before the drag-off, and a lift over it can release it unheld.
 TEST_F(EngineTest, PressAndHoldTakesASlidingFingerHearsItsMovesAndCanReleaseUnheld) {
-    struct Move { Phase phase; float x, y; };
+    struct Move {
+        Phase phase;
+        float x, y;
+    };
     struct Case {
         const char* what;
         bool enabled, slideIn, releaseUnheld;
@@ -806,18 +866,36 @@ TEST_F(EngineTest, PressAndHoldTakesASlidingFingerHearsItsMovesAndCanReleaseUnhe
         std::string heard;
     };
     // The object is 100 x 100 at (300, 300); the finger goes down at (100, 100) where nothing is.
-    const std::vector<Move> slideOn = {{Phase::Began, 100, 100}, {Phase::Moved, 300, 300}, {Phase::Moved, 310, 300},
+    const std::vector<Move> slideOn = {{Phase::Began, 100, 100},
+                                       {Phase::Moved, 300, 300},
+                                       {Phase::Moved, 310, 300},
                                        {Phase::Ended, 310, 300}};
     const Case cases[] = {
-        {"a finger slid onto it takes it as a press", true, true, false, -1, slideOn, "slideIn move move release "},
-        {"and does so while presses are not taken", false, true, false, -1, slideOn, "slideIn move move release "},
+        {"a finger slid onto it takes it as a press", true, true, false, -1, slideOn,
+         "slideIn move move release "},
+        {"and does so while presses are not taken", false, true, false, -1, slideOn,
+         "slideIn move move release "},
         {"without a slide-in a sliding finger takes nothing", true, false, false, -1, slideOn, ""},
         {"a lift over it releases it unheld", true, false, true, -1, slideOn, "unheld "},
-        {"moves while held come before the drag-off", true, false, false, 50,
-         {{Phase::Began, 300, 300}, {Phase::Moved, 320, 300}, {Phase::Moved, 380, 300}, {Phase::Ended, 380, 300}},
+        {"moves while held come before the drag-off",
+         true,
+         false,
+         false,
+         50,
+         {{Phase::Began, 300, 300},
+          {Phase::Moved, 320, 300},
+          {Phase::Moved, 380, 300},
+          {Phase::Ended, 380, 300}},
          "press move move dragOff "},
-        {"a slide-in measures its drag-off at once", true, true, false, 50,
-         {{Phase::Began, 100, 100}, {Phase::Moved, 340, 300}, {Phase::Moved, 390, 300}, {Phase::Ended, 390, 300}},
+        {"a slide-in measures its drag-off at once",
+         true,
+         true,
+         false,
+         50,
+         {{Phase::Began, 100, 100},
+          {Phase::Moved, 340, 300},
+          {Phase::Moved, 390, 300},
+          {Phase::Ended, 390, 300}},
          "slideIn move move dragOff "},
     };
     for (const Case& c : cases) {

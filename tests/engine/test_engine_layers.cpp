@@ -124,7 +124,8 @@ TEST(EngineLayers, ACanvasKeepsItsStampsCompositedWithoutDarkFringesAndAPhotoSho
         canvas.stamp(square(200, 0, 0, 0, 0, 1));
         ASSERT_TRUE(h.stage().saveJPEG(v, h.documents() + "/canvas.jpg"));
         EXPECT_LT(channelDistance(filePixel(h.documents() + "/canvas.jpg", 680, 320), 0), 12) << c.what;
-        EXPECT_LT(channelDistance(filePixel(h.documents() + "/canvas.jpg", 280, 320), c.expected), 12) << c.what;
+        EXPECT_LT(channelDistance(filePixel(h.documents() + "/canvas.jpg", 280, 320), c.expected), 12)
+            << c.what;
         h.step();
         EXPECT_EQ(rgb(h.pixel(680, 320)), 0u) << c.what;
         EXPECT_NEAR(channel(h.pixel(280, 320), 8), channel(c.expected, 8), 2) << c.what;
@@ -185,7 +186,8 @@ TEST(EngineLayers, AnInvertedSpriteShowsEachColourInvertedWithItsAlphaKept) {
     h.step();
     for (auto [dx, dy] : {std::pair{0, 0}, std::pair{-30, -30}, std::pair{20, 35}}) {
         const uint32_t a = rgb(h.pixel(300 + dx, 300 + dy)), b = rgb(h.pixel(600 + dx, 300 + dy));
-        for (int shift : {0, 8, 16}) EXPECT_NEAR(channel(a, shift), 255 - channel(b, shift), 2) << dx << "," << dy;
+        for (int shift : {0, 8, 16})
+            EXPECT_NEAR(channel(a, shift), 255 - channel(b, shift), 2) << dx << "," << dy;
     }
     EXPECT_NEAR(channel(rgb(h.pixel(600, 500)), 0), 153, 2);  // a see-through sprite stays see-through
 }

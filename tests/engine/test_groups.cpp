@@ -25,12 +25,12 @@ TEST(Groups, LocalBoundsAreInTheGroupsOwnUnitsAndFollowTurnedAndNestedChildren) 
     auto& g = root.add<Group>();
     g.at(300, 200).scale(2, 2);
     g.rotation = 30;
-    g.add<Rect>(40, 20);                              // -20..20, -10..10
-    g.add<Rect>(40, 20).at(100, 0).rotation = 90;     // stands upright: 90..110, -20..20
+    g.add<Rect>(40, 20);                           // -20..20, -10..10
+    g.add<Rect>(40, 20).at(100, 0).rotation = 90;  // stands upright: 90..110, -20..20
     auto& inner = g.add<Group>();
     inner.at(0, 50).scale(0.5f);
-    inner.add<Rect>(20, 20).at(-60, 0);               // -35..-25, 45..55 in g's units
-    g.add<Rect>(1000, 1000).isVisible = false;        // a hidden part does not count
+    inner.add<Rect>(20, 20).at(-60, 0);         // -35..-25, 45..55 in g's units
+    g.add<Rect>(1000, 1000).isVisible = false;  // a hidden part does not count
     expectBounds(g.localBounds(), -35, -20, 110, 55);
 
     // Its content bounds do carry its own scale and turn.

@@ -46,7 +46,9 @@ Harness::Options bare() {
 }
 
 struct PhysicsSceneTest : ::testing::Test {
-    void SetUp() override { SceneRegistry::add("phys_probe", [] { return std::make_unique<PhysicsProbe>(); }); }
+    void SetUp() override {
+        SceneRegistry::add("phys_probe", [] { return std::make_unique<PhysicsProbe>(); });
+    }
     static PhysicsProbe& probe(Harness& h) { return dynamic_cast<PhysicsProbe&>(*h.current()); }
 };
 
@@ -166,7 +168,9 @@ TEST(Physics, HandMovedBodiesReportContactsAfterLongStillness) {
     Counts got;
     auto& heli = root->add<Group>();
     heli.at(100, 300);
-    countInto(w.addBody(heli, {.material = {.filter = games::boundaryFilter}, .radius = 48, .isSensor = true}), got);
+    countInto(
+        w.addBody(heli, {.material = {.filter = games::boundaryFilter}, .radius = 48, .isSensor = true}),
+        got);
     auto& coin = box(*root, 600, 300);
     w.addBody(coin, {.radius = 30, .isSensor = true});
     run(w, 90);  // long enough for any body to fall asleep
@@ -205,7 +209,8 @@ TEST(Physics, PivotHoldsWithinItsLimitAndJointsGoWithTheirBodies) {
     w.addBody(host, {.type = BodyType::Static});
     auto& arm = box(*root, 150, 100, 80, 10);
     w.addBody(arm);
-    Joint pivot = w.newPivotJoint(host, arm, 110, 100, {.limit = true, .lowerDegrees = -5, .upperDegrees = 5});
+    Joint pivot =
+        w.newPivotJoint(host, arm, 110, 100, {.limit = true, .lowerDegrees = -5, .upperDegrees = 5});
     Joint touch = w.newTouchJoint(arm, 150, 100);
     ASSERT_TRUE(pivot);
     touch.remove();

@@ -110,8 +110,8 @@ TEST_F(TempDir, DesktopPreferencesPersistAcrossRuns) {
 }
 
 TEST_F(TempDir, DamagedPreferencesReadAsEmptyAndAreReplacedOnSave) {
-    const char* damaged[] = {"garbage without structure", "app/gdpr_result=maybe\n", "app/gdpr_result=true\nnoequals\n",
-                             "=true\n"};
+    const char* damaged[] = {"garbage without structure", "app/gdpr_result=maybe\n",
+                             "app/gdpr_result=true\nnoequals\n", "=true\n"};
     for (const char* content : damaged) {
         fs::remove_all(dir / "docs");
         fs::create_directories(dir / "docs");
@@ -156,11 +156,12 @@ TEST_F(TempDir, OpenURLPassesTheAddressAsOneArgumentAndOnlyWebAddresses) {
     fs::create_directories(bin);
     {
         std::ofstream s(bin / "xdg-open");
-        s << "#!/bin/sh\n{ echo \"$#\"; for a in \"$@\"; do printf '%s\\n' \"$a\"; done; } >> '" << record.string()
-          << ".part'\nmv '" << record.string() << ".part' '" << record.string() << "'\n";
+        s << "#!/bin/sh\n{ echo \"$#\"; for a in \"$@\"; do printf '%s\\n' \"$a\"; done; } >> '"
+          << record.string() << ".part'\nmv '" << record.string() << ".part' '" << record.string() << "'\n";
     }
     fs::permissions(bin / "xdg-open", fs::perms::owner_all);
-    const std::string path = bin.string() + ":" + (std::getenv("PATH") ? std::getenv("PATH") : "/usr/bin:/bin");
+    const std::string path =
+        bin.string() + ":" + (std::getenv("PATH") ? std::getenv("PATH") : "/usr/bin:/bin");
     ScopedEnv env("PATH", path.c_str());
 
     auto p = eng::makeDesktopPlatform((dir / "docs").string(), "");
@@ -221,12 +222,12 @@ TEST(WindowOptionTest, OnlyPlainSizesWithinTheWindowRangeAreAccepted) {
         const char* text;
         int w, h;  // 0: refused
     } cases[] = {
-        {"1280x800", 1280, 800}, {"64x64", 64, 64},     {"16384x16384", 16384, 16384},
-        {"63x800", 0, 0},        {"1280x63", 0, 0},     {"16385x800", 0, 0},
+        {"1280x800", 1280, 800}, {"64x64", 64, 64},      {"16384x16384", 16384, 16384},
+        {"63x800", 0, 0},        {"1280x63", 0, 0},      {"16385x800", 0, 0},
         {"99999x99999", 0, 0},   {"1280x800junk", 0, 0}, {" 800x600", 0, 0},
-        {"800x 600", 0, 0},      {"+800x600", 0, 0},    {"-800x600", 0, 0},
-        {"abc", 0, 0},           {"800", 0, 0},         {"800x", 0, 0},
-        {"x600", 0, 0},          {"800x600x2", 0, 0},   {"", 0, 0},
+        {"800x 600", 0, 0},      {"+800x600", 0, 0},     {"-800x600", 0, 0},
+        {"abc", 0, 0},           {"800", 0, 0},          {"800x", 0, 0},
+        {"x600", 0, 0},          {"800x600x2", 0, 0},    {"", 0, 0},
         {"0000800x600", 0, 0},
     };
     for (const Case& c : cases) {
@@ -247,7 +248,8 @@ TEST(WindowOptionTest, CommandLineRefusesUnknownOptionsMissingValuesAndBadSizes)
                             Args{"--assets"}, Args{"--fullscreen"}, Args{"1280x800"}})
         EXPECT_FALSE(shell::parseCommandLine(bad)) << bad[0] << (bad.size() > 1 ? " " + bad[1] : "");
 
-    auto ok = shell::parseCommandLine({"--window", "1024x768", "--documents", "/tmp/d", "--assets", "/tmp/a"});
+    auto ok =
+        shell::parseCommandLine({"--window", "1024x768", "--documents", "/tmp/d", "--assets", "/tmp/a"});
     ASSERT_TRUE(ok);
     ASSERT_TRUE(ok->window);
     EXPECT_EQ(ok->window->width, 1024);
@@ -295,7 +297,8 @@ TEST(WindowOptionTest, AWindowThatCannotBeOpenedIsReportedNotRunWithout) {
     }
     {
         // No display at all: the video layer falls back to a driver that shows nothing.
-        ScopedEnv noDriver("SDL_VIDEODRIVER", nullptr), noX("DISPLAY", nullptr), noW("WAYLAND_DISPLAY", nullptr);
+        ScopedEnv noDriver("SDL_VIDEODRIVER", nullptr), noX("DISPLAY", nullptr),
+            noW("WAYLAND_DISPLAY", nullptr);
         eng::MediaSession media;
         eng::RuntimeOptions o;
         o.fullscreen = false;

@@ -16,9 +16,7 @@ struct Bounds {
     int lo, hi;
 };
 
-void PrintTo(const Bounds& c, std::ostream* os) {
-    *os << c.what;
-}
+void PrintTo(const Bounds& c, std::ostream* os) { *os << c.what; }
 
 class RandomBounds : public ::testing::TestWithParam<Bounds> {};
 
@@ -36,21 +34,22 @@ TEST_P(RandomBounds, StaysInRangeAndHitsEveryValue) {
     EXPECT_EQ(static_cast<int>(seen.size()), c.hi - c.lo + 1) << c.what;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, RandomBounds,
-    ::testing::Values(Bounds{"RANDOM(5.7)", true, 5.7, 0, 1, 5}, Bounds{"RANDOM(1)", true, 1, 0, 1, 1},
-                      Bounds{"RANDOM(-3,2)", false, -3, 2, -3, 2}, Bounds{"RANDOM(2.9,3.1)", false, 2.9, 3.1, 2, 3},
-                      // toward zero, not down: -2.5 is -2 and -0.5 is 0
-                      Bounds{"RANDOM(-2.5,-0.5)", false, -2.5, -0.5, -2, 0}, Bounds{"RANDOM(4,4)", false, 4, 4, 4, 4}),
-    [](const auto& info) { return "case" + std::to_string(info.index); });
+INSTANTIATE_TEST_SUITE_P(Cases, RandomBounds,
+                         ::testing::Values(Bounds{"RANDOM(5.7)", true, 5.7, 0, 1, 5},
+                                           Bounds{"RANDOM(1)", true, 1, 0, 1, 1},
+                                           Bounds{"RANDOM(-3,2)", false, -3, 2, -3, 2},
+                                           Bounds{"RANDOM(2.9,3.1)", false, 2.9, 3.1, 2, 3},
+                                           // toward zero, not down: -2.5 is -2 and -0.5 is 0
+                                           Bounds{"RANDOM(-2.5,-0.5)", false, -2.5, -0.5, -2, 0},
+                                           Bounds{"RANDOM(4,4)", false, 4, 4, 4, 4}),
+                         [](const auto& info) { return "case" + std::to_string(info.index); });
 
 TEST(Random, ValuesAreEquallyLikely) {
     eng::Random r;
     r.seed(12345);
     std::map<int, int> counts;
     const int draws = 60000;
-    for (int i = 0; i < draws; ++i)
-        counts[r(6)]++;
+    for (int i = 0; i < draws; ++i) counts[r(6)]++;
     ASSERT_EQ(counts.size(), 6u);
     for (auto [value, n] : counts) {
         EXPECT_NEAR(n, draws / 6, draws / 60) << "value " << value;
@@ -60,8 +59,7 @@ TEST(Random, ValuesAreEquallyLikely) {
 TEST(Random, SeedingRepeatsTheSequence) {
     auto draw = [](eng::Random& r) {
         std::vector<int> out;
-        for (int i = 0; i < 50; ++i)
-            out.push_back(r(1000));
+        for (int i = 0; i < 50; ++i) out.push_back(r(1000));
         return out;
     };
     eng::Random r;
@@ -84,8 +82,6 @@ TEST(Random, EmptyRangeGivesTheLowerBoundInsteadOfUndefinedBehaviour) {
     EXPECT_EQ(r(3, 1), 3);
 }
 
-TEST(Random, SharedGeneratorIsOneObject) {
-    EXPECT_EQ(&eng::rng(), &eng::rng());
-}
+TEST(Random, SharedGeneratorIsOneObject) { EXPECT_EQ(&eng::rng(), &eng::rng()); }
 
 }  // namespace

@@ -78,7 +78,8 @@ Difference compare(const std::vector<uint32_t>& a, const std::vector<uint32_t>& 
     Difference d;
     for (size_t i = 0; i < std::min(a.size(), b.size()); ++i) {
         int most = 0;
-        for (int shift : {0, 8, 16}) most = std::max(most, std::abs(channel(a[i], shift) - channel(b[i], shift)));
+        for (int shift : {0, 8, 16})
+            most = std::max(most, std::abs(channel(a[i], shift) - channel(b[i], shift)));
         d.largest = std::max(d.largest, most);
         d.pixels += most > 8;
     }
@@ -249,9 +250,14 @@ TEST(Render, ARoundedGradientRectangleHasTheBlendOfEveryRowAndNoSeam) {
     struct Case {
         float y, alpha;
         bool plain;  // one colour: red from top to bottom
-    } cases[] = {{320, 1, false}, {320.4f, 1, false}, {319.7f, 0.5f, false}, {320.5f, 0.5f, false}, {320.5f, 0.5f, true}};
+    } cases[] = {{320, 1, false},
+                 {320.4f, 1, false},
+                 {319.7f, 0.5f, false},
+                 {320.5f, 0.5f, false},
+                 {320.5f, 0.5f, true}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "at y " << c.y << ", alpha " << c.alpha << (c.plain ? ", plain" : ""));
+        SCOPED_TRACE(testing::Message()
+                     << "at y " << c.y << ", alpha " << c.alpha << (c.plain ? ", plain" : ""));
         Harness h(options());
         ASSERT_TRUE(h.goTo("render_probe"));
         auto& r = h.current()->view().add<Rect>(300, 400, 30);
@@ -281,7 +287,8 @@ struct Page {
     SDL_Texture* picture = nullptr;
     Page() {
         SDL_Surface* loaded = IMG_Load((assetsDir() + "/ramp.png").c_str());
-        SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);  // as the app's pictures
+        SDL_Surface* s =
+            SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);  // as the app's pictures
         picture = SDL_CreateTextureFromSurface(renderer, s);
         SDL_FreeSurface(s);
         SDL_FreeSurface(loaded);
@@ -340,12 +347,13 @@ struct Likeness {
 Likeness likeness(const std::vector<uint32_t>& ref, const std::vector<uint32_t>& got, uint32_t page) {
     Likeness l;
     long n = 0, off = 0;
-    double sum[2][3] = {};  // per drawing: count, x, y of the pixels it changed
+    double sum[2][3] = {};               // per drawing: count, x, y of the pixels it changed
     std::vector<int> run(480 * 320, 0);  // the side of the largest all-off square ending here
     for (int y = 0; y < 320; ++y)
         for (int x = 0; x < 480; ++x) {
             const size_t i = static_cast<size_t>(y) * 480 + x;
-            const bool inRef = (ref[i] & 0xFFFFFF) != (page & 0xFFFFFF), inGot = (got[i] & 0xFFFFFF) != (page & 0xFFFFFF);
+            const bool inRef = (ref[i] & 0xFFFFFF) != (page & 0xFFFFFF),
+                       inGot = (got[i] & 0xFFFFFF) != (page & 0xFFFFFF);
             for (int k = 0; k < 2; ++k)
                 if (k ? inGot : inRef) sum[k][0] += 1, sum[k][1] += x, sum[k][2] += y;
             if (!inRef && !inGot) continue;
@@ -366,7 +374,8 @@ Likeness likeness(const std::vector<uint32_t>& ref, const std::vector<uint32_t>&
     for (double& m : l.mean) m /= std::max(1L, n);
     l.offShare = static_cast<double>(off) / std::max(1L, n);
     if (sum[0][0] > 0 && sum[1][0] > 0)
-        l.shift = std::hypot(sum[1][1] / sum[1][0] - sum[0][1] / sum[0][0], sum[1][2] / sum[1][0] - sum[0][2] / sum[0][0]);
+        l.shift = std::hypot(sum[1][1] / sum[1][0] - sum[0][1] / sum[0][0],
+                             sum[1][2] / sum[1][0] - sum[0][2] / sum[0][0]);
     return l;
 }
 
@@ -374,23 +383,24 @@ Likeness likeness(const std::vector<uint32_t>& ref, const std::vector<uint32_t>&
 
 TEST(Render, ATurnedQuadMappedOnTheCpuLooksAsTheRasteriserDrawsIt) {
     const Turned quads[] = {
-        {240, 160, 45, 2, 2, {255, 255, 255, 255}},                 // at 45 degrees, twice the size
-        {200.3f, 150.7f, 30, 1.5f, 2.5f, {255, 128, 51, 255}},      // off the pixel grid, tinted
-        {260.5f, 170.25f, 100, 1.2f, 3, {255, 255, 255, 128}},      // half clear
-        {240, 160, -20, -2, 1.5f, {77, 255, 255, 204}},             // mirrored
-        {240, 160, 70, 0.4f, 0.4f, {255, 255, 255, 255}, 0, 1, 0.85},    // less than half its size
+        {240, 160, 45, 2, 2, {255, 255, 255, 255}},                       // at 45 degrees, twice the size
+        {200.3f, 150.7f, 30, 1.5f, 2.5f, {255, 128, 51, 255}},            // off the pixel grid, tinted
+        {260.5f, 170.25f, 100, 1.2f, 3, {255, 255, 255, 128}},            // half clear
+        {240, 160, -20, -2, 1.5f, {77, 255, 255, 204}},                   // mirrored
+        {240, 160, 70, 0.4f, 0.4f, {255, 255, 255, 255}, 0, 1, 0.85},     // less than half its size
         {240, 160, 12, 0.2f, 0.2f, {200, 255, 100, 255}, 0, 1, 0.85, 8},  // a fifth of its size
-        {240, 160, 160, 2, 2, {255, 255, 255, 255}, 0.25f, 0.75f},  // the middle of the picture
-        {30, 20, 60, 3, 3, {255, 255, 255, 255}},                   // across the top-left edge
-        {240, 160, 0, 1.5f, 2.5f, {255, 255, 255, 255}},            // upright, stretched
-        {240, 160, 0, -2, 3, {255, 128, 51, 255}},                  // upright, mirrored, tinted
+        {240, 160, 160, 2, 2, {255, 255, 255, 255}, 0.25f, 0.75f},        // the middle of the picture
+        {30, 20, 60, 3, 3, {255, 255, 255, 255}},                         // across the top-left edge
+        {240, 160, 0, 1.5f, 2.5f, {255, 255, 255, 255}},                  // upright, stretched
+        {240, 160, 0, -2, 3, {255, 128, 51, 255}},                        // upright, mirrored, tinted
     };
     Page page;
     ASSERT_NE(page.renderer, nullptr);
     TurnedCache cache(page.renderer);
     ASSERT_TRUE(cache.usable());
     for (const Turned& q : quads) {
-        SCOPED_TRACE(testing::Message() << "turned " << q.degrees << " scaled " << q.xScale << "," << q.yScale);
+        SCOPED_TRACE(testing::Message()
+                     << "turned " << q.degrees << " scaled " << q.xScale << "," << q.yScale);
         const auto v = q.vertices();
         const int order[6] = {0, 1, 2, 0, 2, 3};
         page.clear();
@@ -415,7 +425,7 @@ TEST(Render, ATurnedQuadMappedOnTheCpuLooksAsTheRasteriserDrawsIt) {
 TEST(Render, TurnedQuadsMappedSideBySideDrawTheSameFrameAsOneByOne) {
     const Pose poses[] = {
         {480, 320, 45, 4, 1, {1, 1, 1}, 1},
-        {470, 310, 30, 2, 2, {1, 0.5f, 0.2f}, 1},  // over the first, tinted
+        {470, 310, 30, 2, 2, {1, 0.5f, 0.2f}, 1},   // over the first, tinted
         {500, 330, 100, 1.5f, 3, {1, 1, 1}, 0.5f},  // over both, half clear
         {300, 200, -20, -2, 1.5f, {0.3f, 1, 1}, 0.8f},
         {200, 400, 15, 0.4f, 0.4f, {1, 1, 1}, 1},  // the sparse copies

@@ -41,7 +41,8 @@ TEST(RendererChoice, SoftwareOnlyWhereOpenGLIsACpuRasteriser) {
 TEST(RendererChoice, TheReasonNamesWhatDecidedIt) {
     EXPECT_NE(eng::chooseRenderer("", "opengl", "llvmpipe (LLVM 15.0.6, 256 bits)").why.find("llvmpipe"),
               std::string::npos);
-    EXPECT_NE(eng::chooseRenderer("opengl", "opengl", "llvmpipe").why.find("SDL_RENDER_DRIVER"), std::string::npos);
+    EXPECT_NE(eng::chooseRenderer("opengl", "opengl", "llvmpipe").why.find("SDL_RENDER_DRIVER"),
+              std::string::npos);
 }
 
 }  // namespace

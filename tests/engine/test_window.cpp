@@ -59,8 +59,8 @@ TEST(Window, AWindowMadeAnotherSizeShowsTheWholePictureLetterboxedAndTouchesFoll
     auto* win = SDL_RenderGetWindow(h.stage().screen()->renderer);
     ASSERT_NE(win, nullptr);
 
-    for (const Fit& f : {Fit{1440, 640, 240, 0, 960, 640}, Fit{480, 640, 0, 160, 480, 320}, Fit{800, 500, 25, 0, 750, 500},
-                         Fit{960, 640, 0, 0, 960, 640}}) {
+    for (const Fit& f : {Fit{1440, 640, 240, 0, 960, 640}, Fit{480, 640, 0, 160, 480, 320},
+                         Fit{800, 500, 25, 0, 750, 500}, Fit{960, 640, 0, 0, 960, 640}}) {
         SCOPED_TRACE(std::to_string(f.windowW) + "x" + std::to_string(f.windowH));
         SDL_SetWindowSize(win, f.windowW, f.windowH);
         h.runtime().frame();

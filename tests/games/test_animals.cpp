@@ -25,7 +25,10 @@ TEST(Animals, StandAtRestOnTheirFirstFrameInTheirPlaces) {
     struct Case {
         const char* name;
         float dx, dy, size;
-    } cases[] = {{"volf", -380, 0, 0.3f}, {"bear", -200, 40, 0.5f}, {"slon", 220, 130, 0.6f}, {"frog", -350, 130, 0.3f}};
+    } cases[] = {{"volf", -380, 0, 0.3f},
+                 {"bear", -200, 40, 0.5f},
+                 {"slon", 220, 130, 0.6f},
+                 {"frog", -350, 130, 0.3f}};
     Harness h(app(1920, 1080));
     ASSERT_TRUE(h.goTo("animals"));
     EXPECT_EQ(h.audio().streamPlaying, "fon_ogg.ogg");
@@ -51,7 +54,9 @@ TEST(Animals, ATouchPlaysTheAnimationOnceWithTheCallAndTheAnimalReturnsToRest) {
         const char* call;
         double playMs;
         bool cancel;  // the system takes the touch away instead of the finger lifting
-    } cases[] = {{"volf", "Volk.ogg", 800, false}, {"tiger", "Tigr.ogg", 600, false}, {"frog", "Zhaba.ogg", 600, true}};
+    } cases[] = {{"volf", "Volk.ogg", 800, false},
+                 {"tiger", "Tigr.ogg", 600, false},
+                 {"frog", "Zhaba.ogg", 600, true}};
     for (auto& c : cases) {
         SCOPED_TRACE(c.name);
         Harness h(app());
@@ -148,7 +153,7 @@ TEST(Animals, TheCallsAreLoadedWithTheSceneAndReleasedWithIt) {
     ASSERT_TRUE(h.waitFor("choose"));
     std::vector<std::string> released = h.audio().released;
     std::sort(released.begin(), released.end());
-    std::vector<std::string> calls{"Kaban.ogg", "Koza.ogg",  "Medved.ogg", "Obezyana.ogg", "Osel.ogg",
+    std::vector<std::string> calls{"Kaban.ogg", "Koza.ogg", "Medved.ogg", "Obezyana.ogg", "Osel.ogg",
                                    "Slon.ogg",  "Sova.ogg", "Tigr.ogg",   "Volk.ogg",     "Zhaba.ogg"};
     EXPECT_EQ(released, calls);
 }

@@ -58,7 +58,8 @@ std::vector<std::string> marks(Harness& h) {
 
 eng::DisplayObject* mushroomFor(Harness& h, const Look& want, bool matching = true) {
     for (eng::DisplayObject* m : h.group("mushrooms").childList())
-        if ((mushroomLook(*m) == want) == matching && (matching || mushroomLook(*m).color == want.color)) return m;
+        if ((mushroomLook(*m) == want) == matching && (matching || mushroomLook(*m).color == want.color))
+            return m;
     return nullptr;
 }
 
@@ -83,12 +84,15 @@ TEST(BasketTest, EachRoundHasOneMatchForEachBasketAndNothingShowsBeforeTheSixthF
         for (eng::DisplayObject* m : h.group("mushrooms").childList()) {
             Look l = mushroomLook(*m);
             colours.push_back(l.color);
-            EXPECT_TRUE(numbers[l.color].insert(l.number).second) << "seed " << seed << ": numbers repeat within a colour";
+            EXPECT_TRUE(numbers[l.color].insert(l.number).second)
+                << "seed " << seed << ": numbers repeat within a colour";
         }
-        EXPECT_TRUE(colours == (std::vector<int>{1, 2, 1, 2, 1}) || colours == (std::vector<int>{2, 1, 2, 1, 2}));
+        EXPECT_TRUE(colours == (std::vector<int>{1, 2, 1, 2, 1}) ||
+                    colours == (std::vector<int>{2, 1, 2, 1, 2}));
         for (auto& b : bs) {
             int matches = 0;
-            for (eng::DisplayObject* m : h.group("mushrooms").childList()) matches += mushroomLook(*m) == b.look;
+            for (eng::DisplayObject* m : h.group("mushrooms").childList())
+                matches += mushroomLook(*m) == b.look;
             EXPECT_EQ(matches, 1) << "seed " << seed;
         }
     }
@@ -164,7 +168,8 @@ TEST(BasketTest, AMushroomHeldWhenTheRoundEndsGoesAndTheFingerHoldsNothing) {
     std::vector<float> xs;
     for (auto* m : next) xs.push_back(m->x);
     f.move(next[2]->x, next[2]->y).move(nb[0].basket->x, nb[0].basket->y).up();
-    for (size_t i = 0; i < next.size(); ++i) EXPECT_FLOAT_EQ(next[i]->x, xs[i]) << "nothing follows the old finger";
+    for (size_t i = 0; i < next.size(); ++i)
+        EXPECT_FLOAT_EQ(next[i]->x, xs[i]) << "nothing follows the old finger";
     EXPECT_TRUE(marks(h).empty());
 
     drop(h, *next[1], nb[1].basket->x, nb[1].basket->y);

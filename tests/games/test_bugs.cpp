@@ -45,7 +45,8 @@ eng::Point emptySpot(Harness& h) {
     for (float y = HEIGHT - 30; y > 100; y -= 37)
         for (float x = 30; x < WIDTH - 100; x += 41) {
             bool free = true;
-            for (auto* b : bugs(h)) free = free && !b->hitTest({x, y}) && std::hypot(b->x - x, b->y - y) > 120;
+            for (auto* b : bugs(h))
+                free = free && !b->hitTest({x, y}) && std::hypot(b->x - x, b->y - y) > 120;
             if (free) return {x, y};
         }
     return {-1000, -1000};

@@ -110,11 +110,12 @@ TEST(CardsTest, ACardOntoAnotherPictureGoesHomeAndTheRadiusIsSixtyTimesScale) {
         float units;  // off the card's centre, in units of SCALE
         bool hit;
     } cases[] = {
-        {960, 640, 59, true},    {960, 640, 61, false},    {1920, 1280, 59, true},
+        {960, 640, 59, true},    {960, 640, 61, false},  {1920, 1280, 59, true},
         {1920, 1280, 61, false}, {1920, 1280, 35, true},  // 70 px at SCALE 2, well on the card
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height) + " at " + std::to_string(c.units));
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height) + " at " +
+                     std::to_string(c.units));
         Harness h(Harness::withLanguage(1, c.width, c.height));
         ASSERT_TRUE(h.goTo("cards"));
         toFirstHand(h);

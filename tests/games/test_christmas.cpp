@@ -16,7 +16,7 @@ namespace {
 
 using eng::DisplayObject;
 
-const char* const kNames[] = {"verh", "konfeta", "kolokol", "zvezda", "gribok",
+const char* const kNames[] = {"verh",  "konfeta", "kolokol", "zvezda",   "gribok",
                               "domik", "sinshar", "gelshar", "krasshar", "nosok"};
 
 // The loose decoration on offer (the only one outside the silhouette group), or null.
@@ -148,7 +148,9 @@ TEST(ChristmasTest, AHeldDecorationGrowsByAThirdOfAUnitOnEveryScreenAndShrinksBa
 TEST(ChristmasTest, TheTreeTopRingsAndStepsItsLookOnlyOncePlacedAndBellsSwingWhileHeld) {
     Harness h(Harness::withLanguage(1));
     ASSERT_TRUE(h.goTo("christmas"));
-    auto rings = [&] { return h.timesPlayed("sndBell") + h.timesPlayed("sndBell2") + h.timesPlayed("sndBell3"); };
+    auto rings = [&] {
+        return h.timesPlayed("sndBell") + h.timesPlayed("sndBell2") + h.timesPlayed("sndBell3");
+    };
     auto& top = dynamic_cast<eng::Sprite&>(*silhouette(h, "verh"));
     h.tapObject(top);
     EXPECT_EQ(rings(), 0);

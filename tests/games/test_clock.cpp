@@ -24,7 +24,8 @@ void setTime(Harness& h, int hour, int minute) {
 }
 
 SkyAlphas skies(Harness& h) {
-    return {h.find("morningSky")->alpha, h.find("daySky")->alpha, h.find("eveningSky")->alpha, h.find("nightSky")->alpha};
+    return {h.find("morningSky")->alpha, h.find("daySky")->alpha, h.find("eveningSky")->alpha,
+            h.find("nightSky")->alpha};
 }
 
 void expectSky(const SkyAlphas& got, const SkyAlphas& want) {
@@ -40,7 +41,8 @@ float rotationOf(Harness& h, const char* hand) { return h.find(hand)->rotation; 
 eng::Point onDial(Harness& h, float degrees, float radius) {
     auto* face = h.find("clock");
     double a = degrees * M_PI / 180;
-    return {static_cast<float>(face->x + radius * std::cos(a)), static_cast<float>(face->y + radius * std::sin(a))};
+    return {static_cast<float>(face->x + radius * std::cos(a)),
+            static_cast<float>(face->y + radius * std::sin(a))};
 }
 
 // Grabs a hand at a radius along it and drags it by a number of degrees, in steps of at most 10.
@@ -65,9 +67,10 @@ TEST(ClockTest, DeviceTimeSetsHandsAndSkyAlreadyInTheSlideIn) {
         int hour, minute;
         SkyAlphas sky;
     } cases[] = {
-        {0, 10, {0, 0, 0, 1}},       {4, 59, {0, 0, 0, 1}},   {5, 0, {0.25f, 0, 0, 0.75f}}, {6, 30, {0.5f, 0, 0, 0.5f}},
-        {9, 0, {1, 0, 0, 0}},        {10, 0, {0.75f, 0.25f, 0, 0}}, {12, 0, {0.25f, 0.75f, 0, 0}},
-        {15, 45, {0, 1, 0, 0}},      {18, 0, {0, 0, 1, 0}},   {23, 59, {0, 0, 1, 0}},
+        {0, 10, {0, 0, 0, 1}},         {4, 59, {0, 0, 0, 1}},  {5, 0, {0.25f, 0, 0, 0.75f}},
+        {6, 30, {0.5f, 0, 0, 0.5f}},   {9, 0, {1, 0, 0, 0}},   {10, 0, {0.75f, 0.25f, 0, 0}},
+        {12, 0, {0.25f, 0.75f, 0, 0}}, {15, 45, {0, 1, 0, 0}}, {18, 0, {0, 0, 1, 0}},
+        {23, 59, {0, 0, 1, 0}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.hour) + ":" + std::to_string(c.minute));
@@ -201,5 +204,6 @@ TEST(ClockTest, PanelKeepsTheDeviceClockAndACancelEndsTheDrag) {
     h.finger(1).move(q.x, q.y);
     setTime(h, 5, 0);
     h.step();
-    EXPECT_FLOAT_EQ(rotationOf(h, "minutesArrow"), minute) << "the grab ended the device clock; the cancel the drag";
+    EXPECT_FLOAT_EQ(rotationOf(h, "minutesArrow"), minute)
+        << "the grab ended the device clock; the cancel the drag";
 }

@@ -71,7 +71,8 @@ TEST_F(Crowd, SixtyRunInFromBothSidesToSixtySlotsAndStandInDepthOrder) {
         EXPECT_TRUE(right || d->x < LEFT);
     }
     EXPECT_EQ(slots.size(), 60u);
-    EXPECT_TRUE(slots.count({5, 100}) && slots.count({0, -100}) && slots.count({-270, 50}) && slots.count({270, 50}));
+    EXPECT_TRUE(slots.count({5, 100}) && slots.count({0, -100}) && slots.count({-270, 50}) &&
+                slots.count({270, 50}));
     EXPECT_GT(fromRight, 10);
     EXPECT_LT(fromRight, 50);
     EXPECT_FALSE(h->find("HAND")->isVisible);
@@ -158,9 +159,11 @@ TEST_F(Crowd, AFlingFollowsItsCurveToTheEndAndTheCreatureIsGoneOnTheFrameAfter) 
 
     h->step(9);  // t = 0.5: halfway along the curve
     const float t = 0.5f;
-    EXPECT_NEAR(d->x, (1 - t) * (1 - t) * fx + 2 * (1 - t) * t * (fx + px / 1.2f) + t * t * (fx + 2 * px), 1e-2);
+    EXPECT_NEAR(d->x, (1 - t) * (1 - t) * fx + 2 * (1 - t) * t * (fx + px / 1.2f) + t * t * (fx + 2 * px),
+                1e-2);
     EXPECT_NEAR(d->y,
-                (1 - t) * (1 - t) * fy + 2 * (1 - t) * t * (fy + py / 1.2f) + t * t * (BOTTOM + 150 * SCALE), 1e-2);
+                (1 - t) * (1 - t) * fy + 2 * (1 - t) * t * (fy + py / 1.2f) + t * t * (BOTTOM + 150 * SCALE),
+                1e-2);
     h->step(10);  // the twenty-first placement: exactly on the end point, below the screen
     ASSERT_TRUE(flung);
     EXPECT_FLOAT_EQ(d->x, fx + 2 * px);
@@ -197,7 +200,7 @@ TEST_F(Crowd, TheLastFlingBringsTheWinPictureOnceAndItRestartsTheGame) {
     EXPECT_EQ(game(*h).pausePanelOpen, 1);
     auto f = h->finger(2);
     f.down(win->x, win->contentBounds().yMin + 10);  // clear of the panel's buttons
-    EXPECT_FLOAT_EQ(win->xScale, 2.1f);  // pressed, it grows from the scale it is shown at
+    EXPECT_FLOAT_EQ(win->xScale, 2.1f);              // pressed, it grows from the scale it is shown at
     f.up();
     EXPECT_EQ(ROOM_LOAD, "doodle");
     ASSERT_TRUE(h->waitFor("loading", 2000));

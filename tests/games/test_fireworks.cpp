@@ -15,7 +15,9 @@ using eng::DisplayObject;
 
 namespace {
 
-Harness::Options app(int w = 960, int h = 640, uint32_t seed = 1) { return Harness::withLanguage(seed, w, h); }
+Harness::Options app(int w = 960, int h = 640, uint32_t seed = 1) {
+    return Harness::withLanguage(seed, w, h);
+}
 
 eng::Group& group(Harness& h, const char* name) { return dynamic_cast<eng::Group&>(*h.find(name)); }
 

@@ -219,8 +219,8 @@ TEST(GameNumbers, Fishing) {
         float units;  // from the target's centre, in units of SCALE
         bool taken;
     } drops[] = {
-        {960, 640, false, 49.5, true},    {960, 640, false, 50.5, false},    {1920, 1080, false, 49.5, true},
-        {1920, 1080, false, 50.5, false}, {960, 640, true, 99.5, true},      {960, 640, true, 100.5, false},
+        {960, 640, false, 49.5, true},    {960, 640, false, 50.5, false},   {1920, 1080, false, 49.5, true},
+        {1920, 1080, false, 50.5, false}, {960, 640, true, 99.5, true},     {960, 640, true, 100.5, false},
         {1920, 1080, true, 99.5, true},   {1920, 1080, true, 100.5, false},
     };
     onEachScreen("fishing", drops, [](Harness& h, const Drop& c) {

@@ -293,16 +293,17 @@ TEST(GameNumbers, PullApart) {
         float units;   // the last move's
         bool torn, held;
     } cases[] = {
-        {960, 640, 0, 99.5, false, true},   {960, 640, 0, 100.5, true, true},   {960, 640, 0, 249.5, true, true},
-        {960, 640, 0, 250.5, true, false},  {960, 640, 101, 250.5, true, false}, {1920, 1080, 0, 99.5, false, true},
-        {1920, 1080, 0, 100.5, true, true}, {1920, 1080, 0, 249.5, true, true}, {1920, 1080, 0, 250.5, true, false},
-        {1920, 1080, 101, 250.5, true, false},
+        {960, 640, 0, 99.5, false, true},    {960, 640, 0, 100.5, true, true},
+        {960, 640, 0, 249.5, true, true},    {960, 640, 0, 250.5, true, false},
+        {960, 640, 101, 250.5, true, false}, {1920, 1080, 0, 99.5, false, true},
+        {1920, 1080, 0, 100.5, true, true},  {1920, 1080, 0, 249.5, true, true},
+        {1920, 1080, 0, 250.5, true, false}, {1920, 1080, 101, 250.5, true, false},
     };
     onEachScreen("flowers", cases, [](Harness& h, const Case& c) {
         auto petals = h.findAll("LEPESTOK");
         ASSERT_FALSE(petals.empty());
-        auto* leftmost = *std::min_element(petals.begin(), petals.end(),
-                                           [](auto* a, auto* b) { return a->x < b->x; });
+        auto* leftmost =
+            *std::min_element(petals.begin(), petals.end(), [](auto* a, auto* b) { return a->x < b->x; });
         eng::Point at = leftmost->contentPosition();
         h.finger(1).down(at.x, at.y);
         games::PieceFields* held = nullptr;  // the petal on top there
@@ -321,7 +322,8 @@ TEST(GameNumbers, PullApart) {
         }
         EXPECT_EQ(h.timesPlayed("sndOtriv1") + h.timesPlayed("sndOtriv2"), c.torn ? 1 : 0);
         EXPECT_EQ(static_cast<bool>(held->tempJoint), c.held);
-        EXPECT_EQ(world.jointCount(), joints - (c.torn ? 1 : 0) - (c.held ? 0 : 1)) << "the pivot and the finger's joint";
+        EXPECT_EQ(world.jointCount(), joints - (c.torn ? 1 : 0) - (c.held ? 0 : 1))
+            << "the pivot and the finger's joint";
     });
 }
 
@@ -391,11 +393,17 @@ TEST(GameNumbers, Flowers) {
         if (c.regrows) {
             EXPECT_LT(offRing, 0.25f) << "after one physics step";
         }
-        auto within = [](const std::set<int>& seen, Range r) { return *seen.begin() >= r.low && *seen.rbegin() <= r.high; };
-        auto every = [](const std::set<int>& seen, Range r) { return static_cast<int>(seen.size()) == r.high - r.low + 1; };
+        auto within = [](const std::set<int>& seen, Range r) {
+            return *seen.begin() >= r.low && *seen.rbegin() <= r.high;
+        };
+        auto every = [](const std::set<int>& seen, Range r) {
+            return static_cast<int>(seen.size()) == r.high - r.low + 1;
+        };
         EXPECT_TRUE(within(petals, c.petals));
-        if (c.centres.low == asBefore) EXPECT_TRUE(kept);
-        else EXPECT_TRUE(within(centres, c.centres));
+        if (c.centres.low == asBefore)
+            EXPECT_TRUE(kept);
+        else
+            EXPECT_TRUE(within(centres, c.centres));
         if (c.times > 1) {
             EXPECT_TRUE(every(petals, c.petals));
             if (c.centres.low != asBefore) {

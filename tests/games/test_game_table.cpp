@@ -90,6 +90,8 @@ TEST_P(GameTable, MusicWayBackAndFingers) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EachGame, GameTable, ::testing::ValuesIn(kGames),
-                         [](const ::testing::TestParamInfo<GameRow>& i) { return std::string(i.param.scene); });
+                         [](const ::testing::TestParamInfo<GameRow>& i) {
+                             return std::string(i.param.scene);
+                         });
 
 }  // namespace

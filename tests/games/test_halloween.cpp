@@ -33,7 +33,9 @@ void holdAt(Harness& h, DisplayObject& t, float x, float y, int frames, int fing
 }
 
 // Holds the sun (its ray shown) for the given frames.
-void holdSun(Harness& h, int frames) { holdAt(h, tool(h, "sun"), tool(h, "sun").x, tool(h, "sun").y, frames); }
+void holdSun(Harness& h, int frames) {
+    holdAt(h, tool(h, "sun"), tool(h, "sun").x, tool(h, "sun").y, frames);
+}
 
 float distanceTo(const DisplayObject& o, eng::Point p) { return std::hypot(o.x - p.x, o.y - p.y); }
 
@@ -216,7 +218,7 @@ TEST(HalloweenTest, RainFallsFromTheHeldCloudAboveTheSceneAndEachDropGoesAtTheEn
     DisplayObject& cloud = *h.find("cloud");
     h.finger(1).down(cloud.x, cloud.y).move(300, 300);
     h.step(9);
-    EXPECT_EQ(drops(h), 11);  // one a frame from the grab on, wherever the cloud is
+    EXPECT_EQ(drops(h), 11);            // one a frame from the grab on, wherever the cloud is
     EXPECT_EQ(h.find("kap"), nullptr);  // not in the scene's view
     h.finger(1).up();
     h.step(5);
@@ -239,7 +241,8 @@ TEST(HalloweenTest, TheNetCatchesABugCloserThanFiftyUnitsOnEveryScreen) {
         int w, h;
         float units;  // from the bug's centre, not scaled
         bool caught;
-    } cases[] = {{960, 640, 49, true}, {960, 640, 51, false}, {1920, 1280, 49, true}, {1920, 1280, 51, false}};
+    } cases[] = {
+        {960, 640, 49, true}, {960, 640, 51, false}, {1920, 1280, 49, true}, {1920, 1280, 51, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.w) + " at " + std::to_string(c.units));
         Harness h(Harness::withLanguage(2, c.w, c.h));
@@ -253,7 +256,8 @@ TEST(HalloweenTest, TheNetCatchesABugCloserThanFiftyUnitsOnEveryScreen) {
         eng::Point at{};
         bool found = false;
         for (int deg = 0; deg < 360 && !found; deg += 15) {
-            at = {bugs[0]->x + c.units * std::cos(deg * 0.0174533f), bugs[0]->y + c.units * std::sin(deg * 0.0174533f)};
+            at = {bugs[0]->x + c.units * std::cos(deg * 0.0174533f),
+                  bugs[0]->y + c.units * std::sin(deg * 0.0174533f)};
             found = true;
             for (size_t i = 1; i < bugs.size(); ++i) found = found && distanceTo(*bugs[i], at) > 60;
         }

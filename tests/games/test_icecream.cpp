@@ -139,7 +139,8 @@ TEST(GameNumbers, IceCream) {
         int w, h;
         float units;  // from the shadow, in units of SCALE
         bool placed;
-    } cases[] = {{960, 640, 59, true}, {960, 640, 61, false}, {1920, 1080, 59, true}, {1920, 1080, 61, false}};
+    } cases[] = {
+        {960, 640, 59, true}, {960, 640, 61, false}, {1920, 1080, 59, true}, {1920, 1080, 61, false}};
     onEachScreen("icecream", cases, [](Harness& h, const Case& c) {
         h.step(11);
         h.runFor(1100);  // everything has flown in

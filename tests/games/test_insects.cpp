@@ -17,7 +17,9 @@ using eng::DisplayObject;
 
 namespace {
 
-Harness::Options app(int w = 960, int h = 640, uint32_t seed = 1) { return Harness::withLanguage(seed, w, h); }
+Harness::Options app(int w = 960, int h = 640, uint32_t seed = 1) {
+    return Harness::withLanguage(seed, w, h);
+}
 
 games::GameScene& game(Harness& h) { return dynamic_cast<games::GameScene&>(*h.current()); }
 
@@ -135,7 +137,7 @@ TEST(Insects, EachFliesBeyondAnEdgeFacingItsWayAndGoesThere) {
             if (fl.insect) {
                 DisplayObject& i = *fl.insect;
                 if (i.x != fx) {
-                    EXPECT_EQ(i.xScale < 0, i.x > fx) << "mirrored exactly when it flies right";
+                    EXPECT_EQ(i.xScale<0, i.x> fx) << "mirrored exactly when it flies right";
                 }
                 fl.last = {i.x, i.y};
             }

@@ -23,7 +23,8 @@ eng::PhysicsWorld& world(Harness& h) { return *dynamic_cast<eng::PhysicsWorld*>(
 
 eng::Sprite* tile(Harness& h, int digit) {
     for (auto* c : h.group("leafGroup").childList())
-        if (auto* s = dynamic_cast<eng::Sprite*>(c); s && s->name == "number" && s->sequence() == std::to_string(digit))
+        if (auto* s = dynamic_cast<eng::Sprite*>(c);
+            s && s->name == "number" && s->sequence() == std::to_string(digit))
             return s;
     return nullptr;
 }
@@ -112,7 +113,8 @@ TEST(LeafsTest, WrongNumberIsOnlyDraggedAndStaysUpright) {
     eng::Point p = two->contentPosition();
     h.finger(1).down(p.x, p.y);
     EXPECT_EQ(world(h).jointCount(), 1);
-    for (int i = 1; i <= 30; ++i) h.finger(1).move(p.x + 100 * std::cos(i / 5.0), p.y + 100 * std::sin(i / 5.0));
+    for (int i = 1; i <= 30; ++i)
+        h.finger(1).move(p.x + 100 * std::cos(i / 5.0), p.y + 100 * std::sin(i / 5.0));
     h.finger(1).up();
     EXPECT_FALSE(h.played("sndCoin"));
     EXPECT_EQ(world(h).jointCount(), 0);
@@ -148,7 +150,8 @@ TEST(LeafsTest, AnotherFingersPhasesOnAHeldLeafNeitherMoveNorReleaseIt) {
     struct Case {
         const char* what;
         eng::Phase last;  // the other finger's last phase after its moves
-    } cases[] = {{"moves only", eng::Phase::Moved}, {"moves and lifts", eng::Phase::Ended},
+    } cases[] = {{"moves only", eng::Phase::Moved},
+                 {"moves and lifts", eng::Phase::Ended},
                  {"moves and is cancelled", eng::Phase::Cancelled}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -223,7 +226,9 @@ TEST(LeafsTest, ATouchOnTheVisiblePartOfALeafReachesThatLeafAndNotTheClearCorner
         if (!img) return 255;
         auto it = pictures.find(img->file());
         if (it == pictures.end())
-            it = pictures.emplace(img->file(), fileAlpha(std::string(WOBBLE_SOURCE_ASSETS) + "/" + img->file())).first;
+            it = pictures
+                     .emplace(img->file(), fileAlpha(std::string(WOBBLE_SOURCE_ASSETS) + "/" + img->file()))
+                     .first;
         return it->second.at(u, v);
     };
     // A fully drawn point of a leaf not tried yet under another leaf's clear box, with nothing shown
@@ -264,7 +269,8 @@ TEST(LeafsTest, ATouchOnTheVisiblePartOfALeafReachesThatLeafAndNotTheClearCorner
         auto finger = h.finger(1);
         finger.down(at.x, at.y);
         ASSERT_TRUE(held);
-        EXPECT_TRUE(dynamic_cast<games::PieceFields&>(*held).tempJoint) << "the leaf under the finger is held";
+        EXPECT_TRUE(dynamic_cast<games::PieceFields&>(*held).tempJoint)
+            << "the leaf under the finger is held";
         EXPECT_EQ(h.group("leafGroup").childList().back(), held.get()) << "and brought to the front";
         finger.up();
     }

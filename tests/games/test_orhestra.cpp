@@ -58,8 +58,11 @@ TEST_F(Orchestra, ATapWhileTheCurtainSlidesPlaysTheAnimationsPassesAndLoopsThenR
         int loops;
         float base;
     };
-    const Case cases[] = {{"skripka", 1000, 2, 0.5f}, {"buben", 500, 4, 0.3f}, {"arfa", 800, 3, 0.5f},
-                          {"truba", 800, 2, 0.5f},    {"piano", 500, 4, 0.5f}};
+    const Case cases[] = {{"skripka", 1000, 2, 0.5f},
+                          {"buben", 500, 4, 0.3f},
+                          {"arfa", 800, 3, 0.5f},
+                          {"truba", 800, 2, 0.5f},
+                          {"piano", 500, 4, 0.5f}};
     for (const Case& c : cases) {
         eng::Sprite& s = instrument(c.name);
         EXPECT_FLOAT_EQ(s.xScale, c.base * SCALE) << c.name;

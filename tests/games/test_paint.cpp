@@ -85,7 +85,8 @@ TEST(PaintTest, AFingerSlidOffAToolOntoThePageStartsAStrokeAndTheToolDoesNothing
     h.finger(1).move(rubber.x, rubber.y + 210);
     EXPECT_EQ(c.pendingStamps(), 2);
     h.finger(1).up();
-    EXPECT_GT(channelDistance(h.pixel(480, 320) & 0xFFFFFF, h.pixel(900, 600) & 0xFFFFFF), 100) << "not cleared";
+    EXPECT_GT(channelDistance(h.pixel(480, 320) & 0xFFFFFF, h.pixel(900, 600) & 0xFFFFFF), 100)
+        << "not cleared";
 }
 
 TEST(PaintTest, BrushShapesStepThroughAllTwentyFiveWithTheirColoursAndLook) {
@@ -133,7 +134,10 @@ TEST(PaintTest, ColoursArePickedFromThePaletteAsDrawnForTheBrushAndThePage) {
     h.tapObject(listButton);  // only switches what is picked
     ASSERT_TRUE(palette.isVisible);
     const uint32_t corner = h.pixel(int(palette.x + 40), int(palette.y - 40)) & 0xFFFFFF;
-    h.finger(1).down(palette.x, palette.y).move(palette.x + 100, palette.y).move(palette.x + 40, palette.y - 40);
+    h.finger(1)
+        .down(palette.x, palette.y)
+        .move(palette.x + 100, palette.y)
+        .move(palette.x + 40, palette.y - 40);
     h.step();
     EXPECT_LE(channelDistance(asRGB(page(h).tint), corner), 1);
     EXPECT_LE(channelDistance(asRGB(listButton.tint), corner), 1);

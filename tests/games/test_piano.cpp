@@ -15,7 +15,7 @@
 namespace {
 
 const char* const kKeyNames[7] = {"DO", "RE", "MI", "FA", "SOL", "LA", "SI"};
-const char* const kNotes[7] = {"sndDo.ogg", "sndRe.ogg", "sndMi.ogg", "sndFa.ogg",
+const char* const kNotes[7] = {"sndDo.ogg",  "sndRe.ogg", "sndMi.ogg", "sndFa.ogg",
                                "sndSol.ogg", "sndLa.ogg", "sndSi.ogg"};
 
 struct PianoTest : ::testing::Test {
@@ -136,7 +136,8 @@ TEST_F(PianoTest, MelodiesPlayEveryStepAsWrittenTwelveFramesApart) {
         std::vector<int> steps;
     };
     const Case cases[] = {
-        {5, {1, 1, 1, 1, 0, 2, 2, 2, 2, 0, 3, 4, 5, 1, 2, 3, 4, 2, 0, 1, 1, 1, 1, 0, 2, 2, 2, 0, 3, 4, 5, 0, 1, 0, 2, 3, 0, 1}},
+        {5, {1, 1, 1, 1, 0, 2, 2, 2, 2, 0, 3, 4, 5, 1, 2, 3, 4, 2, 0,
+             1, 1, 1, 1, 0, 2, 2, 2, 0, 3, 4, 5, 0, 1, 0, 2, 3, 0, 1}},
         {7, {6, 6, 5, 5, 4, 4, 4, 5, 0, 6, 6, 5, 5, 4, 4, 0, 3, 3, 2, 2, 1, 1, 1, 2, 0, 3, 3, 2, 2, 1, 1, 0}},
     };
     bool first = true;

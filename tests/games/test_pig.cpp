@@ -43,12 +43,14 @@ TEST(PigTest, PigsOfACountStandInTheirRows) {
     // Seven pigs: four above, three below, centred on the middle.
     Harness h(app());
     ASSERT_TRUE(h.goTo("pig"));
-    for (int guard = 0; guard < 10 && pigs(h).size() != 7; ++guard) h.tapObject(number(h, static_cast<int>(pigs(h).size())));
+    for (int guard = 0; guard < 10 && pigs(h).size() != 7; ++guard)
+        h.tapObject(number(h, static_cast<int>(pigs(h).size())));
     auto seven = h.findAll("pig");
     ASSERT_EQ(seven.size(), 7u);
     std::vector<std::pair<float, float>> at;
     for (auto* p : seven) at.push_back({p->x - 480, p->y / (640.0f / 9)});
-    std::vector<std::pair<float, float>> want = {{-165, 2}, {-55, 2}, {55, 2}, {165, 2}, {-110, 4}, {0, 4}, {110, 4}};
+    std::vector<std::pair<float, float>> want = {{-165, 2}, {-55, 2}, {55, 2}, {165, 2},
+                                                 {-110, 4}, {0, 4},   {110, 4}};
     ASSERT_EQ(at.size(), want.size());
     for (size_t i = 0; i < at.size(); ++i) {
         EXPECT_NEAR(at[i].first, want[i].first, 1e-3);
@@ -113,7 +115,8 @@ TEST(GameNumbers, Pig) {
         int w, h;
         float units;  // the slide, not scaled
         bool squeals;
-    } cases[] = {{960, 640, 69, true}, {960, 640, 71, false}, {1920, 1080, 69, true}, {1920, 1080, 71, false}};
+    } cases[] = {
+        {960, 640, 69, true}, {960, 640, 71, false}, {1920, 1080, 69, true}, {1920, 1080, 71, false}};
     onEachScreen("pig", cases, [](Harness& h, const Case& c) {
         auto* pig = dynamic_cast<eng::Sprite*>(h.group("pigs").childList().front());
         ASSERT_NE(pig, nullptr);

@@ -76,7 +76,9 @@ TEST(PuzzleTest, AReleaseAwayFromItsOwnSilhouetteSendsThePieceBackToTheCentre) {
         const char* what;
         bool own;
         float dx;
-    } cases[] = {{"right over another picture", false, 0}, {"exactly at the reach", true, 20}, {"just out of reach", true, 20.5f}};
+    } cases[] = {{"right over another picture", false, 0},
+                 {"exactly at the reach", true, 20},
+                 {"just out of reach", true, 20.5f}};
     for (const Case& c : cases) {
         Harness h(Harness::withLanguage());
         ASSERT_TRUE(h.goTo("puzzle"));

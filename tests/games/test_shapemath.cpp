@@ -126,7 +126,8 @@ TEST(ShapeMathTest, EveryKindOfExerciseIsBuiltFromItsDrawsInOrderAndTheCycleWrap
             EXPECT_EQ(slots, e.slots);
         }
         if (number >= 13 && number % 2 == 1) {
-            EXPECT_EQ(std::set<std::string>(equation.begin(), equation.begin() + 3).size(), 3u) << "three different shapes";
+            EXPECT_EQ(std::set<std::string>(equation.begin(), equation.begin() + 3).size(), 3u)
+                << "three different shapes";
         }
         if (n == 19) {
             EXPECT_EQ(equation.size(), 4u) << "exercise 1 again";
@@ -219,7 +220,8 @@ TEST(ShapeMathTest, AShapeHeldWhenTheNextExerciseBeginsGoesAndTheFingerHoldsNoth
     EXPECT_FLOAT_EQ(next->y, y);
     auto slots = h.group("slotRow").childList();
     drag(h, *paletteShape(h, slots[0]->name), slots[0]->x, slots[0]->y);
-    EXPECT_EQ(dynamic_cast<eng::Sprite*>(slots[0])->sequence(), slots[0]->name) << "the next shape can be taken";
+    EXPECT_EQ(dynamic_cast<eng::Sprite*>(slots[0])->sequence(), slots[0]->name)
+        << "the next shape can be taken";
 }
 
 // One slot short the exercise stays: a shape dropped on a filled slot goes home with no coin and the

@@ -51,13 +51,17 @@ eng::Point bareBody(Harness& h) {
         for (float x = bb.xMin + 2; x < bb.xMax; x += 3) {
             bool covered = false;
             for (auto* o : h.current()->view().childList())
-                if (o != &b && o->drawnAbove(b) && o->isVisible && o->hitTest({x, y}) && o->name != "pausePanel") covered = true;
+                if (o != &b && o->drawnAbove(b) && o->isVisible && o->hitTest({x, y}) &&
+                    o->name != "pausePanel")
+                    covered = true;
             if (!covered && b.hitTest({x, y})) return {x, y};
         }
     throw std::runtime_error("the body is covered everywhere");
 }
 
-std::vector<eng::Ref<DisplayObject>> refs(const std::vector<DisplayObject*>& v) { return {v.begin(), v.end()}; }
+std::vector<eng::Ref<DisplayObject>> refs(const std::vector<DisplayObject*>& v) {
+    return {v.begin(), v.end()};
+}
 
 }  // namespace
 
@@ -234,7 +238,8 @@ TEST(SheepTest, WhileThePanelIsOpenTapsAndGrabsChangeNothingAndThePartsTwitchOn)
     for (int i = 0; i < 400; ++i) {
         h.step();
         for (auto* o : h.current()->view().childList())
-            if (auto* s = dynamic_cast<eng::Sprite*>(o); s && s->isPlaying() && s->frame() > 1) played.insert(o);
+            if (auto* s = dynamic_cast<eng::Sprite*>(o); s && s->isPlaying() && s->frame() > 1)
+                played.insert(o);
     }
     EXPECT_GE(played.size(), 6u);  // head, eyes, two ears and at least two of the legs
 }
@@ -245,7 +250,9 @@ TEST(SheepTest, EachTwitchStopsOnTheFrameAfterItsStopFrameAndRestsOnFrameOne) {
     struct Part {
         const char* sheet;
         int stopAbove;
-    } parts[] = {{"pnoga_strip13.png", 12}, {"headSheep_strip11.png", 9}, {"eyesSheep_strip10.png", 9},
+    } parts[] = {{"pnoga_strip13.png", 12},
+                 {"headSheep_strip11.png", 9},
+                 {"eyesSheep_strip10.png", 9},
                  {"uho_strip11.png", 10}};
     Harness h(Harness::withLanguage(7));
     ASSERT_TRUE(h.goTo("sheep"));
@@ -253,7 +260,8 @@ TEST(SheepTest, EachTwitchStopsOnTheFrameAfterItsStopFrameAndRestsOnFrameOne) {
         SCOPED_TRACE(part.sheet);
         std::vector<eng::Sprite*> sprites;
         for (auto* o : h.current()->view().childList())
-            if (auto* s = dynamic_cast<eng::Sprite*>(o); s && s->sheet().file == part.sheet) sprites.push_back(s);
+            if (auto* s = dynamic_cast<eng::Sprite*>(o); s && s->sheet().file == part.sheet)
+                sprites.push_back(s);
         ASSERT_FALSE(sprites.empty());
         int highest = 0, stops = 0;
         std::vector<int> last(sprites.size(), 1);

@@ -20,14 +20,16 @@ eng::Sprite& sprite(Harness& h, const std::string& name) {
 
 int variant(Harness& h, const std::string& part) { return std::stoi(sprite(h, part).sequence()); }
 
-const char* const kButtons[] = {"icoGlaza", "icoNos", "icoSharf", "icoNogi", "icoHat", "icoRot", "icoRuka", "icoFotka"};
+const char* const kButtons[] = {"icoGlaza", "icoNos", "icoSharf", "icoNogi",
+                                "icoHat",   "icoRot", "icoRuka",  "icoFotka"};
 
 }  // namespace
 
 TEST(SnowmanTest, EachPartButtonStepsItsPartThroughTheSixVariantsAndBack) {
     const std::pair<const char*, const char*> cases[] = {
-        {"icoGlaza", "glaza"}, {"icoHat", "hat"}, {"icoNos", "nos"}, {"icoRot", "rot"}, {"icoSharf", "sharf"},
-        {"icoRuka", "leftHand"}, {"icoRuka", "rightHand"}, {"icoNogi", "leftFoot"}, {"icoNogi", "rightFoot"}};
+        {"icoGlaza", "glaza"},    {"icoHat", "hat"},       {"icoNos", "nos"},
+        {"icoRot", "rot"},        {"icoSharf", "sharf"},   {"icoRuka", "leftHand"},
+        {"icoRuka", "rightHand"}, {"icoNogi", "leftFoot"}, {"icoNogi", "rightFoot"}};
     Harness h(Harness::withLanguage(3));
     ASSERT_TRUE(h.goTo("snowman"));
     for (auto [button, part] : cases) {
@@ -112,10 +114,9 @@ TEST(SnowmanTest, APhotoShowsNeitherThePartButtonsNorThePanelAndTheButtonsAreBac
         // from it drawn with them shown.
         std::vector<DisplayObject*> hidden;
         for (const char* name : kButtons) hidden.push_back(h.find(name));
-        for (const char* name : {"pausePanel", "btnFoto", "btnMenu", "btnResume"}) hidden.push_back(h.find(name));
-        auto shown = [&](DisplayObject& at) {
-            return h.pixel(int(at.x), int(at.y)) & 0xFFFFFF;
-        };
+        for (const char* name : {"pausePanel", "btnFoto", "btnMenu", "btnResume"})
+            hidden.push_back(h.find(name));
+        auto shown = [&](DisplayObject& at) { return h.pixel(int(at.x), int(at.y)) & 0xFFFFFF; };
         auto inPhoto = [&](DisplayObject& at) { return filePixel(file, int(at.x), int(at.y)); };
         std::vector<bool> was;
         for (auto* o : hidden) was.push_back(o->isVisible);
@@ -123,7 +124,8 @@ TEST(SnowmanTest, APhotoShowsNeitherThePartButtonsNorThePanelAndTheButtonsAreBac
         EXPECT_GT(channelDistance(inPhoto(foto), shown(foto)), 30) << c.how;
         EXPECT_GT(channelDistance(inPhoto(*h.find("btnResume")), shown(*h.find("btnResume"))), 30) << c.how;
         for (auto* o : hidden) o->isVisible = false;
-        for (auto* o : hidden) EXPECT_LT(channelDistance(inPhoto(*o), shown(*o)), 40) << c.how << " " << o->name;
+        for (auto* o : hidden)
+            EXPECT_LT(channelDistance(inPhoto(*o), shown(*o)), 40) << c.how << " " << o->name;
         DisplayObject& menu = *h.find("btnMenuGame");
         EXPECT_LT(channelDistance(inPhoto(menu), shown(menu)), 40) << c.how << ": the menu button is in it";
         for (size_t i = 0; i < hidden.size(); ++i) hidden[i]->isVisible = was[i];

@@ -16,13 +16,17 @@ using eng::DisplayObject;
 
 namespace {
 
-Harness::Options app(int w = 960, int h = 640, uint32_t seed = 1) { return Harness::withLanguage(seed, w, h); }
+Harness::Options app(int w = 960, int h = 640, uint32_t seed = 1) {
+    return Harness::withLanguage(seed, w, h);
+}
 
 games::GameScene& game(Harness& h) { return dynamic_cast<games::GameScene&>(*h.current()); }
 
 eng::Group& tops(Harness& h) { return dynamic_cast<eng::Group&>(*h.find("spinnerGroup")); }
 
-eng::Sprite& lastTop(Harness& h) { return dynamic_cast<eng::Sprite&>(tops(h).child(tops(h).numChildren() - 1)); }
+eng::Sprite& lastTop(Harness& h) {
+    return dynamic_cast<eng::Sprite&>(tops(h).child(tops(h).numChildren() - 1));
+}
 
 // The signed turn from one rotation to the next, in degrees.
 float turn(float from, float to) { return std::remainder(to - from, 360.0f); }

@@ -17,7 +17,9 @@ using eng::DisplayObject;
 
 namespace {
 
-Harness::Options app(int w = 960, int h = 640, uint32_t seed = 1) { return Harness::withLanguage(seed, w, h); }
+Harness::Options app(int w = 960, int h = 640, uint32_t seed = 1) {
+    return Harness::withLanguage(seed, w, h);
+}
 
 games::GameScene& game(Harness& h) { return dynamic_cast<games::GameScene&>(*h.current()); }
 
@@ -46,7 +48,8 @@ void clearTheWay(Harness& h, const DisplayObject* keep) {
 DisplayObject* waitForItem(Harness& h, const std::string& name, int maxFrames = 1200) {
     for (int i = 0; i < maxFrames; ++i) {
         for (DisplayObject* c : items(h).childList())
-            if (c->KILL == 0.0 && (c->name == name || (name.empty() && (c->name == "coin" || c->name == "bomb"))))
+            if (c->KILL == 0.0 &&
+                (c->name == name || (name.empty() && (c->name == "coin" || c->name == "bomb"))))
                 return c;
         clearTheWay(h, nullptr);
         h.step();
@@ -86,7 +89,8 @@ TEST(Vertolet, TheHelicopterHoversAtTheLeftWithItsRotorAndTheScoreAtNought) {
     EXPECT_TRUE(rotor->isPlaying());
     EXPECT_EQ(score(h), "0");
     eng::Group& v = h.current()->view();
-    EXPECT_GT(v.indexOf(*h.find("scoreText")), v.indexOf(*h.find("btnMenuGame"))) << "the score lies over the frame";
+    EXPECT_GT(v.indexOf(*h.find("scoreText")), v.indexOf(*h.find("btnMenuGame")))
+        << "the score lies over the frame";
     EXPECT_GT(v.indexOf(items(h)), v.indexOf(hg)) << "items are drawn over the helicopter";
 }
 
@@ -150,7 +154,8 @@ TEST(Vertolet, ItemsComeFromTheRightAndGoOnceWellPastTheLeftEdge) {
     for (int f = 1; f <= 900; ++f) {
         h.step();
         for (DisplayObject* c : items(h).childList()) {
-            auto [it, fresh] = seen.try_emplace(c->serial(), Seen{eng::Ref<DisplayObject>(c), c->name, c->x, 0});
+            auto [it, fresh] =
+                seen.try_emplace(c->serial(), Seen{eng::Ref<DisplayObject>(c), c->name, c->x, 0});
             if (fresh) {
                 if (c->name == "cloud" && firstCloud < 0) firstCloud = f;
                 if (c->name != "cloud" && firstItem < 0) firstItem = f;
@@ -165,7 +170,8 @@ TEST(Vertolet, ItemsComeFromTheRightAndGoOnceWellPastTheLeftEdge) {
         for (auto& [id, s] : seen)
             if (!s.obj && s.name != "gone" && s.name != "explode" && s.lastX < LEFT) {
                 EXPECT_GE(s.lastX, LEFT - 200 * SCALE) << s.name << " was still there past the margin";
-                EXPECT_LT(s.lastX - s.step * 1.01f, LEFT - 200 * SCALE) << s.name << " went before the margin";
+                EXPECT_LT(s.lastX - s.step * 1.01f, LEFT - 200 * SCALE)
+                    << s.name << " went before the margin";
                 (s.name == "cloud" ? removedClouds : removedOthers)++;
                 s.name = "gone";
             }

@@ -12,8 +12,7 @@ namespace {
 
 // The chooser's scenes that are not built yet, one to a line. Delete a name here when its scene is
 // registered.
-const std::vector<std::string> kNotBuiltYet = {
-};
+const std::vector<std::string> kNotBuiltYet = {};
 
 struct Blank : eng::Scene {};
 struct Other : eng::Scene {};
@@ -39,7 +38,8 @@ TEST(SceneRegistry, EveryChooserTileNamesARegisteredSceneOrOneNotBuiltYet) {
         SCOPED_TRACE(tile.name);
         const bool listed = std::count(kNotBuiltYet.begin(), kNotBuiltYet.end(), tile.scene) > 0;
         if (reg.count(tile.scene))
-            EXPECT_FALSE(listed) << "\"" << tile.scene << "\" is registered: take it off the list of scenes not built yet";
+            EXPECT_FALSE(listed) << "\"" << tile.scene
+                                 << "\" is registered: take it off the list of scenes not built yet";
         else
             EXPECT_TRUE(listed) << "no scene is registered as \"" << tile.scene << "\"";
     }

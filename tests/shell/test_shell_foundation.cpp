@@ -53,9 +53,11 @@ struct ShellTest : ::testing::Test {
 }  // namespace
 
 TEST(Geometry, FromTheContentArea) {
-    struct Case { float left, top, w, h, right, bottom, realW, realH, scale; } cases[] = {
+    struct Case {
+        float left, top, w, h, right, bottom, realW, realH, scale;
+    } cases[] = {
         {0, 0, 960, 640, 960, 640, 960, 640, 1},
-        {0, 0, 960, 540, 960, 540, 960, 540, 1},              // ScaleY 540/640: the larger ratio wins
+        {0, 0, 960, 540, 960, 540, 960, 540, 1},  // ScaleY 540/640: the larger ratio wins
         {-40, 0, 960, 640, 1000, 640, 1040, 640, 1040.0f / 960},
         {0, 0, 1920, 1080, 1920, 1080, 1920, 1080, 2},
         {0, -20, 1280, 800, 1280, 820, 1280, 840, 1280.0f / 960},
@@ -73,8 +75,9 @@ TEST(Geometry, FromTheContentArea) {
 }
 
 TEST(Geometry, AngleBetweenPointsUpAndTurnsClockwise) {
-    struct Case { double x2, y2, deg; } cases[] = {
-        {0, -1, 0}, {1, 0, 90}, {0, 1, 180}, {-1, 0, 270}, {1, -1, 45}, {-1, -1, 315}, {0, 0, 90}};
+    struct Case {
+        double x2, y2, deg;
+    } cases[] = {{0, -1, 0}, {1, 0, 90}, {0, 1, 180}, {-1, 0, 270}, {1, -1, 45}, {-1, -1, 315}, {0, 0, 90}};
     for (auto& c : cases) EXPECT_NEAR(angleBetween(0, 0, c.x2, c.y2), c.deg, 1e-9) << c.x2 << "," << c.y2;
     double a = angleBetween(5, 5, 4, 4.999);
     EXPECT_GE(a, 0);
@@ -128,17 +131,38 @@ TEST(StartUp, TheThirtyTwoEffectsAreLoadedFromTheirFilesInTheirOrder) {
         const eng::SoundId* handle;
         const char* file;
     } effects[] = {
-        {&sndButton, "sndButton.ogg"},     {&sndBubble, "bubble.ogg"},       {&sndBubbles, "sndBubbles.ogg"},
-        {&sndOtriv1, "otriv1_ogg.ogg"},    {&sndOtriv2, "otriv2_ogg.ogg"},   {&sndfart, "fart.ogg"},
-        {&sndCoin, "sndCoin.ogg"},         {&sndComplete, "sndComplete.ogg"}, {&sndVertolet, "sndVertolet.ogg"},
-        {&sndExplode, "sndExplode.ogg"},   {&sndGudok, "sndGudok.ogg"},      {&sndRocketStart, "sndRocketStart.ogg"},
-        {&sndSalutBoom, "sndSalutBoom.ogg"}, {&sndPig, "sndPig.ogg"},        {&sndBee1, "sndBee1.ogg"},
-        {&sndBee2, "sndBee2.ogg"},         {&sndDo, "sndDo.ogg"},            {&sndRe, "sndRe.ogg"},
-        {&sndMi, "sndMi.ogg"},             {&sndFa, "sndFa.ogg"},            {&sndSol, "sndSol.ogg"},
-        {&sndLa, "sndLa.ogg"},             {&sndSi, "sndSi.ogg"},            {&sndTic, "sndTic.ogg"},
-        {&sndDuck, "sndDuck.ogg"},         {&sndFishing, "sndFishing.ogg"},  {&sndKlev, "sndKlev.ogg"},
-        {&sndBell, "sndBell.ogg"},         {&sndBell2, "sndBell2.ogg"},      {&sndBell3, "sndBell3.ogg"},
-        {&sndDeer, "sndDeer.ogg"},         {&sndJump, "sndJump.ogg"},
+        {&sndButton, "sndButton.ogg"},
+        {&sndBubble, "bubble.ogg"},
+        {&sndBubbles, "sndBubbles.ogg"},
+        {&sndOtriv1, "otriv1_ogg.ogg"},
+        {&sndOtriv2, "otriv2_ogg.ogg"},
+        {&sndfart, "fart.ogg"},
+        {&sndCoin, "sndCoin.ogg"},
+        {&sndComplete, "sndComplete.ogg"},
+        {&sndVertolet, "sndVertolet.ogg"},
+        {&sndExplode, "sndExplode.ogg"},
+        {&sndGudok, "sndGudok.ogg"},
+        {&sndRocketStart, "sndRocketStart.ogg"},
+        {&sndSalutBoom, "sndSalutBoom.ogg"},
+        {&sndPig, "sndPig.ogg"},
+        {&sndBee1, "sndBee1.ogg"},
+        {&sndBee2, "sndBee2.ogg"},
+        {&sndDo, "sndDo.ogg"},
+        {&sndRe, "sndRe.ogg"},
+        {&sndMi, "sndMi.ogg"},
+        {&sndFa, "sndFa.ogg"},
+        {&sndSol, "sndSol.ogg"},
+        {&sndLa, "sndLa.ogg"},
+        {&sndSi, "sndSi.ogg"},
+        {&sndTic, "sndTic.ogg"},
+        {&sndDuck, "sndDuck.ogg"},
+        {&sndFishing, "sndFishing.ogg"},
+        {&sndKlev, "sndKlev.ogg"},
+        {&sndBell, "sndBell.ogg"},
+        {&sndBell2, "sndBell2.ogg"},
+        {&sndBell3, "sndBell3.ogg"},
+        {&sndDeer, "sndDeer.ogg"},
+        {&sndJump, "sndJump.ogg"},
     };
     eng::SoundId previous = 0;
     for (const Effect& e : effects) {
@@ -162,12 +186,11 @@ TEST_F(ShellTest, HandOverTimeline) {
         bool changing;
         std::vector<std::string> alive;
     } timeline[] = {
-        {450, "loading", true, {"t_a"}},   // the fade to "loading" runs
-        {550, "loading", false, {}},       // it has appeared and freed "t_a"; the wait runs
-        {580, "loading", false, {}},       // still within the 100 ms
-        {680, "t_b", true, {"t_b"}},       // built after the wait, sliding up
-        {1050, "t_b", true, {"t_b"}},
-        {1150, "t_b", false, {"t_b"}},     // the 500 ms slide is over
+        {450, "loading", true, {"t_a"}},  // the fade to "loading" runs
+        {550, "loading", false, {}},      // it has appeared and freed "t_a"; the wait runs
+        {580, "loading", false, {}},      // still within the 100 ms
+        {680, "t_b", true, {"t_b"}},      // built after the wait, sliding up
+        {1050, "t_b", true, {"t_b"}},    {1150, "t_b", false, {"t_b"}},  // the 500 ms slide is over
     };
     double now = 0;
     for (const Point& p : timeline) {
@@ -213,7 +236,11 @@ TEST_F(ShellTest, PressReleasedOnTheButtonGrowsThenActsOnce) {
 TEST_F(ShellTest, PressDraggedOffIsAbandonedEvenWhenReleasedBackOnTheButton) {
     Harness h(bare());
     h.goTo("t_a");
-    struct Case { bool scaled; float growth, off, within; bool mirrored; } cases[] = {
+    struct Case {
+        bool scaled;
+        float growth, off, within;
+        bool mirrored;
+    } cases[] = {
         {true, 0.1f, 34, 32, false},   // 110 wide at 0.6: 33
         {false, 0.2f, 56, 54, false},  // unscaled: 55
         {true, 0.1f, 34, 32, true},    // a mirrored button stays mirrored
@@ -224,7 +251,9 @@ TEST_F(ShellTest, PressDraggedOffIsAbandonedEvenWhenReleasedBackOnTheButton) {
         b.startScale = 0.6f;
         b.scale(c.mirrored ? -0.6f : 0.6f, 0.6f);
         int acts = 0;
-        b.onTouch([&](const eng::Touch& t) { return shell::pressEffect(b, t, {c.growth, c.scaled}, [&] { ++acts; }); });
+        b.onTouch([&](const eng::Touch& t) {
+            return shell::pressEffect(b, t, {c.growth, c.scaled}, [&] { ++acts; });
+        });
         auto f = h.finger(1);
         f.down(300, 300);
         EXPECT_FLOAT_EQ(b.yScale, 0.6f + c.growth);
@@ -310,7 +339,8 @@ TEST_F(ShellTest, PhotoIsSavedUnderTheClockAndOfferedOrAlerted) {
     EXPECT_GT(fs::file_size(path), 100u);
     ASSERT_EQ(h.platform().alerts.size(), 1u);
     EXPECT_EQ(h.platform().alerts[0].title, "Cannot send share message.");
-    EXPECT_EQ(h.platform().alerts[0].text, "Please setup your share account or check your network connection ");
+    EXPECT_EQ(h.platform().alerts[0].text,
+              "Please setup your share account or check your network connection ");
     EXPECT_EQ(h.platform().alerts[0].buttons, std::vector<std::string>{"OK"});
 
     // The same second again: a name of its own, the first photo stays as it was.

@@ -136,8 +136,8 @@ TEST(ShellScreens, FirstLaunchGoesLanguageLogoMenuAndLaterLaunchesSkipTheChoice)
         EXPECT_EQ(storedLanguage(docs.path), "tu");
         ASSERT_TRUE(h.waitFor("menu", 1000));
         EXPECT_EQ(labels(h), (std::vector<std::string>{"Kullanım \nŞartları", "Gizlilik \nPolitikası"}));
-        EXPECT_EQ(h.stage().scene("logo"), nullptr);        // the menu removed it
-        EXPECT_NE(h.stage().scene("language"), nullptr);    // nothing removes the language screen
+        EXPECT_EQ(h.stage().scene("logo"), nullptr);      // the menu removed it
+        EXPECT_NE(h.stage().scene("language"), nullptr);  // nothing removes the language screen
     }
     Harness::Options o = at1280();
     o.documents = docs.path;
@@ -164,7 +164,8 @@ TEST(ShellScreens, TheFirstScreensPicturesDecodedDuringStartUpAreShownOnItsFirst
             EXPECT_NE(t.sdl, nullptr) << f;
             EXPECT_FALSE(t.placeholder) << f;
         }
-        for (const std::string& line : h.platform().logs) EXPECT_EQ(line.find("missing picture"), std::string::npos) << line;
+        for (const std::string& line : h.platform().logs)
+            EXPECT_EQ(line.find("missing picture"), std::string::npos) << line;
     }
 }
 
@@ -211,7 +212,10 @@ TEST(ShellScreens, LanguageScreenLaysOutItsFlagsOnTheGradient) {
     ASSERT_TRUE(bg->fillBottom);
     EXPECT_FLOAT_EQ(bg->fill.g, 0.62f);
     EXPECT_FLOAT_EQ(bg->fillBottom->r, 0.45f);
-    struct Case { const char* name; float x, y; } cases[] = {
+    struct Case {
+        const char* name;
+        float x, y;
+    } cases[] = {
         {"btnTailand", 1280.0f / 16 * 2, 800.0f / 6 * 2},
         {"btnTurkey", 1280.0f / 16 * 14, 800.0f / 6 * 2},
         {"btnKorean", 1280.0f / 16 * 2, 800.0f / 6 * 4},
@@ -340,10 +344,16 @@ TEST(ShellScreens, MenuLaysOutItsButtonsAtTheirScales) {
     Harness h(at1280("en"));
     ASSERT_TRUE(h.waitFor("menu"));
     const float S = SCALE, u = realHEIGHT / 7;
-    struct Case { const char* name; float x, y, scale; } cases[] = {
-        {"btnExit", RIGHT - 45 * S, TOP + 45 * S, 0.6f * S},   {"btnHelp", RIGHT - 150 * S, TOP + 45 * S, 0.6f * S},
-        {"btnRate", LEFT + 45 * S, TOP + 45 * S, 0.6f * S},    {"btnShare", LEFT + 150 * S, TOP + 45 * S, 0.6f * S},
-        {"btnPlay", WIDTH / 2, 4 * u + 30 * S, 0.8f * S},      {"tittle", WIDTH / 2, 2 * u, 0.6f * S},
+    struct Case {
+        const char* name;
+        float x, y, scale;
+    } cases[] = {
+        {"btnExit", RIGHT - 45 * S, TOP + 45 * S, 0.6f * S},
+        {"btnHelp", RIGHT - 150 * S, TOP + 45 * S, 0.6f * S},
+        {"btnRate", LEFT + 45 * S, TOP + 45 * S, 0.6f * S},
+        {"btnShare", LEFT + 150 * S, TOP + 45 * S, 0.6f * S},
+        {"btnPlay", WIDTH / 2, 4 * u + 30 * S, 0.8f * S},
+        {"tittle", WIDTH / 2, 2 * u, 0.6f * S},
     };
     for (auto& c : cases) {
         eng::DisplayObject* b = h.find(c.name);
@@ -358,14 +368,20 @@ TEST(ShellScreens, MenuLaysOutItsButtonsAtTheirScales) {
     auto* caption = static_cast<eng::Text*>(h.find("caption"));
     EXPECT_EQ(caption->text(), shell::buildSettings().caption);
     EXPECT_FLOAT_EQ(caption->contentBounds().xMin, LEFT + 22 * S);
-    for (const char* n : {"helpPanel", "btnCloseWindow", "btnTermOfUse", "btnPrivacyPolicy", "btnLanguage", "TextPriziv"})
+    for (const char* n :
+         {"helpPanel", "btnCloseWindow", "btnTermOfUse", "btnPrivacyPolicy", "btnLanguage", "TextPriziv"})
         EXPECT_FALSE(h.find(n)->isVisible) << n;
     EXPECT_EQ(h.audio().streamPlaying, "music.ogg");
     EXPECT_EQ(MenuLoad, 1);
 }
 
 TEST(ShellScreens, MenuLabelsAndFlagFollowTheLanguage) {
-    struct Case { const char* code; const char* terms; const char* privacy; const char* flag; } cases[] = {
+    struct Case {
+        const char* code;
+        const char* terms;
+        const char* privacy;
+        const char* flag;
+    } cases[] = {
         {"en", "Term of use", "Privacy Policy", "flagEnglish.png"},
         {"ru", "Условия пользования", "Политика \nконфиденциальности", "flagRussian.png"},
         {"hi", "उपयोग की शर्त", "गोपनीयता नीति", "flagHindi.png"},
@@ -406,7 +422,8 @@ TEST(ShellScreens, HelpWindowGrowsOpenAndItsButtonsActWhileTheMenuIgnoresTouches
     auto* window = static_cast<eng::Group*>(h.find("helpWindow"));
     for (int opening = 0; opening < 2; ++opening) {
         press(h, "btnHelp");
-        for (const char* n : {"helpPanel", "btnCloseWindow", "btnTermOfUse", "btnPrivacyPolicy", "btnLanguage"})
+        for (const char* n :
+             {"helpPanel", "btnCloseWindow", "btnTermOfUse", "btnPrivacyPolicy", "btnLanguage"})
             EXPECT_TRUE(h.find(n)->isVisible) << n;
         for (auto* label : h.findAll("TextPriziv")) EXPECT_TRUE(label->isVisible);
         EXPECT_FLOAT_EQ(window->xScale, 0.1f);
@@ -428,7 +445,8 @@ TEST(ShellScreens, HelpWindowGrowsOpenAndItsButtonsActWhileTheMenuIgnoresTouches
         ASSERT_EQ(h.scene(), "menu");
 
         press(h, "btnCloseWindow");
-        for (const char* n : {"helpPanel", "btnCloseWindow", "btnTermOfUse", "btnPrivacyPolicy", "btnLanguage"})
+        for (const char* n :
+             {"helpPanel", "btnCloseWindow", "btnTermOfUse", "btnPrivacyPolicy", "btnLanguage"})
             EXPECT_FALSE(h.find(n)->isVisible) << n;
         EXPECT_FLOAT_EQ(window->xScale, 1);
     }
@@ -518,9 +536,12 @@ struct ChooserTest : ::testing::Test {
 
 TEST_F(ChooserTest, TilesStandInTenColumnsOfThreeAndTheStripStartsAtItsLeftEnd) {
     const float S = SCALE;
-    struct Case { const char* name; int column, row; } cases[] = {
-        {"btnGameFlowers", 1, 0}, {"btnHouse", 1, 1}, {"btnOrhestra", 1, 2}, {"btnHalloween", 2, 0},
-        {"btnDoodle", 10, 1},     {"btnPencils", 10, 2},
+    struct Case {
+        const char* name;
+        int column, row;
+    } cases[] = {
+        {"btnGameFlowers", 1, 0}, {"btnHouse", 1, 1},   {"btnOrhestra", 1, 2},
+        {"btnHalloween", 2, 0},   {"btnDoodle", 10, 1}, {"btnPencils", 10, 2},
     };
     for (auto& c : cases) {
         auto* t = dynamic_cast<eng::Image*>(h->find(c.name));
@@ -569,7 +590,12 @@ TEST_F(ChooserTest, APressDraggedOffTheBackButtonNeitherLeavesNorMovesTheStrip) 
     h->finger(1).down(p.x, p.y).move(p.x - 100, p.y).move(p.x - 300, p.y).up();
     ASSERT_FLOAT_EQ(strip().scrollX(), -300);
     eng::Point b = h->find("btnBack")->contentPosition();
-    h->finger(1).down(b.x, b.y).move(b.x + 200, b.y - 200).move(b.x + 400, b.y - 250).move(b.x + 500, b.y - 250).up();
+    h->finger(1)
+        .down(b.x, b.y)
+        .move(b.x + 200, b.y - 200)
+        .move(b.x + 400, b.y - 250)
+        .move(b.x + 500, b.y - 250)
+        .up();
     EXPECT_FLOAT_EQ(strip().scrollX(), -300) << "a drag that began on the button is not the strip's";
     h->runFor(700);
     EXPECT_EQ(h->scene(), "choose");
@@ -585,16 +611,36 @@ TEST(ChooserTiles, EachOfTheThirtyTilesOpensItsGame) {
         const char* name;
         const char* scene;
     } tiles[30] = {
-        {"btnGameFlowers", "flowers"}, {"btnHouse", "house"},          {"btnOrhestra", "orhestra"},
-        {"btnHalloween", "halloween"}, {"btnGameFireworks", "fireworks"}, {"btnCars", "cars"},
-        {"btnGameInsects", "insects"}, {"btnChristmas", "christmas"},  {"btnClock", "clock"},
-        {"btnGameSheep", "sheep"},     {"btnVertolet", "vertolet"},    {"btnPig", "pig"},
-        {"btnPuzzle", "puzzle"},       {"btnFishing", "fishing"},      {"btnLeafs", "leafs"},
-        {"btnPaint", "paint"},         {"btnGameBugs", "bugs"},        {"btnPlants", "plants"},
-        {"btnCards", "cards"},         {"btnSnowman", "snowman"},      {"btnAnimals", "animals"},
-        {"btnGameBubbles", "bubbles"}, {"btnIcecream", "icecream"},    {"btnMozaika", "mozaika"},
-        {"btnBasket", "basket"},       {"btnShapemath", "shapemath"},  {"btnGamePiano", "piano"},
-        {"btnSpinner", "spinner"},     {"btnDoodle", "doodle"},        {"btnPencils", "pencils"},
+        {"btnGameFlowers", "flowers"},
+        {"btnHouse", "house"},
+        {"btnOrhestra", "orhestra"},
+        {"btnHalloween", "halloween"},
+        {"btnGameFireworks", "fireworks"},
+        {"btnCars", "cars"},
+        {"btnGameInsects", "insects"},
+        {"btnChristmas", "christmas"},
+        {"btnClock", "clock"},
+        {"btnGameSheep", "sheep"},
+        {"btnVertolet", "vertolet"},
+        {"btnPig", "pig"},
+        {"btnPuzzle", "puzzle"},
+        {"btnFishing", "fishing"},
+        {"btnLeafs", "leafs"},
+        {"btnPaint", "paint"},
+        {"btnGameBugs", "bugs"},
+        {"btnPlants", "plants"},
+        {"btnCards", "cards"},
+        {"btnSnowman", "snowman"},
+        {"btnAnimals", "animals"},
+        {"btnGameBubbles", "bubbles"},
+        {"btnIcecream", "icecream"},
+        {"btnMozaika", "mozaika"},
+        {"btnBasket", "basket"},
+        {"btnShapemath", "shapemath"},
+        {"btnGamePiano", "piano"},
+        {"btnSpinner", "spinner"},
+        {"btnDoodle", "doodle"},
+        {"btnPencils", "pencils"},
     };
     Harness h(at1280("en"));
     ASSERT_TRUE(h.waitFor("menu"));
@@ -702,9 +748,10 @@ TEST_F(ConsentTest, TextsFollowTheLanguageAndTheLayoutStepsDown) {
     const float S = SCALE;
     auto text = [&](const char* n) { return static_cast<eng::Text*>(h->find(n)); };
     EXPECT_EQ(text("consentTitle")->text(), "Personalisieren Sie Ihre Anzeigen");
-    EXPECT_EQ(text("consentConfirm")->text(),
-              "Mit Ihrer Zustimmung bestätigen Sie, dass Sie über 16 Jahre alt sind und personalisierte Werbung "
-              "erhalten möchten.");
+    EXPECT_EQ(
+        text("consentConfirm")->text(),
+        "Mit Ihrer Zustimmung bestätigen Sie, dass Sie über 16 Jahre alt sind und personalisierte Werbung "
+        "erhalten möchten.");
     EXPECT_NE(text("consentBody")->text().find("Appodeal"), std::string::npos);
     EXPECT_EQ(button("btnPrivacyLink").label().text(), "Erfahren Sie mehr (Datenschutzerklärung)");
     EXPECT_EQ(button("btnConsentYes").label().text(), "Ja ich bin einverstanden");
@@ -723,8 +770,10 @@ TEST_F(ConsentTest, TextsFollowTheLanguageAndTheLayoutStepsDown) {
 }
 
 TEST_F(ConsentTest, EachAnswerStoresItsValueAndLeadsThroughLoadingToTheLogoAndMenu) {
-    struct Case { const char* button; bool value; } cases[] = {{"btnConsentYes", true}, {"btnConsentNo", false},
-                                                              {"btnConsentYes", true}};
+    struct Case {
+        const char* button;
+        bool value;
+    } cases[] = {{"btnConsentYes", true}, {"btnConsentNo", false}, {"btnConsentYes", true}};
     open("en");
     for (auto& c : cases) {
         if (h->scene() != "gdpr") {
@@ -736,9 +785,9 @@ TEST_F(ConsentTest, EachAnswerStoresItsValueAndLeadsThroughLoadingToTheLogoAndMe
         h->audio().clear();
         h->finger(1).down(p.x, p.y);
         EXPECT_TRUE(b.pressed());
-        EXPECT_FLOAT_EQ(b.xScale, 1);                                  // no growth
-        EXPECT_FLOAT_EQ(b.shape().fill.g, 1);                          // keeps its colour
-        EXPECT_FALSE(h->played("sndButton"));                          // no press sound
+        EXPECT_FLOAT_EQ(b.xScale, 1);          // no growth
+        EXPECT_FLOAT_EQ(b.shape().fill.g, 1);  // keeps its colour
+        EXPECT_FALSE(h->played("sndButton"));  // no press sound
         EXPECT_EQ(h->scene(), "gdpr");
         h->finger(1).up(p.x, p.y);
         EXPECT_EQ(h->platform().preference("app", "gdpr_result"), c.value) << c.button;

@@ -43,7 +43,8 @@ TEST(ShellTexts, EveryLanguageHasEveryTextAndEachCodeItsFlag) {
         // The body names the ad network in all three sentences.
         std::string body = t.consentBody;
         size_t n = 0;
-        for (size_t at = body.find("Appodeal"); at != std::string::npos; at = body.find("Appodeal", at + 1)) ++n;
+        for (size_t at = body.find("Appodeal"); at != std::string::npos; at = body.find("Appodeal", at + 1))
+            ++n;
         EXPECT_EQ(n, 3u) << t.code;
     }
     EXPECT_EQ(codes.size(), 14u);
@@ -62,8 +63,9 @@ TEST(ShellTexts, EveryCharacterHasAGlyphInTheFontsItIsDrawnWith) {
             style.lang = t.code;
             std::vector<char32_t> missing;
             EXPECT_TRUE(tr.covers(t.*u.field, style, &missing))
-                << t.code << " " << u.what << ": " << missing.size() << " characters without a glyph, first U+"
-                << std::hex << (missing.empty() ? 0u : static_cast<unsigned>(missing[0]));
+                << t.code << " " << u.what << ": " << missing.size()
+                << " characters without a glyph, first U+" << std::hex
+                << (missing.empty() ? 0u : static_cast<unsigned>(missing[0]));
         }
     }
 }

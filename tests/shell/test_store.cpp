@@ -39,8 +39,10 @@ public:  // the bad-store table builds its fixtures through these
 TEST_F(StoreTest, FirstReadCreatesFileTableAndEmptyRow) {
     EXPECT_EQ(shell::readLanguage(db, log), "");
     EXPECT_TRUE(fs::is_regular_file(db));
-    EXPECT_EQ(query("SELECT group_concat(name || ':' || type || ':' || pk, ',') FROM pragma_table_info('settings')"),
-              "id:INTEGER:1,name:TEXT:0,value:INTEGER:0");
+    EXPECT_EQ(
+        query(
+            "SELECT group_concat(name || ':' || type || ':' || pk, ',') FROM pragma_table_info('settings')"),
+        "id:INTEGER:1,name:TEXT:0,value:INTEGER:0");
     EXPECT_EQ(query("SELECT id || '|' || name || '|' || value || '|' || typeof(value) FROM settings"),
               "1|LANGUAGE||text");
     EXPECT_EQ(query("SELECT count(*) FROM settings"), "1");
@@ -61,7 +63,8 @@ TEST_F(StoreTest, SavedCodeComesBackAsTextOnLaterLaunches) {
 }
 
 TEST_F(StoreTest, EveryCodeRoundTrips) {
-    const char* codes[] = {"en", "ru", "ge", "sp", "fr", "hi", "ja", "ko", "it", "po", "ch", "ta", "tu", "vi"};
+    const char* codes[] = {"en", "ru", "ge", "sp", "fr", "hi", "ja",
+                           "ko", "it", "po", "ch", "ta", "tu", "vi"};
     ASSERT_EQ(shell::readLanguage(db, log), "");
     for (const char* code : codes) {
         EXPECT_TRUE(shell::isLanguageCode(code));
@@ -85,9 +88,7 @@ struct BadStore {
     bool rawFile;  // the file's bytes must survive untouched
 };
 
-void PrintTo(const BadStore& c, std::ostream* os) {
-    *os << c.what;
-}
+void PrintTo(const BadStore& c, std::ostream* os) { *os << c.what; }
 
 class BadStoreTest : public StoreTest, public ::testing::WithParamInterface<BadStore> {};
 
@@ -115,24 +116,24 @@ INSTANTIATE_TEST_SUITE_P(
         BadStore{"garbage bytes",
                  [](StoreTest&, const std::string& db) {
                      std::string junk;
-                     for (int i = 0; i < 3000; ++i)
-                         junk += static_cast<char>((i * 37 + 11) % 256);
+                     for (int i = 0; i < 3000; ++i) junk += static_cast<char>((i * 37 + 11) % 256);
                      writeFile(db, junk);
                  },
                  true},
         BadStore{"database header then garbage",
                  [](StoreTest&, const std::string& db) {
                      std::string junk("SQLite format 3\0", 16);
-                     for (int i = 0; i < 4080; ++i)
-                         junk += static_cast<char>((i * 91 + 5) % 256);
+                     for (int i = 0; i < 4080; ++i) junk += static_cast<char>((i * 91 + 5) % 256);
                      writeFile(db, junk);
                  },
                  true},
-        BadStore{"settings table of other columns",
-                 [](StoreTest& t, const std::string&) {
-                     t.sql("CREATE TABLE settings (k text, v text); INSERT INTO settings VALUES ('LANGUAGE', 'ja')");
-                 },
-                 false},
+        BadStore{
+            "settings table of other columns",
+            [](StoreTest& t, const std::string&) {
+                t.sql(
+                    "CREATE TABLE settings (k text, v text); INSERT INTO settings VALUES ('LANGUAGE', 'ja')");
+            },
+            false},
         BadStore{"value stored as a number",
                  [](StoreTest& t, const std::string&) {
                      t.sql(
@@ -231,7 +232,8 @@ TEST_F(StoreTest, StoreThatCannotBeWrittenIsReadSilentlyWhenNothingNeedsWriting)
     {
         sqlite3* f = nullptr;
         ASSERT_EQ(sqlite3_open(fresh.c_str(), &f), SQLITE_OK);
-        ASSERT_EQ(sqlite3_exec(f, "CREATE TABLE other (x); BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(f, "CREATE TABLE other (x); BEGIN IMMEDIATE", nullptr, nullptr, nullptr),
+                  SQLITE_OK);
         EXPECT_EQ(shell::readLanguage(fresh, log), "");
         EXPECT_FALSE(logs.empty());
         sqlite3_exec(f, "ROLLBACK", nullptr, nullptr, nullptr);

@@ -32,8 +32,10 @@ std::vector<AssetRow> readTables() {
             fields >> r.kind;
             std::vector<int> nums;
             for (std::string word; fields >> word;) {
-                if (word == "full-bleed") r.fullBleed = true;
-                else nums.push_back(std::atoi(word.c_str()));
+                if (word == "full-bleed")
+                    r.fullBleed = true;
+                else
+                    nums.push_back(std::atoi(word.c_str()));
             }
             nums.resize(5, 0);
             r.w = nums[0], r.h = nums[1], r.fw = nums[2], r.fh = nums[3], r.frames = nums[4];
@@ -64,7 +66,8 @@ const AssetRow* assetRow(const std::string& file) {
 std::vector<std::string> assetBreaches(Harness& app) {
     std::vector<std::string> out;
     for (const std::string& line : app.platform().logs)
-        if (line.rfind("sound missing", 0) == 0) out.push_back(line);
+        if (line.rfind("missing picture: ", 0) == 0 || line.rfind("sound missing", 0) == 0)
+            out.push_back(line);
     for (const std::string& file : app.audio().asked) {
         const AssetRow* r = assetRow(file);
         if (!r || r->isPicture()) out.push_back("sound missing from every table: " + file);
@@ -78,8 +81,9 @@ std::vector<std::string> assetBreaches(Harness& app) {
             for (const auto& l : layouts)
                 if (r->kind != "sheet" || l[0] != row[0] || l[1] != row[1] || l[2] != row[2] ||
                     (l[3] != row[3] && l[3] != l[2]))
-                    out.push_back("sheet " + file + " asked as " + layoutText(l) + ", its table (" + r->table +
-                                  ") says " + (r->kind == "sheet" ? layoutText(row) : "a single picture"));
+                    out.push_back("sheet " + file + " asked as " + layoutText(l) + ", its table (" +
+                                  r->table + ") says " +
+                                  (r->kind == "sheet" ? layoutText(row) : "a single picture"));
         }
     return out;
 }

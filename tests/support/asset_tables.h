@@ -18,6 +18,6 @@ struct AssetRow {
 const std::vector<AssetRow>& assetTables();
 const AssetRow* assetRow(const std::string& file);
 
-// One line for each sound it asked for that no table lists and
+// One line for each picture the app logged missing, each sound it asked for that no table lists and
 // each sheet it asked for with another layout than its row's, in everything the app did so far.
 std::vector<std::string> assetBreaches(Harness& app);

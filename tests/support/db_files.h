@@ -28,7 +28,8 @@ inline std::string query(const std::string& db, const std::string& text) {
     sqlite3_stmt* st = nullptr;
     std::string out = "<none>";
     if (sqlite3_open_v2(db.c_str(), &h, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
-        sqlite3_prepare_v2(h, text.c_str(), -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW) {
+        sqlite3_prepare_v2(h, text.c_str(), -1, &st, nullptr) == SQLITE_OK &&
+        sqlite3_step(st) == SQLITE_ROW) {
         const unsigned char* t = sqlite3_column_text(st, 0);
         out = t ? reinterpret_cast<const char*>(t) : "<null>";
     }
@@ -52,7 +53,8 @@ class HeldLock {
 public:
     explicit HeldLock(const std::string& db, int forMs = -1) {
         EXPECT_EQ(sqlite3_open(db.c_str(), &h_), SQLITE_OK);
-        EXPECT_EQ(sqlite3_exec(h_, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(h_);
+        EXPECT_EQ(sqlite3_exec(h_, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK)
+            << sqlite3_errmsg(h_);
         if (forMs >= 0)
             timer_ = std::thread([this, forMs] {
                 std::this_thread::sleep_for(std::chrono::milliseconds(forMs));

@@ -113,9 +113,10 @@ bool Harness::played(const std::string& sound) const { return timesPlayed(sound)
 int Harness::timesPlayed(const std::string& sound) const {
     // Accept a handle's name too: "sndfart" is "fart.ogg".
     std::string file = sound;
-    static const std::pair<const char*, const char*> aliases[] = {
-        {"sndBubble", "bubble.ogg"}, {"sndOtriv1", "otriv1_ogg.ogg"}, {"sndOtriv2", "otriv2_ogg.ogg"},
-        {"sndfart", "fart.ogg"}};
+    static const std::pair<const char*, const char*> aliases[] = {{"sndBubble", "bubble.ogg"},
+                                                                  {"sndOtriv1", "otriv1_ogg.ogg"},
+                                                                  {"sndOtriv2", "otriv2_ogg.ogg"},
+                                                                  {"sndfart", "fart.ogg"}};
     for (auto& [h, f] : aliases)
         if (sound == h) file = f;
     int n = 0;

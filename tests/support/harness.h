@@ -18,11 +18,11 @@ public:
     struct Options {
         int width = 960, height = 640;
         uint32_t seed = 1;
-        std::string documents;   // "" : a fresh temporary folder, removed afterwards
-        std::string assets;      // "" : the source tree's assets/
-        bool start = true;       // run the app's start-up
+        std::string documents;  // "" : a fresh temporary folder, removed afterwards
+        std::string assets;     // "" : the source tree's assets/
+        bool start = true;      // run the app's start-up
         bool drawEveryFrame = false;
-        std::string language;    // stored before start-up when not empty
+        std::string language;  // stored before start-up when not empty
         // A real window (needs a display) with the renderer the app picks, not the headless one.
         bool window = false;
     };
@@ -59,9 +59,9 @@ public:
     eng::Scene* current() const;
     eng::DisplayObject* find(const std::string& name) const;  // in the current scene's view
     std::vector<eng::DisplayObject*> findAll(const std::string& name) const;
-    int count(const std::string& groupName) const;            // children of a named group, -1 if none
-    eng::Group& group(const std::string& name) const;         // a named group; none fails the test
-    bool played(const std::string& sound) const;              // "sndCoin" or "sndCoin.ogg"
+    int count(const std::string& groupName) const;     // children of a named group, -1 if none
+    eng::Group& group(const std::string& name) const;  // a named group; none fails the test
+    bool played(const std::string& sound) const;       // "sndCoin" or "sndCoin.ogg"
     int timesPlayed(const std::string& sound) const;
 
     // --- input: every action is queued and one frame is stepped
@@ -73,6 +73,7 @@ public:
         Finger& up();
         Finger& up(float x, float y);
         Finger& cancel();
+
     private:
         Finger& send(eng::Phase phase, float x, float y);  // where the finger is now, then one frame
         Harness& h_;

@@ -42,7 +42,8 @@ FileAlpha fileAlpha(const std::string& path) {
     out.w = s->w;
     out.h = s->h;
     for (int y = 0; y < s->h; ++y)
-        for (int x = 0; x < s->w; ++x) out.alpha.push_back(static_cast<uint32_t*>(s->pixels)[y * (s->pitch / 4) + x] >> 24);
+        for (int x = 0; x < s->w; ++x)
+            out.alpha.push_back(static_cast<uint32_t*>(s->pixels)[y * (s->pitch / 4) + x] >> 24);
     SDL_FreeSurface(s);
     return out;
 }
@@ -55,7 +56,7 @@ uint8_t FileAlpha::at(float u, float v) const {
 
 int channelDistance(uint32_t a, uint32_t b) {
     int d = 0;
-    for (int shift : {0, 8, 16}) d = std::max(d, std::abs(int((a >> shift) & 0xFF) - int((b >> shift) & 0xFF)));
+    for (int shift : {0, 8, 16})
+        d = std::max(d, std::abs(int((a >> shift) & 0xFF) - int((b >> shift) & 0xFF)));
     return d;
 }
-

@@ -40,7 +40,9 @@ struct DragProbe : games::GameScene {
         games::sweepKilled(*pieces);
     }
 
-    std::string label(eng::DisplayObject& t) const { return t.name + "@" + std::to_string(targets->indexOf(t)); }
+    std::string label(eng::DisplayObject& t) const {
+        return t.name + "@" + std::to_string(targets->indexOf(t));
+    }
 
     Block& piece(const std::string& key, float x, float y) {
         auto& p = pieces->add<Block>(80, 80);
@@ -192,7 +194,8 @@ TEST_F(DragTest, PausePanelBlocksTheGrabButNotTheReleaseOfAHeldPiece) {
     EXPECT_FLOAT_EQ(p.x, 610) << "no point is stored while the panel is open";
     EXPECT_FLOAT_EQ(p.y, 210);
     f.up();
-    EXPECT_EQ(s.hits, std::vector<std::string>{"a@0"}) << "the release still judges the drop where the piece stands";
+    EXPECT_EQ(s.hits, std::vector<std::string>{"a@0"})
+        << "the release still judges the drop where the piece stands";
 }
 
 TEST_F(DragTest, PieceRemovedWhileHeldLeavesNothingHeldAndTheNextPieceCanBeTaken) {

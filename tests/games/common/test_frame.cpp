@@ -2,7 +2,6 @@
 // back key, the press feedback of its buttons, the photo and the way back to the chooser.
 #include <gtest/gtest.h>
 
-
 #include <cmath>
 #include <filesystem>
 #include <functional>
@@ -77,7 +76,8 @@ const bool registered = eng::SceneRegistry::add("t_frame", [] { return std::make
 
 // A shell screen with nothing of its own to undo when it leaves.
 struct ShellProbe : shell::ShellScene {};
-const bool shellRegistered = eng::SceneRegistry::add("t_shell", [] { return std::make_unique<ShellProbe>(); });
+const bool shellRegistered =
+    eng::SceneRegistry::add("t_shell", [] { return std::make_unique<ShellProbe>(); });
 
 const char* const kPanelParts[] = {"pausePanel", "btnMenu", "btnResume", "btnFoto"};
 
@@ -128,18 +128,17 @@ TEST_F(FrameTest, FrameIsMadeAboveTheGameClosedAndScaled) {
     Harness h(app(1920, 1080));
     ASSERT_FLOAT_EQ(SCALE, 2);
     FrameProbe& g = open(h);
-    EXPECT_EQ(childNames(g.view()), (std::vector<std::string>{"ground", "btnMenuGame", "pausePanel", "btnFoto",
-                                                              "btnMenu", "btnResume", "aboveFrame"}));
+    EXPECT_EQ(childNames(g.view()),
+              (std::vector<std::string>{"ground", "btnMenuGame", "pausePanel", "btnFoto", "btnMenu",
+                                        "btnResume", "aboveFrame"}));
     EXPECT_EQ(g.pausePanelOpen, 0);
     struct Want {
         const char* name;
         float x, y, xScale, yScale;
         bool shown;
     } wants[] = {
-        {"btnMenuGame", 1920 - 60, 60, 0.8f, 0.8f, true},
-        {"pausePanel", 960, 540, 1, 1, false},
-        {"btnFoto", 960 - 160, 540, 1.2f, 1.2f, false},
-        {"btnMenu", 960, 540, 1.2f, 1.2f, false},
+        {"btnMenuGame", 1920 - 60, 60, 0.8f, 0.8f, true},  {"pausePanel", 960, 540, 1, 1, false},
+        {"btnFoto", 960 - 160, 540, 1.2f, 1.2f, false},    {"btnMenu", 960, 540, 1.2f, 1.2f, false},
         {"btnResume", 960 + 160, 540, -1.2f, 1.2f, false},  // mirrored
     };
     for (auto& w : wants) {
@@ -226,7 +225,8 @@ TEST_F(FrameTest, LeavingCancelsTheScenesTransitionsWithoutTheScenesHelp) {
         eng::Ref<eng::Rect> moving(s.view().add<eng::Rect>(10, 10)), leaving(s.view().add<eng::Rect>(10, 10));
         int completions = 0;
         s.transitions().to(*moving, {.x = 400}, 1000, {.onComplete = [&] { ++completions; }});
-        s.transitions().to(*leaving, {.alpha = 0}, 1000, {.removeOnEnd = true, .onComplete = [&] { ++completions; }});
+        s.transitions().to(*leaving, {.alpha = 0}, 1000,
+                           {.removeOnEnd = true, .onComplete = [&] { ++completions; }});
         h.step(3);
         h.stage().gotoScene("choose", eng::Effect::ZoomOutInFade, 2000);
         h.step();
@@ -291,8 +291,10 @@ TEST_F(FrameTest, EachFrameButtonActsOnReleaseAndSlidingOffCancelsIt) {
         bool panelOpen;  // the state it is pressed in
         std::function<bool(Harness&, FrameProbe&)> acted;
     } cases[] = {
-        {"btnMenuGame", false, [](Harness& h, FrameProbe& g) { return g.pausePanelOpen == 1 && panelShown(h); }},
-        {"btnResume", true, [](Harness& h, FrameProbe& g) { return g.pausePanelOpen == 0 && panelHidden(h); }},
+        {"btnMenuGame", false,
+         [](Harness& h, FrameProbe& g) { return g.pausePanelOpen == 1 && panelShown(h); }},
+        {"btnResume", true,
+         [](Harness& h, FrameProbe& g) { return g.pausePanelOpen == 0 && panelHidden(h); }},
         {"btnFoto", true, [](Harness& h, FrameProbe& g) { return !photos(h.documents()).empty(); }},
         {"btnMenu", true, [](Harness& h, FrameProbe&) { return h.scene() == "choose"; }},
         {"btnExtra", false, [&](Harness&, FrameProbe&) { return extraActs > 0; }},
@@ -381,9 +383,11 @@ TEST_F(FrameTest, PhotoShowsTheGameAndTheMenuButtonNeverThePanel) {
     const uint32_t ground = 0x1A1A1A;  // (0.1, 0.1, 0.1)
     DisplayObject& panel = get(h, "pausePanel");
     DisplayObject& menu = get(h, "btnMenuGame");
-    for (eng::Point at : {eng::Point{panel.x, panel.y}, eng::Point{panel.x, panel.y + 45}, eng::Point{panel.x + 80, panel.y}})
+    for (eng::Point at :
+         {eng::Point{panel.x, panel.y}, eng::Point{panel.x, panel.y + 45}, eng::Point{panel.x + 80, panel.y}})
         EXPECT_LT(channelDistance(filePixel(file, int(at.x), int(at.y)), ground), 24) << at.x << "," << at.y;
-    EXPECT_GT(channelDistance(filePixel(file, int(menu.x), int(menu.y)), ground), 40) << "the menu button is in it";
+    EXPECT_GT(channelDistance(filePixel(file, int(menu.x), int(menu.y)), ground), 40)
+        << "the menu button is in it";
 }
 
 TEST_F(FrameTest, LeavingByMenuAndComingBackGivesAFreshScene) {

@@ -37,7 +37,9 @@ struct SweepTest : ::testing::Test {
     }
 };
 
-Harness::Options app(int w = 960, int h = 640, uint32_t seed = 1) { return Harness::withLanguage(seed, w, h); }
+Harness::Options app(int w = 960, int h = 640, uint32_t seed = 1) {
+    return Harness::withLanguage(seed, w, h);
+}
 
 std::vector<std::string> names(eng::Group& g) {
     std::vector<std::string> out;
@@ -52,12 +54,32 @@ struct BurstUser {
 
 std::vector<BurstUser> burstUsers(eng::Group* g) {
     return {
-        {"sparks", {.x = 400, .y = 300, .group = g, .sheet = games::burstSheet("lightSalut_strip7.png"), .nLow = 20,
-                    .nHigh = 30, .scaleBase = 0.3f, .scaleSpread = 7, .distanceBase = 80, .distanceSpread = 150,
-                    .timeBase = 800, .timeSpread = 300}},
-        {"splat", {.x = 400, .y = 300, .group = g, .sheet = games::burstSheet("bugKill_strip7.png"), .nLow = 10,
-                   .nHigh = 20, .scaleBase = 0.02f, .scaleSpread = 40, .distanceBase = 30, .distanceSpread = 120,
-                   .timeBase = 300, .timeSpread = 300}},
+        {"sparks",
+         {.x = 400,
+          .y = 300,
+          .group = g,
+          .sheet = games::burstSheet("lightSalut_strip7.png"),
+          .nLow = 20,
+          .nHigh = 30,
+          .scaleBase = 0.3f,
+          .scaleSpread = 7,
+          .distanceBase = 80,
+          .distanceSpread = 150,
+          .timeBase = 800,
+          .timeSpread = 300}},
+        {"splat",
+         {.x = 400,
+          .y = 300,
+          .group = g,
+          .sheet = games::burstSheet("bugKill_strip7.png"),
+          .nLow = 10,
+          .nHigh = 20,
+          .scaleBase = 0.02f,
+          .scaleSpread = 40,
+          .distanceBase = 30,
+          .distanceSpread = 120,
+          .timeBase = 300,
+          .timeSpread = 300}},
     };
 }
 
@@ -223,8 +245,10 @@ TEST_F(SweepTest, BurstSweptWhileFlyingLeavesNothing) {
     for (int f = 0; f < 60 && s.group->numChildren() > 0; ++f) {
         h.step();
         for (auto& [ref, alpha] : pieces) {
-            if (ref) alpha = ref->alpha;
-            else if (alpha > 0) sweptMidFlight = true;  // gone before its fade had ended
+            if (ref)
+                alpha = ref->alpha;
+            else if (alpha > 0)
+                sweptMidFlight = true;  // gone before its fade had ended
         }
     }
     EXPECT_TRUE(sweptMidFlight);
