@@ -463,14 +463,27 @@ struct Assets::Batch {
 };
 
 void Assets::decodeAhead(const std::vector<std::string>& files) {
-    auto batch = std::make_shared<Batch>();
+    std::vector<std::string> wanted;
     for (const std::string& f : files) {
         auto p = pictures_.find(f);
         if ((p != pictures_.end() && p->second.sdl) || missing_.count(f) || decoding_.count(f)) continue;
-        decoding_[f] = {batch, batch->paths.size()};
+        if (std::find(wanted.begin(), wanted.end(), f) == wanted.end()) wanted.push_back(f);
+    }
+    startBatch(wanted, decoding_);
+}
+
+void Assets::maskAhead(const std::string& file) {
+    if (masks_.count(file) || maskDecoding_.count(file) || missing_.count(file)) return;
+    startBatch({file}, maskDecoding_);
+}
+
+void Assets::startBatch(const std::vector<std::string>& files, Decoding& into) {
+    if (files.empty()) return;
+    auto batch = std::make_shared<Batch>();
+    for (const std::string& f : files) {
+        into[f] = {batch, batch->paths.size()};
         batch->paths.push_back(dir_.empty() ? f : dir_ + "/" + f);
     }
-    if (batch->paths.empty()) return;
     batch->surfaces.assign(batch->paths.size(), nullptr);
     batch->largest = largest_;
     batch->done.assign(batch->paths.size(), 0);
@@ -491,12 +504,12 @@ void Assets::decodeAhead(const std::vector<std::string>& files) {
     batches_.push_back(std::move(batch));
 }
 
-bool Assets::takeDecoded(const std::string& file, SDL_Surface*& out) {
-    auto it = decoding_.find(file);
-    if (it == decoding_.end()) return false;
+bool Assets::takeDecoded(Decoding& from, const std::string& file, SDL_Surface*& out) {
+    auto it = from.find(file);
+    if (it == from.end()) return false;
     std::shared_ptr<Batch> batch = it->second.first;
     const size_t i = it->second.second;
-    decoding_.erase(it);
+    from.erase(it);
     // Rather than wait idle, this thread decodes what no worker has started yet.
     for (;;) {
         {
@@ -533,7 +546,7 @@ void Assets::preload(const std::vector<std::string>& files) {
 bool Assets::load(const std::string& file, Texture& t) {
     const std::string path = dir_.empty() ? file : dir_ + "/" + file;
     SDL_Surface* s = nullptr;
-    if (!takeDecoded(file, s)) s = decode(path, largest_);
+    if (!takeDecoded(decoding_, file, s)) s = decode(path, largest_);
     long w = 0, h = 0;
     if (!s && tooLarge(path, largest_, w, h) && missing_.insert(file).second && log_)
         log_("picture too large, shown as a placeholder: " + file + " is " + std::to_string(w) + "x" +
@@ -559,8 +572,9 @@ const AlphaMask* Assets::alphaMask(const std::string& file) {
     auto it = masks_.find(file);
     if (it != masks_.end()) return it->second.get();
     std::unique_ptr<AlphaMask> mask;
-    SDL_Surface* raw =
-        missing_.count(file) ? nullptr : decode(dir_.empty() ? file : dir_ + "/" + file, largest_);
+    SDL_Surface* raw = nullptr;
+    if (!takeDecoded(maskDecoding_, file, raw) && !missing_.count(file))
+        raw = decode(dir_.empty() ? file : dir_ + "/" + file, largest_);
     SDL_Surface* s = raw ? SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
     if (raw) SDL_FreeSurface(raw);
     if (s) {
@@ -610,6 +624,12 @@ void Assets::releaseScene(const std::string& scene) {
             p->second = Texture{nullptr, 0, 0, false, p->second.file};
         }
         masks_.erase(it->first);
+        if (auto m = maskDecoding_.find(it->first); m != maskDecoding_.end()) {
+            // Its batch holds this file alone: dropping it stops or joins its worker.
+            std::shared_ptr<Batch> batch = m->second.first;
+            maskDecoding_.erase(m);
+            batches_.erase(std::remove(batches_.begin(), batches_.end(), batch), batches_.end());
+        }
         it = holders_.erase(it);
     }
 }

@@ -92,6 +92,10 @@ public:
     // pictures does not wait for each in turn; what is loaded already is skipped. A file that cannot
     // be read is reported once here, and picture() or sheet() gives its placeholder.
     void preload(const std::vector<std::string>& files);
+    // Starts reading the alpha of a picture file on a worker thread, for an alphaMask() of it soon
+    // after (a picture hit by its alpha is drawn before it is first touched); nothing when it is
+    // read, started or missing.
+    void maskAhead(const std::string& file);
     // A vertical two-colour gradient one pixel wide and `height` high (straight alpha), made once per
     // pair of colours and height: a stretched texture costs the software rasteriser a copy, where
     // colours interpolated per vertex cost it a blend per pixel. Opaque colours make a texture without
@@ -110,8 +114,11 @@ private:
     struct Batch;
     bool load(const std::string& file, Texture& t);
     bool fromSurface(SDL_Surface* s, int density, Texture& t);
-    // The decoded surface of a file decodeAhead() started (waiting for it), or nothing to wait for.
-    bool takeDecoded(const std::string& file, SDL_Surface*& out);
+    using Decoding = std::map<std::string, std::pair<std::shared_ptr<Batch>, size_t>>;  // its batch and slot
+    // Decodes the files on worker threads, each noted in `into`.
+    void startBatch(const std::vector<std::string>& files, Decoding& into);
+    // The decoded surface of a file a batch in `from` holds (waiting for it), or nothing to wait for.
+    bool takeDecoded(Decoding& from, const std::string& file, SDL_Surface*& out);
     void noteMissing(const std::string& file);
     TextRenderer& text();
     SDL_Texture* upload(SDL_Surface* s);
@@ -140,7 +147,8 @@ private:
     std::unique_ptr<TextRenderer> text_;
     std::map<std::tuple<uint32_t, uint32_t, int, bool>, SDL_Texture*> gradients_;
     std::unique_ptr<TurnedCache> turned_;
-    std::map<std::string, std::pair<std::shared_ptr<Batch>, size_t>> decoding_;  // file -> its batch and slot
+    Decoding decoding_;                            // pictures decoded ahead
+    Decoding maskDecoding_;                        // alpha masks read ahead, a batch of one file each
     std::vector<std::shared_ptr<Batch>> batches_;  // their threads are joined before this object goes
 };
 

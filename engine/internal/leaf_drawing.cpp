@@ -19,6 +19,7 @@ namespace eng {
 void Image::draw(RenderContext& rc, const Affine& parentT, float parentAlpha, const Color& parentTint) const {
     if (!isVisible || alpha <= 0 || !rc.assets) return;
     const Texture& t = rc.assets->picture(file_);
+    if (hitByAlpha) rc.assets->maskAhead(file_);  // read while it is only looked at, not on its first touch
     Affine m = parentT * localTransform();
     float l = left(), tp = top();
     rc.quad(t.sdl, m, l, tp, l + w_, tp + h_, 0, 0, 1, 1, combine(parentTint, parentAlpha * alpha, tint));

@@ -81,6 +81,14 @@ private:
     }
 
     void build() override {
+        // Decoded side by side on the worker threads: the wide tree alone takes longer than the rest.
+        shell::preloadPictures({"tree.png",         "hlwFonar.png",  "hlwPlant6.png",  "hlwHappyHlw.png",
+                                "hlwPlant5.png",    "hlwPlant7.png", "hlwPlant4.png",  "hlwPlant3.png",
+                                "moon.png",         "hlwSun.png",    "bush.png",       "hlwMesto.png",
+                                "hlwYama.png",      "hlwYama2.png",  "hlwKuchka.png",  "hlwPlant1.png",
+                                "hlwPlant2.png",    "hlwList1.png",  "hlwList2.png",   "hlwNeedSun.png",
+                                "hlwNeedWater.png", "hlwLuch.png",   "hlwCloud.png",   "hlwLopata.png",
+                                "hlwNognici.png",   "hlwSachek.png", "hlwSemechka.png"});
         const float S = SCALE, W = WIDTH, B = BOTTOM;
         daySky = &sky(960 * S, 640 * S, W / 2, HEIGHT / 2, {0.25f, 0.73f, 0.98f, 1}, {0.89f, 0.98f, 0.6f, 1});
         nightSky = &sky(960 * S, 640 * S, W / 2, HEIGHT / 2, {0.94f, 0.42f, 0, 1}, {0.61f, 0.06f, 0, 1});

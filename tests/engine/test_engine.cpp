@@ -116,20 +116,26 @@ TEST_F(EngineTest, MirroredAndCornerPlacedRectanglesAreHitWhereTheyAreDrawn) {
     EXPECT_FLOAT_EQ(b.xMax, 300);
 }
 
-// A picture set to be hit by its alpha takes a touch or a tap only where it is not clear; the clear
-// part passes it on to what lies beneath, wherever the picture is turned or mirrored.
-TEST_F(EngineTest, APictureHitByItsAlphaPassesItsClearPartsOnToWhatLiesBeneath) {
-    // A picture whose left half is drawn and whose right half is clear.
-    const std::string dir = ::testing::TempDir() + "alpha_pictures";
+// Pictures 40x20 in `dir` whose left half is drawn and whose right half is clear.
+static bool writeHalfClearPictures(const std::string& dir, std::initializer_list<const char*> files) {
     std::filesystem::create_directories(dir);
     SDL_Surface* half = SDL_CreateRGBSurfaceWithFormat(0, 40, 20, 32, SDL_PIXELFORMAT_ARGB8888);
-    ASSERT_NE(half, nullptr);
+    if (!half) return false;
     for (int y = 0; y < 20; ++y)
         for (int x = 0; x < 40; ++x)
             static_cast<uint32_t*>(half->pixels)[y * (half->pitch / 4) + x] =
                 x < 20 ? 0xFF3080C0 : 0x00000000;
-    ASSERT_EQ(IMG_SavePNG(half, (dir + "/half.png").c_str()), 0);
+    bool ok = true;
+    for (const char* f : files) ok = ok && IMG_SavePNG(half, (dir + "/" + f).c_str()) == 0;
     SDL_FreeSurface(half);
+    return ok;
+}
+
+// A picture set to be hit by its alpha takes a touch or a tap only where it is not clear; the clear
+// part passes it on to what lies beneath, wherever the picture is turned or mirrored.
+TEST_F(EngineTest, APictureHitByItsAlphaPassesItsClearPartsOnToWhatLiesBeneath) {
+    const std::string dir = ::testing::TempDir() + "alpha_pictures";
+    ASSERT_TRUE(writeHalfClearPictures(dir, {"half.png"}));
 
     Harness::Options o = bare();
     o.assets = dir;
@@ -175,6 +181,39 @@ TEST_F(EngineTest, APictureHitByItsAlphaPassesItsClearPartsOnToWhatLiesBeneath) 
         EXPECT_EQ(touched, std::vector<std::string>{c.gets});
         EXPECT_EQ(tapped, std::vector<std::string>{c.gets});
     }
+}
+
+// A picture hit by its alpha has its alpha read on a worker once it is drawn: its first touch finds
+// the same edge, and a scene left while that read may still run frees it.
+TEST_F(EngineTest, APictureHitByItsAlphaAndDrawnBeforeItsFirstTouchFindsTheSameEdge) {
+    const std::string dir = ::testing::TempDir() + "alpha_ahead";
+    ASSERT_TRUE(writeHalfClearPictures(dir, {"half.png", "other.png"}));
+
+    Harness::Options o = bare();
+    o.assets = dir;
+    Harness h(o);
+    auto place = [&](const char* file) {
+        Group& v = h.current()->view();
+        auto& pic = v.add<Image>(file, 200, 100);
+        pic.at(480, 320);
+        pic.hitByAlpha = true;
+        h.runtime().drawOnly();
+        return &pic;
+    };
+    h.goTo("p_one");
+    Image* pic = place("half.png");
+    int hits = 0;
+    pic->onTap([&hits](const Tap&) {
+        ++hits;
+        return true;
+    });
+    h.tap(530, 320);  // its clear half
+    EXPECT_EQ(hits, 0);
+    h.tap(430, 320);
+    EXPECT_EQ(hits, 1);
+    place("other.png");
+    h.goTo("p_two");
+    EXPECT_EQ(h.scene(), "p_two");
 }
 
 TEST_F(EngineTest, RotationIsKeptAsSet) {
