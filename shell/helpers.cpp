@@ -180,7 +180,6 @@ eng::Image& newBackground(eng::Group& into, const std::string& file) {
 eng::Rect& newBackgroundRect(eng::Group& into) { return centredBackground<eng::Rect>(into); }
 
 void preloadPictures(const std::vector<std::string>& files) { eng::preloadPictures(files); }
-void decodePicturesAhead(const std::vector<std::string>& files) { eng::decodePicturesAhead(files); }
 
 eng::Sprite& newSheetButton(eng::Group& into, const std::string& sequence) {
     return into.add<eng::Sprite>(ButtonsKind, sequence);

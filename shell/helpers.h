@@ -62,8 +62,6 @@ eng::Rect& newBackgroundRect(eng::Group& into);
 // Decodes a screen's pictures side by side before it adds them: a screen of many large pictures
 // does not wait for each in turn.
 void preloadPictures(const std::vector<std::string>& files);
-// Starts decoding pictures a screen adds a little later on other cores and returns at once.
-void decodePicturesAhead(const std::vector<std::string>& files);
 
 // A sprite on the button sheet showing one of its sequences.
 eng::Sprite& newSheetButton(eng::Group& into, const std::string& sequence);

@@ -44,11 +44,11 @@ private:
     RoundCountdown roundCountdown{5};
 
     void build() override {
-        // The first round's leaves decode on the worker threads while the scene is shown, not all in
-        // the frame that lays them out.
+        // The leaves decode side by side here, not one after another in the frame that lays out the
+        // first round.
         std::vector<std::string> leaves;
         for (int k = 0; k <= 10; ++k) leaves.push_back("leaf" + std::to_string(k) + ".png");
-        shell::decodePicturesAhead(leaves);
+        shell::preloadPictures(leaves);
         eng::Group& v = view();
         shell::newBackground(v, "fonLeafs.jpg");
         newWall("pol", LEFT - 200 * SCALE, realHEIGHT, realWIDTH + 200 * SCALE, 100).isVisible = false;
