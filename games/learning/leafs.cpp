@@ -47,7 +47,7 @@ private:
         // The leaves decode side by side here, not one after another in the frame that lays out the
         // first round.
         std::vector<std::string> leaves;
-        for (int k = 0; k <= 10; ++k) leaves.push_back("leaf" + std::to_string(k) + ".png");
+        for (int k = 1; k <= 11; ++k) leaves.push_back("leaf" + std::to_string(k) + ".png");
         shell::preloadPictures(leaves);
         eng::Group& v = view();
         shell::newBackground(v, "fonLeafs.jpg");
