@@ -64,7 +64,9 @@ bool gQuick = false;
 std::vector<std::string> gScenes;  // --scene: only these, and only section 2
 std::string gRenderer;             // --renderer: only this one
 
-double msSince(Clock::time_point t0) { return std::chrono::duration<double, std::milli>(Clock::now() - t0).count(); }
+double msSince(Clock::time_point t0) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+}
 
 double percentile(std::vector<double> v, double p) {
     if (v.empty()) return 0;
@@ -126,7 +128,8 @@ double processCpuMs() {
 }
 
 std::string tempDir(const char* what) {
-    std::string tmpl = (fs::temp_directory_path() / (std::string("wobble-bench-") + what + "-XXXXXX")).string();
+    std::string tmpl =
+        (fs::temp_directory_path() / (std::string("wobble-bench-") + what + "-XXXXXX")).string();
     if (!mkdtemp(tmpl.data())) {
         std::perror("mkdtemp");
         std::exit(1);
@@ -143,8 +146,11 @@ std::vector<std::string> registeredScenes() {
 // ------------------------------------------------------------------ 1. renderer overhead
 
 void rendererOverhead() {
-    std::printf("\n== 1. Renderer overhead: textured, rotated, tinted sprites at 1280x800, software renderer\n");
-    std::printf("   engine: the display tree drawn by the stage; raw: the same quads in one SDL_RenderGeometry call\n");
+    std::printf(
+        "\n== 1. Renderer overhead: textured, rotated, tinted sprites at 1280x800, software renderer\n");
+    std::printf(
+        "   engine: the display tree drawn by the stage; raw: the same quads in one SDL_RenderGeometry "
+        "call\n");
     std::printf("   engine only: the tree's own cost (transforms, batching) with no rasterising\n\n");
     std::printf("   %7s  %12s  %12s  %12s  %16s  %10s\n", "sprites", "engine ms", "raw ms", "engine/raw",
                 "engine only ns", "draw calls");
@@ -155,7 +161,8 @@ void rendererOverhead() {
         for (int y = 0; y < 64; ++y)
             for (int x = 0; x < 64; ++x) {
                 Uint32 a = ((x - 32) * (x - 32) + (y - 32) * (y - 32) < 900) ? 0xFF000000u : 0x40000000u;
-                static_cast<Uint32*>(s->pixels)[y * s->pitch / 4 + x] = a | (x * 4) << 16 | (y * 4) << 8 | 0x80;
+                static_cast<Uint32*>(s->pixels)[y * s->pitch / 4 + x] =
+                    a | (x * 4) << 16 | (y * 4) << 8 | 0x80;
             }
         IMG_SavePNG(s, (assets + "/sprite.png").c_str());
         SDL_FreeSurface(s);
@@ -181,8 +188,9 @@ void rendererOverhead() {
             img.alpha = 0.7f + 0.3f * u(rnd);
             // The raw side gets the very same quad.
             eng::Affine m = img.contentTransform();
-            SDL_Color c{static_cast<Uint8>(img.tint.r * 255 + 0.5f), static_cast<Uint8>(img.tint.g * 255 + 0.5f),
-                        static_cast<Uint8>(img.tint.b * 255 + 0.5f), static_cast<Uint8>(img.alpha * 255 + 0.5f)};
+            SDL_Color c{
+                static_cast<Uint8>(img.tint.r * 255 + 0.5f), static_cast<Uint8>(img.tint.g * 255 + 0.5f),
+                static_cast<Uint8>(img.tint.b * 255 + 0.5f), static_cast<Uint8>(img.alpha * 255 + 0.5f)};
             const float l = -24, t = -24, r = 24, b = 24;
             const eng::Point p[4] = {m.apply({l, t}), m.apply({r, t}), m.apply({r, b}), m.apply({l, b})};
             const float uv[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
@@ -191,25 +199,32 @@ void rendererOverhead() {
             idx.insert(idx.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
         }
         const double minMs = gQuick ? 150 : 600;
-        double engine = medianRun([&] {
-            h.runtime().drawOnly();
-            flush(st);
-        }, minMs, 5);
+        double engine = medianRun(
+            [&] {
+                h.runtime().drawOnly();
+                flush(st);
+            },
+            minMs, 5);
         int calls = st.lastDrawStats().drawCalls;
-        double raw = medianRun([&] {
-            SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-            SDL_RenderClear(renderer);
-            SDL_RenderGeometry(renderer, tex, verts.data(), static_cast<int>(verts.size()), idx.data(),
-                               static_cast<int>(idx.size()));
-            SDL_RenderFlush(renderer);
-        }, minMs, 5);
-        double own = medianRun([&] {
-            eng::RenderContext rc(nullptr, &art, st.services().text);
-            st.overlay().draw(rc, eng::Affine{}, 1, eng::Color{1, 1, 1, 1});
-            benchmark::DoNotOptimize(rc.quads);
-            rc.flush();
-        }, minMs / 3, 20);
-        std::printf("   %7d  %12.2f  %12.2f  %12.2f  %16.1f  %10d\n", n, engine, raw, engine / raw, own * 1e6 / n, calls);
+        double raw = medianRun(
+            [&] {
+                SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+                SDL_RenderClear(renderer);
+                SDL_RenderGeometry(renderer, tex, verts.data(), static_cast<int>(verts.size()), idx.data(),
+                                   static_cast<int>(idx.size()));
+                SDL_RenderFlush(renderer);
+            },
+            minMs, 5);
+        double own = medianRun(
+            [&] {
+                eng::RenderContext rc(nullptr, &art, st.services().text);
+                st.overlay().draw(rc, eng::Affine{}, 1, eng::Color{1, 1, 1, 1});
+                benchmark::DoNotOptimize(rc.quads);
+                rc.flush();
+            },
+            minMs / 3, 20);
+        std::printf("   %7d  %12.2f  %12.2f  %12.2f  %16.1f  %10d\n", n, engine, raw, engine / raw,
+                    own * 1e6 / n, calls);
     }
     st.overlay().removeAll();
     h.step();
@@ -268,7 +283,8 @@ struct SceneCost {
 };
 
 SceneCost sceneCost(const std::string& scene, int frames, const Path& path) {
-    Harness h(pathOptions(path, Harness::Options{.width = 1920, .height = 1080, .seed = 7, .language = "en"}));
+    Harness h(
+        pathOptions(path, Harness::Options{.width = 1920, .height = 1080, .seed = 7, .language = "en"}));
     eng::Stage& st = h.stage();
     SceneCost c{scene};
     std::vector<double> upd, drw, tot;
@@ -315,7 +331,8 @@ struct BuildTime {
 std::map<std::string, BuildTime> buildTimes(const Path& path) {
     std::map<std::string, BuildTime> out;
     if (!eng::SceneRegistry::all().count("loading")) return out;
-    Harness h(pathOptions(path, Harness::Options{.width = 1920, .height = 1080, .seed = 7, .language = "en"}));
+    Harness h(
+        pathOptions(path, Harness::Options{.width = 1920, .height = 1080, .seed = 7, .language = "en"}));
     eng::Stage& st = h.stage();
     for (auto& scene : registeredScenes()) {
         if (scene == "loading") continue;
@@ -344,11 +361,14 @@ using Builds = std::vector<std::map<std::string, BuildTime>>;  // one per path
 
 void perSceneCost(Builds& builds) {
     const int frames = gQuick ? 60 : 300;
-    std::printf("\n== 2. Per-scene frame cost at 1920x1080, %d frames of a seeded script of drags and taps\n", frames);
-    std::printf("   update: everything but drawing (Stage::step); draw: the drawing, rasterised, presented and\n"
-                "   finished by the driver; frm: both; cpu: the process's CPU per frame, all its threads and the\n"
-                "   driver's, mean; build: from the hand-over's build to the first frame drawn, first visit\n\n");
-    for (size_t i = 0; i < gPaths.size(); ++i) std::printf("   %c: %s\n", static_cast<char>('a' + i), gPaths[i].name.c_str());
+    std::printf("\n== 2. Per-scene frame cost at 1920x1080, %d frames of a seeded script of drags and taps\n",
+                frames);
+    std::printf(
+        "   update: everything but drawing (Stage::step); draw: the drawing, rasterised, presented and\n"
+        "   finished by the driver; frm: both; cpu: the process's CPU per frame, all its threads and the\n"
+        "   driver's, mean; build: from the hand-over's build to the first frame drawn, first visit\n\n");
+    for (size_t i = 0; i < gPaths.size(); ++i)
+        std::printf("   %c: %s\n", static_cast<char>('a' + i), gPaths[i].name.c_str());
     std::printf("\n   %-10s %7s", "", "");
     for (size_t i = 0; i < gPaths.size(); ++i) std::printf(" | %-41c", static_cast<char>('a' + i));
     std::printf(" |\n   %-10s %7s", "scene", "upd p99");
@@ -369,7 +389,8 @@ void perSceneCost(Builds& builds) {
         std::printf("   %-10s %7.2f", scene.c_str(), costs[0].upd99);
         for (size_t i = 0; i < costs.size(); ++i) {
             const SceneCost& c = costs[i];
-            std::printf(" | %8.2f %8.2f %5.0f%% %6.2f", c.draw50, c.frame99, 100 * c.frame99 / kBudgetMs, c.cpu);
+            std::printf(" | %8.2f %8.2f %5.0f%% %6.2f", c.draw50, c.frame99, 100 * c.frame99 / kBudgetMs,
+                        c.cpu);
             const BuildTime* b = nullptr;
             if (i < builds.size())
                 if (auto it = builds[i].find(scene); it != builds[i].end()) b = &it->second;
@@ -381,9 +402,10 @@ void perSceneCost(Builds& builds) {
         std::printf(" | %6ld %6d\n", costs[0].quads, costs[0].drawCalls);
         std::fflush(stdout);
     }
-    std::printf("   (ms; budget: the frame's p99 as a share of the %.1f ms of one frame; quads, calls: the busiest\n"
-                "   frame, on a)\n",
-                kBudgetMs);
+    std::printf(
+        "   (ms; budget: the frame's p99 as a share of the %.1f ms of one frame; quads, calls: the busiest\n"
+        "   frame, on a)\n",
+        kBudgetMs);
 }
 
 // ------------------------------------------------------------------ 3. start-up
@@ -455,8 +477,8 @@ std::string runSelf(std::vector<std::string> args) {
     int status = 0;
     if (rc == 0) waitpid(pid, &status, 0);
     if (rc != 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        std::fprintf(stderr, "wobblenook_bench: %s %s: spawn %d, wait status %#x\n", args[0].c_str(), args[1].c_str(), rc,
-                     status);
+        std::fprintf(stderr, "wobblenook_bench: %s %s: spawn %d, wait status %#x\n", args[0].c_str(),
+                     args[1].c_str(), rc, status);
         return "";
     }
     return out;
@@ -471,8 +493,10 @@ double spawnChild(const std::string& kind, const std::string& documents) {
 
 void startUp(const Builds& allBuilds) {
     const int runs = gQuick ? 3 : 11;
-    std::printf("\n== 3. Start-up: process start to the first frame presented (1280x800, software renderer), median of %d\n\n",
-                runs);
+    std::printf(
+        "\n== 3. Start-up: process start to the first frame presented (1280x800, software renderer), median "
+        "of %d\n\n",
+        runs);
     const std::string fresh = tempDir("fresh");
     const std::string later = tempDir("later");
     shell::readLanguage(later + "/zebmowlish.db", nullptr);
@@ -502,7 +526,8 @@ void startUp(const Builds& allBuilds) {
     fs::remove_all(fresh);
     fs::remove_all(later);
 
-    std::printf("\n   heaviest scene build, from the hand-over's build to its first frame drawn at 1920x1080:\n");
+    std::printf(
+        "\n   heaviest scene build, from the hand-over's build to its first frame drawn at 1920x1080:\n");
     for (size_t i = 0; i < allBuilds.size() && i < gPaths.size(); ++i) {
         const auto& builds = allBuilds[i];
         if (builds.empty()) continue;
@@ -511,8 +536,8 @@ void startUp(const Builds& allBuilds) {
                                      [&](auto& a, auto& c) { return a.second.*field < c.second.*field; });
         };
         auto cold = heaviest(&BuildTime::first), warm = heaviest(&BuildTime::again);
-        std::printf("   %c: first visit: %-28s %8.1f ms\n", static_cast<char>('a' + i), ("\"" + cold.first + "\"").c_str(),
-                    cold.second.first);
+        std::printf("   %c: first visit: %-28s %8.1f ms\n", static_cast<char>('a' + i),
+                    ("\"" + cold.first + "\"").c_str(), cold.second.first);
         std::printf("   %c: later visits: %-27s %8.1f ms\n", static_cast<char>('a' + i),
                     ("\"" + warm.first + "\"").c_str(), warm.second.again);
     }
@@ -540,12 +565,16 @@ double pacedCpu(double seconds, const std::function<void()>& frame) {
 
 void idleCpu() {
     const double seconds = gQuick ? 1 : 4;
-    std::printf("\n== 5. Idle: CPU of a still screen as a share of one core, %d frames a second in real time for %.0f s\n",
-                eng::kFramesPerSecond, seconds);
-    std::printf("   bare: the same renderer clearing and presenting every frame; the app: its frame loop\n"
-                "   (input, the stage's step, drawing only when the picture changed); every frame: the same scene\n"
-                "   drawn and presented every frame, as before the unchanged frame was skipped\n\n");
-    std::printf("   %-3s %-10s %-10s %8s %10s %12s\n", "", "size", "screen", "bare", "the app", "every frame");
+    std::printf(
+        "\n== 5. Idle: CPU of a still screen as a share of one core, %d frames a second in real time for "
+        "%.0f s\n",
+        eng::kFramesPerSecond, seconds);
+    std::printf(
+        "   bare: the same renderer clearing and presenting every frame; the app: its frame loop\n"
+        "   (input, the stage's step, drawing only when the picture changed); every frame: the same scene\n"
+        "   drawn and presented every frame, as before the unchanged frame was skipped\n\n");
+    std::printf("   %-3s %-10s %-10s %8s %10s %12s\n", "", "size", "screen", "bare", "the app",
+                "every frame");
     for (size_t i = 0; i < gPaths.size(); ++i) {
         const Path& path = gPaths[i];
         for (auto [w, hgt] : {std::pair{1280, 800}, std::pair{2400, 1080}}) {
@@ -564,8 +593,7 @@ void idleCpu() {
             if (r) {
                 bare = pacedCpu(seconds, [r] {
                     SDL_Event e;
-                    while (SDL_PollEvent(&e)) {
-                    }
+                    while (SDL_PollEvent(&e)) {}
                     SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
                     SDL_RenderClear(r);
                     SDL_RenderPresent(r);
@@ -577,8 +605,8 @@ void idleCpu() {
             for (const char* screen : {"menu", "choose"}) {
                 Harness h(pathOptions(path, Harness::withLanguage(1, w, hgt)));
                 if (!h.waitFor("menu", 8000) || (std::string(screen) != "menu" && !h.goTo(screen))) {
-                    std::printf("   %c:  %4dx%-5d %-10s failed to reach the screen\n", static_cast<char>('a' + i), w,
-                                hgt, screen);
+                    std::printf("   %c:  %4dx%-5d %-10s failed to reach the screen\n",
+                                static_cast<char>('a' + i), w, hgt, screen);
                     continue;
                 }
                 h.runFor(1500);  // openings and their transitions over
@@ -590,8 +618,8 @@ void idleCpu() {
                     h.runtime().drawOnly();
                     present(h, path);
                 });
-                std::printf("   %c:  %4dx%-5d %-10s %7.1f%% %9.1f%% %11.1f%%\n", static_cast<char>('a' + i), w, hgt,
-                            screen, bare, app, every);
+                std::printf("   %c:  %4dx%-5d %-10s %7.1f%% %9.1f%% %11.1f%%\n", static_cast<char>('a' + i),
+                            w, hgt, screen, bare, app, every);
                 std::fflush(stdout);
             }
         }
@@ -614,7 +642,8 @@ constexpr int kMemoryRounds = 6;
 // counted in the other's: resident memory before the first visit and after each round, in KiB.
 int memoryChild(const Path& path) {
     const int frames = 60;
-    Harness h(pathOptions(path, Harness::Options{.width = 1920, .height = 1080, .seed = 7, .language = "en"}));
+    Harness h(
+        pathOptions(path, Harness::Options{.width = 1920, .height = 1080, .seed = 7, .language = "en"}));
     eng::Stage& st = h.stage();
     const bool handOver = eng::SceneRegistry::all().count("loading") > 0;
     // Every round is the same: the same draws of the shared generator and the same script, so a
@@ -659,9 +688,12 @@ int memoryChild(const Path& path) {
 }
 
 void memory() {
-    std::printf("\n== 4. Memory: resident (/proc/self/statm) after visits to every registered scene, 60 frames of\n");
-    std::printf("   the script in each (every 4th drawn and presented), through the hand-over; 1920x1080\n\n");
-    std::printf("   %-3s %10s %10s %14s %12s   %s\n", "", "before", "one round", "5 rounds more", "growth", "rounds 2 to 6");
+    std::printf(
+        "\n== 4. Memory: resident (/proc/self/statm) after visits to every registered scene, 60 frames of\n");
+    std::printf(
+        "   the script in each (every 4th drawn and presented), through the hand-over; 1920x1080\n\n");
+    std::printf("   %-3s %10s %10s %14s %12s   %s\n", "", "before", "one round", "5 rounds more", "growth",
+                "rounds 2 to 6");
     for (size_t i = 0; i < gPaths.size(); ++i) {
         const std::string out = runSelf({"--memory-child", gPaths[i].driver});
         std::vector<long> kib;
@@ -671,8 +703,8 @@ void memory() {
             std::printf("   %c:  failed\n", static_cast<char>('a' + i));
             continue;
         }
-        std::printf("   %c:  %6ld KiB %6ld KiB %10ld KiB %+8ld KiB  ", static_cast<char>('a' + i), kib[0], kib[1],
-                    kib.back(), kib.back() - kib[1]);
+        std::printf("   %c:  %6ld KiB %6ld KiB %10ld KiB %+8ld KiB  ", static_cast<char>('a' + i), kib[0],
+                    kib[1], kib.back(), kib.back() - kib[1]);
         for (size_t k = 2; k < kib.size(); ++k) std::printf(" %ld", kib[k]);
         std::printf("\n");
         std::fflush(stdout);
@@ -691,11 +723,10 @@ void machine() {
     std::ifstream mi("/proc/meminfo");
     std::string key;
     mi >> key >> memKiB;
-    std::printf("wobblenook bench on %ld cores, %s, %.1f GiB RAM%s\n", sysconf(_SC_NPROCESSORS_ONLN), cpu.c_str(),
-                memKiB / 1048576.0, gQuick ? " (quick run)" : "");
+    std::printf("wobblenook bench on %ld cores, %s, %.1f GiB RAM%s\n", sysconf(_SC_NPROCESSORS_ONLN),
+                cpu.c_str(), memKiB / 1048576.0, gQuick ? " (quick run)" : "");
     std::printf("registered scenes: %zu\n", eng::SceneRegistry::all().size());
 }
-
 
 // The renderers to measure on: in a window, the accelerated one SDL offers first and its software
 // one; with no display, the headless software renderer alone.
@@ -717,7 +748,8 @@ void findPaths() {
             Harness h(pathOptions(p, Harness::Options{.width = 64, .height = 64, .start = false}));
             if (h.runtime().rendererName() != d) continue;  // SDL could not make it
             p.name = "SDL's " + d + " renderer on " + SDL_GetCurrentVideoDriver();
-            if (!h.runtime().glRenderer().empty()) p.name += ", GL_RENDERER \"" + h.runtime().glRenderer() + "\"";
+            if (!h.runtime().glRenderer().empty())
+                p.name += ", GL_RENDERER \"" + h.runtime().glRenderer() + "\"";
             gPaths.push_back(p);
         }
         unsetenv("SDL_RENDER_DRIVER");
@@ -728,14 +760,16 @@ void findPaths() {
         std::printf("\n");
     }
     if (gPaths.empty()) {
-        gPaths.push_back({"", "SDL's software renderer, headless (no display: run under xvfb-run for a window)"});
+        gPaths.push_back(
+            {"", "SDL's software renderer, headless (no display: run under xvfb-run for a window)"});
     }
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc >= 5 && std::strcmp(argv[1], "--startup-child") == 0) return startupChild(argv[2], std::atoll(argv[3]), argv[4]);
+    if (argc >= 5 && std::strcmp(argv[1], "--startup-child") == 0)
+        return startupChild(argv[2], std::atoll(argv[3]), argv[4]);
     const bool display = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
     if (!display) setenv("SDL_VIDEODRIVER", "dummy", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
